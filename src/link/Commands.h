@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Every command the program writes, each with its closing carriage return.
+namespace Commands {
+
+QByteArray Identify();          // "?"  port scan
+QByteArray PollControl();       // "?C" polling
+QByteArray PollLevel();         // "?A" polling
+QByteArray RequestParameters(); // "?P"
+
+// "*P1"/"*P2" and 64 hexadecimal digits, as the parameter encoder built it.
+QByteArray ParameterUpload(const QString& parameterCommand);
+
+QByteArray RemoteEnterControl(); // "%C0"
+QByteArray RemoteRequest();      // "%R1"
+QByteArray RemoteLeave();        // "%C1"
+
+// "%RS" and the four-digit remote set point text ("0000" to "1000").
+QByteArray RemoteSetPointCommand(const QString& remoteSetPointText);
+
+// "#A" to "#F" for the zero and span buttons 0 to 5.
+QByteArray InputCalibCommand(int index);
+
+QByteArray OutputCalibBegin(); // "%Q-"
+QByteArray OutputCalibEnd();   // "%Q+"
+
+// "%Q" (output) or "%U" (feedback), the slot ('S' or '0' to '4'), the value as HexWord.
+QByteArray OutputCalibCommand(bool feedback, char slot, std::int16_t value);
+
+// "*SN" and the four characters typed; empty when the text is not four characters long.
+std::optional<QByteArray> SerialNumberCommand(const QString& text);
+
+} // namespace Commands
+
+// A 16-bit value as four upper-case hexadecimal digits, low byte first: 1000 gives "E803".
+QString HexWord(std::int16_t value);
+// A byte as two upper-case hexadecimal digits: 200 gives "C8".
+QString HexByte(std::uint8_t value);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ReplyReader.h"
+#include "SerialPort.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+
+struct AckResult
+{
+    bool sent = false; // false: another exchange was still waiting, nothing was written
+    bool ok = false;   // AckOK at the end of the wait
+    bool fail = false; // AckFail at the end of the wait
+};
+
+// The controller link of the main window: the port scan, polling, the traffic lamps and the
+// acknowledged exchange. Everything runs on the GUI thread; waits run the event loop.
+class ControllerLink : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int LastPort = 255;
+    static constexpr int WaitShortMs = 50;
+    static constexpr int WaitAckMs = 200;
+    static constexpr int PollIntervalMs = 100;
+    static constexpr int LampMs = 50;
+
+    explicit ControllerLink(SerialPort& cm, QObject* parent = nullptr);
+
+    SerialPort& cm() { return cm_; }
+    ReplyReader& reader() { return reader_; }
+    const ControllerState& state() const { return reader_.state; }
+    ControllerState& state() { return reader_.state; }
+
+    // The port scan: leaves the controller's port open and returns true, or returns false.
+    bool Connect();
+    bool isConnected() const { return connected_; }
+
+    // Polling with "?C"/"?A" every 100 ms; monitor mode asks "?C" only.
+    void startPolling(bool monitorMode);
+    void stopPolling();
+    bool isPolling() const { return tmrScan_.isActive(); }
+
+    // Writes command (with its carriage return) as an acknowledged exchange: clears the flags,
+    // writes, waits 200 ms while the event loop runs and returns the flags. While another wait
+    // runs nothing is written, so one command's reply is never taken for another's.
+    AckResult SendAndWait(const QByteArray& command);
+
+    // One tick of tmrWait at intervalMs, running the event loop meanwhile; false (at once) when
+    // another wait is still running.
+    bool WaitTick(int intervalMs);
+    bool isWaiting() const { return waiting_; }
+
+    void write(QByteArrayView command) { cm_.output(command); }
+    void lightTxLamp();
+
+    QByteArray PendingCommand;
+    int PollPhase = 0;
+    bool WaitDone = false;
+    std::array<bool, 261> PortAvailable{};
+
+    const QTimer& tmrWait() const { return tmrWait_; }
+    const QTimer& tmrScan() const { return tmrScan_; }
+
+signals:
+    void scanningPort(int port);
+    void identityReceived(const DeviceIdentity& identity);
+    void rxLampChanged(bool lit);
+    void txLampChanged(bool lit);
+    void connectionLost();
+
+private:
+    void onComm(CommEvent event);
+    void pollTick();
+
+    SerialPort& cm_;
+    ReplyReader reader_;
+    QTimer tmrScan_;
+    QTimer tmrWait_;
+    QTimer tmrRx_;
+    QTimer tmrTx_;
+    bool monitorMode_ = false;
+    bool waiting_ = false;
+    bool connected_ = false;
+};

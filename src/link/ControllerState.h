@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// One analog channel as the controller reports it.
+struct ChannelReading
+{
+    std::int16_t raw = 0;              // tenths of a percent, as sent
+    float scaled = 0.0f;               // percent; 0 while raw is negative (sentinels)
+    QString text = QStringLiteral("---"); // what the value box shows
+};
+
+struct DeviceIdentity
+{
+    QString ModelNo;   // "ABCD-EF1234"
+    QString SerialNo;  // four characters
+    QString VersionNo; // four characters
+};
+
+// Everything the reply reader fills in. Lives as long as the program.
+struct ControllerState
+{
+    ChannelReading SPReading;
+    ChannelReading PVReading;
+    ChannelReading ErrorReading;
+    ChannelReading LevelReading;
+    bool UpValveOn = false;
+    bool DownValveOn = false;
+    bool RelayOn = false;
+    DeviceIdentity identity;
+    bool DeviceFound = false;
+    bool ParamsReceived = false;
+    bool AckOK = false;
+    bool AckFail = false;
+};

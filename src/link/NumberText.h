@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// Numbers the way the controller's texts and the user's boxes are read and shown.
+
+// The leading numeric part of a text: blanks skipped, an optional sign, digits with at most one
+// decimal point "."; reading stops at the first character that cannot continue the number, and a
+// text without digits reads 0.
+double LeadingNumber(QByteArrayView text);
+double LeadingNumber(QStringView text);
+
+// Nearest integer, halves to the even neighbour.
+double RoundHalfEven(double value);
+
+// Rounds half to even into a signed 16-bit integer; empty when the result does not fit.
+std::optional<std::int16_t> ToInt16(double value);
+
+// The pattern "0.0": at least one digit before the point, exactly one after it.
+QString FormatOneDecimal(double value);

@@ -1,0 +1,61 @@
+#include "QtSerialPortBackend.h"
+
+QtSerialPortBackend::QtSerialPortBackend(PortNamer namer, QObject* parent)
+    : SerialPort(parent), namer_(std::move(namer))
+{
+    port_.setReadBufferSize(1024);
+    connect(&port_, &QSerialPort::readyRead, this, [this] { emit onComm(CommEvent::Received); });
+    connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPortBackend::onError);
+}
+
+void QtSerialPortBackend::setCommPort(int port)
+{
+    if (!port_.isOpen())
+        commPort_ = port;
+}
+
+bool QtSerialPortBackend::setPortOpen(bool open)
+{
+    if (!open) {
+        port_.close();
+        return false;
+    }
+    if (port_.isOpen())
+        return true;
+    const QString device = namer_(commPort_);
+    if (device.isEmpty())
+        return false;
+    port_.setPortName(device);
+    if (!port_.open(QIODevice::ReadWrite))
+        return false;
+    const bool configured = port_.setBaudRate(QSerialPort::Baud9600) && port_.setParity(QSerialPort::NoParity) &&
+                            port_.setDataBits(QSerialPort::Data8) && port_.setStopBits(QSerialPort::OneStop) &&
+                            port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        port_.close();
+        return false;
+    }
+    return true;
+}
+
+void QtSerialPortBackend::output(QByteArrayView text)
+{
+    if (port_.isOpen())
+        port_.write(text.data(), text.size());
+}
+
+QByteArray QtSerialPortBackend::input()
+{
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
+
+void QtSerialPortBackend::onError(QSerialPort::SerialPortError error)
+{
+    // A vanished device makes Qt repeat the error as fast as it can; close at the first one.
+    const bool fatal = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                       error == QSerialPort::WriteError;
+    if (!fatal || !port_.isOpen())
+        return;
+    port_.close();
+    emit onComm(CommEvent::Lost);
+}

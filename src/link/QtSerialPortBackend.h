@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PortNaming.h"
+#include "SerialPort.h"
+
+#include <QSerialPort>
+
+// The real serial port: 9600 baud, no parity, 8 data bits, 1 stop bit.
+class QtSerialPortBackend : public SerialPort
+{
+    Q_OBJECT
+public:
+    explicit QtSerialPortBackend(PortNamer namer, QObject* parent = nullptr);
+
+    void setCommPort(int port) override;
+    int commPort() const override { return commPort_; }
+    bool setPortOpen(bool open) override;
+    bool portOpen() const override { return port_.isOpen(); }
+    void output(QByteArrayView text) override;
+    QByteArray input() override;
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    PortNamer namer_;
+    QSerialPort port_;
+    int commPort_ = 1;
+};

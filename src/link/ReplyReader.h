@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ControllerState.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <functional>
+
+// Where the later features plug into reply handling. Every hook is optional.
+struct ReplyHooks
+{
+    std::function<void(QByteArrayView reply)> DecodeParameters;
+    std::function<void(float sp, float pv)> PushTrendPoint;
+    std::function<void()> Plot;
+    std::function<bool()> Paused;
+    std::function<bool()> Recording;
+    std::function<void(float sp, float pv)> AppendRecordSample;
+};
+
+// The longest reply, the parameter reply, counted with its carriage return. Characters past it
+// that arrive without a carriage return are dropped, so a babbling device cannot grow memory.
+inline constexpr int LongestReply = 98;
+
+// Reads a 5-character numeric field at 1-based position p of reply into reading. A field that does
+// not fit a signed 16-bit integer is rejected and the reading keeps its values.
+void ReadChannelField(QByteArrayView reply, int p, bool sentinelHandling, ChannelReading& reading);
+
+DeviceIdentity ParseIdentity(QByteArrayView reply);
+
+// Frames the controller's replies at each carriage return and applies them to the state.
+class ReplyReader
+{
+public:
+    ControllerState state;
+    ReplyHooks hooks;
+
+    // Characters received since the last complete reply; may hold several complete replies.
+    const QByteArray& RxBuffer() const { return rxBuffer_; }
+
+    // Appends what the port delivered; true when a complete reply waits to be handled.
+    bool AppendReceived(QByteArrayView chars);
+
+    // Handles the oldest complete reply and removes it from RxBuffer. Returns the reply's first
+    // character, or 0 when no complete reply waits.
+    char HandleReply();
+
+    bool hasCompleteReply() const { return rxBuffer_.contains('\r'); }
+
+    // Forgets what a previous port left behind.
+    void clearBuffer();
+
+private:
+    void handleControlStatus(QByteArrayView reply);
+    void handleLevel(QByteArrayView reply);
+
+    QByteArray rxBuffer_;
+    int tailLength_ = 0; // characters after the last carriage return in rxBuffer_
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QObject>
+
+// Cause of an onComm event. Only Received carries characters; the reader ignores the rest.
+enum class CommEvent : int {
+    Received = 2,
+    // The device went away (cable pulled, read or resource error). The port has closed itself.
+    Lost = 1100,
+};
+
+// The operations the program uses on the serial port the controller hangs on. The QSerialPort
+// backend, the fake of the tests and the simulated controller implement it.
+class SerialPort : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Port number to open next; may be changed only while the port is closed.
+    virtual void setCommPort(int port) = 0;
+    virtual int commPort() const = 0;
+
+    // Opens or closes the port set with setCommPort; returns PortOpen as read back.
+    virtual bool setPortOpen(bool open) = 0;
+    virtual bool portOpen() const = 0;
+
+    // Queues the whole text for sending; does nothing while the port is closed.
+    virtual void output(QByteArrayView text) = 0;
+
+    // Everything received so far, removed from the receive buffer.
+    virtual QByteArray input() = 0;
+
+signals:
+    void onComm(CommEvent event);
+};

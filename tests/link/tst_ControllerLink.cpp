@@ -1,0 +1,244 @@
+#include "Commands.h"
+#include "ControlPanel.h"
+#include "ControllerLink.h"
+#include "FakeSerialPort.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QByteArray Identity = "@V123ABCDEF1234S001\r";
+}
+
+class TestControllerLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scanFindsControllerOnSecondPort();
+    void scanWithoutPortsReportsNotFound();
+    void scanTriesPort255ButNot256();
+    void strayCharactersOfOnePortDoNotSpoilTheNext();
+    void pollingAlternatesAndRestartsWithControlQuery();
+    void monitorModeAsksControlStatusOnly();
+    void panelModesLockEachOther();
+    void sendAndWait_data();
+    void sendAndWait();
+    void secondExchangeCannotStartWhileOneWaits();
+    void unpluggedPortReportsNotConnected();
+};
+
+void TestControllerLink::scanFindsControllerOnSecondPort()
+{
+    FakeSerialPort port;
+    port.existingPorts = {3, 7};
+    port.controllerPort = 7;
+    port.replies[Commands::Identify()] = {Identity};
+    ControllerLink link(port);
+    ControlPanel panel(link);
+    QSignalSpy tried(&link, &ControllerLink::scanningPort);
+
+    QVERIFY(panel.connectController());
+
+    QCOMPARE(port.writes.size(), 2);
+    QCOMPARE(port.writes[0].port, 3);
+    QCOMPARE(port.writes[0].text, QByteArray("?\r"));
+    QCOMPARE(port.writes[1].port, 7);
+    QCOMPARE(tried.size(), 2);
+    QVERIFY(port.portOpen());
+    QCOMPARE(port.commPort(), 7);
+    QCOMPARE(panel.view().usbCaption, QString("USB Port: 7"));
+    QCOMPARE(panel.view().connectCaption, QString("Connected"));
+    QCOMPARE(link.state().identity.ModelNo, QString("ABCD-EF1234"));
+    QVERIFY(panel.view().controlPanelEnabled);
+}
+
+void TestControllerLink::scanWithoutPortsReportsNotFound()
+{
+    FakeSerialPort port;
+    ControllerLink link(port);
+    ControlPanel panel(link);
+    QVERIFY(!panel.connectController());
+    QVERIFY(port.writes.isEmpty());
+    QCOMPARE(panel.view().usbCaption, QString("USB Port: Not Found"));
+    QVERIFY(!panel.view().runEnabled);
+    QVERIFY(!panel.view().controlPanelEnabled);
+}
+
+void TestControllerLink::scanTriesPort255ButNot256()
+{
+    FakeSerialPort port;
+    port.existingPorts = {255, 256};
+    port.controllerPort = 255;
+    port.replies[Commands::Identify()] = {Identity};
+    ControllerLink link(port);
+    QVERIFY(link.Connect());
+    QVERIFY(!port.openAttempts.contains(256));
+    QCOMPARE(port.commPort(), 255);
+}
+
+void TestControllerLink::strayCharactersOfOnePortDoNotSpoilTheNext()
+{
+    FakeSerialPort port;
+    port.existingPorts = {2, 5};
+    port.controllerPort = 5;
+    port.replies[Commands::Identify()] = {Identity};
+    ControllerLink link(port);
+    // Port 2 answers with noise that never ends in a carriage return.
+    QObject::connect(&link, &ControllerLink::scanningPort, &port, [&](int n) {
+        if (n == 2)
+            QTimer::singleShot(5, &port, [&] { port.feed("garbage"); });
+    });
+    QVERIFY(link.Connect());
+    QCOMPARE(link.state().identity.VersionNo, QString("V123"));
+}
+
+void TestControllerLink::pollingAlternatesAndRestartsWithControlQuery()
+{
+    FakeSerialPort port;
+    port.existingPorts = {1};
+    port.controllerPort = 1;
+    port.replies[Commands::Identify()] = {Identity};
+    ControllerLink link(port);
+    ControlPanel panel(link);
+    panel.connectController();
+    port.writes.clear();
+
+    panel.clickRun();
+    QCOMPARE(panel.view().runCaption, QString("Stop"));
+    QVERIFY(!panel.view().controlPanelEnabled);
+    QTRY_VERIFY_WITH_TIMEOUT(port.writes.size() >= 3, 2000);
+    panel.clickRun();
+    QCOMPARE(port.writtenTexts().mid(0, 3), QByteArrayList({"?C\r", "?A\r", "?C\r"}));
+    QCOMPARE(panel.view().runCaption, QString("Scan"));
+    QVERIFY(panel.view().controlPanelEnabled);
+
+    port.writes.clear();
+    panel.clickRun();
+    QTRY_VERIFY_WITH_TIMEOUT(!port.writes.isEmpty(), 2000);
+    QCOMPARE(port.writes.first().text, QByteArray("?C\r"));
+}
+
+void TestControllerLink::monitorModeAsksControlStatusOnly()
+{
+    FakeSerialPort port;
+    port.existingPorts = {1};
+    port.controllerPort = 1;
+    port.replies[Commands::Identify()] = {Identity};
+    ControllerLink link(port);
+    ControlPanel panel(link);
+    panel.connectController();
+    port.writes.clear();
+    QSignalSpy tx(&link, &ControllerLink::txLampChanged);
+
+    panel.clickMonitor();
+    QTRY_VERIFY_WITH_TIMEOUT(port.writes.size() >= 5, 2000);
+    panel.clickMonitor();
+    QCOMPARE(port.writtenTexts(), QByteArrayList(port.writes.size(), "?C\r"));
+    QVERIFY(tx.contains(QVariantList{true}));
+}
+
+void TestControllerLink::panelModesLockEachOther()
+{
+    FakeSerialPort port;
+    ControllerLink link(port);
+    ControlPanel panel(link);
+
+    panel.clickMonitor();
+    const PanelView monitoring = panel.view();
+    QCOMPARE(monitoring.monitorCaption, QString("Exit Monitor"));
+    QVERIFY(!monitoring.connectFrameEnabled);
+    for (bool enabled : {monitoring.calibrateEnabled, monitoring.parametersEnabled, monitoring.remoteControlEnabled,
+                         monitoring.diagnosticsEnabled, monitoring.setupEnabled})
+        QVERIFY(!enabled);
+    QVERIFY(monitoring.controlPanelEnabled);
+    QVERIFY(link.isPolling());
+
+    panel.clickMonitor();
+    QCOMPARE(panel.view().monitorCaption, QString("Monitor"));
+    QVERIFY(panel.view().connectFrameEnabled);
+    QVERIFY(panel.view().setupEnabled);
+    QVERIFY(!link.isPolling());
+}
+
+void TestControllerLink::sendAndWait_data()
+{
+    QTest::addColumn<QByteArrayList>("replies");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("fail");
+    QTest::newRow("OK") << QByteArrayList{"OK\r"} << 20 << true << false;
+    QTest::newRow("FAIL") << QByteArrayList{"FAIL\r"} << 20 << false << true;
+    QTest::newRow("both in one wait") << QByteArrayList{"OK\r", "FAIL\r"} << 20 << true << true;
+    QTest::newRow("both in one read") << QByteArrayList{"OK\rFAIL\r"} << 20 << true << true;
+    QTest::newRow("none") << QByteArrayList{} << 20 << false << false;
+    QTest::newRow("late reply") << QByteArrayList{"OK\r"} << 400 << false << false;
+}
+
+void TestControllerLink::sendAndWait()
+{
+    QFETCH(QByteArrayList, replies);
+    QFETCH(int, delayMs);
+    FakeSerialPort port;
+    port.existingPorts = {1};
+    port.controllerPort = 1;
+    port.replyDelayMs = delayMs;
+    port.replies[Commands::InputCalibCommand(3)] = replies;
+    port.setPortOpen(true);
+    ControllerLink link(port);
+    link.state().AckOK = true; // left over from an earlier exchange
+    link.state().AckFail = true;
+
+    const AckResult result = link.SendAndWait(Commands::InputCalibCommand(3));
+    QVERIFY(result.sent);
+    QTEST(result.ok, "ok");
+    QTEST(result.fail, "fail");
+    QCOMPARE(link.PendingCommand, QByteArray("#D\r"));
+    QCOMPARE(link.tmrWait().interval(), 50);
+}
+
+void TestControllerLink::secondExchangeCannotStartWhileOneWaits()
+{
+    FakeSerialPort port;
+    port.existingPorts = {1};
+    port.controllerPort = 1;
+    port.replyDelayMs = 30;
+    port.replies["#A\r"] = {"OK\r"};
+    port.replies["#B\r"] = {"FAIL\r"};
+    port.setPortOpen(true);
+    ControllerLink link(port);
+
+    AckResult inner;
+    QTimer::singleShot(10, &link, [&] { inner = link.SendAndWait("#B\r"); });
+    const AckResult outer = link.SendAndWait("#A\r");
+    QVERIFY(outer.sent);
+    QVERIFY(outer.ok);
+    QVERIFY(!outer.fail);
+    QVERIFY(!inner.sent);
+    QCOMPARE(port.writtenTexts(), QByteArrayList{"#A\r"});
+}
+
+void TestControllerLink::unpluggedPortReportsNotConnected()
+{
+    FakeSerialPort port;
+    port.existingPorts = {4};
+    port.controllerPort = 4;
+    port.replies[Commands::Identify()] = {Identity};
+    ControllerLink link(port);
+    ControlPanel panel(link);
+    panel.connectController();
+    panel.clickRun();
+    QSignalSpy lost(&link, &ControllerLink::connectionLost);
+
+    port.vanish();
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(panel.view().connectCaption, QString("Not Connected"));
+    QVERIFY(!link.isConnected());
+    const qsizetype written = port.writes.size();
+    QTest::qWait(250); // polling goes on writing into nothing
+    QCOMPARE(port.writes.size(), written);
+    const AckResult result = link.SendAndWait("#A\r");
+    QVERIFY(!result.ok && !result.fail);
+}
+
+QTEST_GUILESS_MAIN(TestControllerLink)
+#include "tst_ControllerLink.moc"

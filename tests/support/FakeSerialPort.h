@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SerialPort.h"
+
+#include <QByteArrayList>
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+// An in-memory port for tests: ports that exist, scripted replies delivered through the event
+// loop (split or joined as scripted), injected errors and a port that vanishes.
+class FakeSerialPort : public SerialPort
+{
+    Q_OBJECT
+public:
+    struct Write
+    {
+        int port;
+        QByteArray text;
+    };
+
+    QSet<int> existingPorts;
+    int controllerPort = -1;              // the port the scripted replies come from
+    QHash<QByteArray, QByteArrayList> replies; // command -> chunks, each delivered as one read
+    int replyDelayMs = 0;
+
+    QList<Write> writes;
+    QList<int> openAttempts;
+
+    void setCommPort(int port) override;
+    int commPort() const override { return port_; }
+    bool setPortOpen(bool open) override;
+    bool portOpen() const override { return open_; }
+    void output(QByteArrayView text) override;
+    QByteArray input() override;
+
+    // Delivers text now as one read on the open port.
+    void feed(const QByteArray& text);
+    // The device disappears: the port closes itself and reports it once.
+    void vanish();
+
+    QByteArrayList writtenTexts() const;
+
+private:
+    int port_ = 1;
+    bool open_ = false;
+    QByteArray received_;
+};
