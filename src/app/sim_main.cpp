@@ -1,0 +1,22 @@
+#include "SimulatorServer.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+// Serves the simulated controller on a pseudo-terminal and prints the device to open.
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessavar-sim"));
+    SimulatorServer server;
+    if (!server.start()) {
+        QTextStream(stderr) << "tessavar-sim: no pseudo-terminal could be opened\n";
+        return 1;
+    }
+    QTextStream out(stdout);
+    out << server.devicePath() << Qt::endl;
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,35 @@
+#include "SimulatorServer.h"
+
+#include "SimulatedPort.h"
+
+SimulatorServer::SimulatorServer(QObject* parent)
+    : QObject(parent), writer_([this](QByteArrayView bytes) { return terminal_.write(bytes); },
+                               SimulatedPort::MsPerCharacter)
+{
+    connect(&terminal_, &PseudoTerminal::received, this, &SimulatorServer::onReceived);
+}
+
+bool SimulatorServer::start()
+{
+    clock_.start();
+    return terminal_.open();
+}
+
+void SimulatorServer::onReceived(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        if (c != '\r') {
+            // A line longer than any command is noise; keep the buffer small.
+            if (line_.size() < 128)
+                line_.append(c);
+            continue;
+        }
+        const qint64 now = clock_.elapsed();
+        model_.advance(now - lastMs_);
+        lastMs_ = now;
+        const QByteArray reply = model_.handle(line_);
+        line_.clear();
+        if (!reply.isEmpty())
+            writer_.enqueue(reply);
+    }
+}

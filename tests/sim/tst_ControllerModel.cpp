@@ -1,0 +1,198 @@
+#include "ControllerModel.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+class TestControllerModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void replies_data();
+    void replies();
+    void parameterBlockLooksReal();
+    void acceptedSettingsTakeEffect();
+    void serialNumberChangesIdentity();
+    void fullStrokeTakesAboutFifteenSeconds_data();
+    void fullStrokeTakesAboutFifteenSeconds();
+    void pulsesInsideTheCoarseBandAndRestsInsideTheFineBand();
+    void remoteSetPointIsFollowed();
+    void relaySwitchesAtAlarmWithHysteresis();
+};
+
+namespace {
+
+// The first 32 bytes of the block as the "*P1"/"*P2" digits, with one word replaced.
+QByteArray settingsDigits(const ControllerModel& model, int firstByte = 0, int value = 0)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(model.parameterBlock().data()), 32);
+    if (firstByte > 0) {
+        bytes[firstByte - 1] = char(value & 0xFF);
+        bytes[firstByte] = char((value >> 8) & 0xFF);
+    }
+    return bytes.toHex().toUpper();
+}
+
+} // namespace
+
+void TestControllerModel::replies_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("pattern"); // the whole reply, carriage return included
+
+    ControllerModel fresh;
+    const QByteArray good = settingsDigits(fresh);
+    QTest::newRow("identity") << QByteArray("?") << "@1\\.07EHA4210315A137\r";
+    QTest::newRow("control status") << QByteArray("?C") << "C\\d{5},\\d{5},[-\\d]\\d{4},[01]{2}\r";
+    QTest::newRow("level") << QByteArray("?A") << "A\\d{5},[01]\r";
+    QTest::newRow("parameters") << QByteArray("?P") << "P[0-9A-F]{96}\r";
+    QTest::newRow("upload *P1") << "*P1" + good << "OK\r";
+    QTest::newRow("upload *P2") << "*P2" + good << "OK\r";
+    QTest::newRow("upload short") << "*P1" + good.left(63) << "FAIL\r";
+    QTest::newRow("upload not hex") << "*P1" + good.left(63) + "G" << "FAIL\r";
+    QTest::newRow("upload pulse delay 24") << "*P1" + settingsDigits(fresh, 29, 24) << "FAIL\r";
+    QTest::newRow("upload coarse 201") << "*P2" + settingsDigits(fresh, 13, 201) << "FAIL\r";
+    QTest::newRow("upload negative zero") << "*P1" + settingsDigits(fresh, 1, 0x8000) << "FAIL\r";
+    QTest::newRow("zero SP") << QByteArray("#A") << "OK\r";
+    QTest::newRow("span level") << QByteArray("#F") << "OK\r";
+    QTest::newRow("#G unknown") << QByteArray("#G") << "";
+    QTest::newRow("output point") << QByteArray("%Q0E40C") << "OK\r";
+    QTest::newRow("feedback point") << QByteArray("%U4204E") << "OK\r";
+    QTest::newRow("point 5") << QByteArray("%Q5E40C") << "FAIL\r";
+    QTest::newRow("point not hex") << QByteArray("%U1XYZW") << "FAIL\r";
+    QTest::newRow("begin output calibration") << QByteArray("%Q-") << "";
+    QTest::newRow("end output calibration") << QByteArray("%Q+") << "";
+    QTest::newRow("output step") << QByteArray("%QSE40C") << "";
+    QTest::newRow("feedback step") << QByteArray("%USE40C") << "";
+    QTest::newRow("remote prepare") << QByteArray("%C0") << "OK\r";
+    QTest::newRow("remote on") << QByteArray("%R1") << "OK\r";
+    QTest::newRow("remote off") << QByteArray("%C1") << "OK\r";
+    QTest::newRow("remote set point") << QByteArray("%RS0453") << "";
+    QTest::newRow("serial number") << QByteArray("*SNB002") << "OK\r";
+    QTest::newRow("serial number short") << QByteArray("*SNB0") << "FAIL\r";
+    QTest::newRow("unknown") << QByteArray("hello") << "";
+}
+
+void TestControllerModel::replies()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, pattern);
+    ControllerModel model;
+    model.advance(1234);
+    const QString reply = QString::fromLatin1(model.handle(command));
+    QVERIFY2(QRegularExpression("\\A" + pattern + "\\z").match(reply).hasMatch(), qPrintable(reply));
+}
+
+void TestControllerModel::parameterBlockLooksReal()
+{
+    ControllerModel model;
+    const QByteArray reply = model.handle("?P");
+    QCOMPARE(reply.size(), 98);
+    QCOMPARE(model.word(13), 50);  // coarse control up 5.0
+    QCOMPARE(model.word(15), 10);  // fine control up 1.0
+    QCOMPARE(model.word(17), 200); // oil level alarm 20.0
+    QCOMPARE(model.word(19), 20);  // hysteresis 2.0
+    QCOMPARE(model.word(29), 100); // pulse delay
+    QCOMPARE(reply.mid(41, 8), QByteArray("01020304")); // password 1234
+    QCOMPARE(reply.mid(1, 4), QByteArray("9A01"));      // SP zero 410, low byte first
+}
+
+void TestControllerModel::acceptedSettingsTakeEffect()
+{
+    ControllerModel model;
+    QCOMPARE(model.handle("*P1" + settingsDigits(model, 29, 150)), QByteArray("OK\r"));
+    QCOMPARE(model.word(29), 150);
+    QCOMPARE(model.handle("?P").mid(57, 4), QByteArray("9600"));
+    QCOMPARE(model.handle("*P1" + settingsDigits(model, 29, 176)), QByteArray("FAIL\r"));
+    QCOMPARE(model.word(29), 150); // a refused block changes nothing
+    QCOMPARE(model.handle("%Q4204E"), QByteArray("OK\r"));
+    QCOMPARE(model.word(35), 20000);
+}
+
+void TestControllerModel::serialNumberChangesIdentity()
+{
+    ControllerModel model;
+    model.handle("*SNb 01");
+    QCOMPARE(model.handle("?"), QByteArray("@1.07EHA4210315b 01\r"));
+}
+
+void TestControllerModel::fullStrokeTakesAboutFifteenSeconds_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::newRow("up") << 0.0 << 100.0;
+    QTest::newRow("down") << 100.0 << 0.0;
+}
+
+void TestControllerModel::fullStrokeTakesAboutFifteenSeconds()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    ControllerModel model;
+    model.placePiston(from);
+    model.setLocalSetPoint(to);
+    const bool rising = to > from;
+    int ms = 0;
+    bool wrongValve = false;
+    while (std::abs(model.position() - to) > 1.0 && ms < 60000) {
+        model.advance(10);
+        ms += 10;
+        wrongValve |= rising ? model.downValve() : model.upValve();
+    }
+    QVERIFY(!wrongValve);
+    // 95 % at full speed (14.25 s), then pulses through the last 4 % of the coarse band.
+    QVERIFY2(ms >= 14000 && ms <= 17500, qPrintable(QString::number(ms)));
+}
+
+void TestControllerModel::pulsesInsideTheCoarseBandAndRestsInsideTheFineBand()
+{
+    ControllerModel model;
+    model.placePiston(47.0);
+    model.setLocalSetPoint(50.0);
+    int switches = 0;
+    bool last = false;
+    for (int t = 0; t < 3000; t += 5) {
+        model.advance(5);
+        switches += model.upValve() != last;
+        last = model.upValve();
+    }
+    QVERIFY2(switches >= 4, "the valve opens in pulses");
+    QVERIFY(std::abs(model.setPoint() - model.position()) <= 1.0);
+    QVERIFY(!model.upValve() && !model.downValve());
+}
+
+void TestControllerModel::remoteSetPointIsFollowed()
+{
+    ControllerModel model;
+    model.handle("%RS0999"); // ignored while remote control is off
+    model.handle("%C0");
+    model.handle("%R1");
+    model.handle("%RS0453");
+    model.advance(20000);
+    QCOMPARE(model.setPoint(), 45.3);
+    QVERIFY(std::abs(model.position() - 45.3) <= 1.0);
+    QVERIFY(model.handle("?C").startsWith("C00453,"));
+    model.handle("%C1");
+    QVERIFY(!model.remoteControl());
+}
+
+void TestControllerModel::relaySwitchesAtAlarmWithHysteresis()
+{
+    ControllerModel model;
+    bool relay = model.relay();
+    int changes = 0;
+    for (int t = 0; t < 240000; t += 100) {
+        model.advance(100);
+        if (model.relay() == relay)
+            continue;
+        ++changes;
+        relay = model.relay();
+        if (relay)
+            QVERIFY(model.level() < 20.0);
+        else
+            QVERIFY(model.level() > 22.0);
+    }
+    QVERIFY(changes >= 2);
+}
+
+QTEST_GUILESS_MAIN(TestControllerModel)
+#include "tst_ControllerModel.moc"

@@ -1,0 +1,112 @@
+#include "Commands.h"
+#include "ControllerLink.h"
+#include "SimulatedPort.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The simulated controller behind the port interface, driven through the real link.
+class TestSimulatedPort : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scanFindsTheSimulatorOnItsPort();
+    void acknowledgedFaults_data();
+    void acknowledgedFaults();
+    void garbledIdentityIsNotFound();
+    void splitAndJoinedRepliesStillDecode_data();
+    void splitAndJoinedRepliesStillDecode();
+    void repliesTakeTheLineTime();
+    void vanishingPortIsReported();
+};
+
+void TestSimulatedPort::scanFindsTheSimulatorOnItsPort()
+{
+    SimulatedPort port(3);
+    ControllerLink link(port);
+    QVERIFY(link.Connect());
+    QCOMPARE(port.commPort(), 3);
+    QCOMPARE(link.state().identity.ModelNo, QString("EHA4-210315"));
+    QCOMPARE(link.state().identity.SerialNo, QString("A137"));
+    QVERIFY(!link.PortAvailable[1] && !link.PortAvailable[2] && link.PortAvailable[3]);
+}
+
+void TestSimulatedPort::acknowledgedFaults_data()
+{
+    QTest::addColumn<SimFaults>("faults");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("fail");
+    QTest::newRow("healthy") << SimFaults{} << true << false;
+    QTest::newRow("no reply") << SimFaults{.noReply = true} << false << false;
+    QTest::newRow("FAIL") << SimFaults{.answerFail = true} << false << true;
+    QTest::newRow("later than the wait") << SimFaults{.extraDelayMs = 300} << false << false;
+    QTest::newRow("slow but in time") << SimFaults{.extraDelayMs = 120} << true << false;
+}
+
+void TestSimulatedPort::acknowledgedFaults()
+{
+    QFETCH(SimFaults, faults);
+    SimulatedPort port(1);
+    port.setPortOpen(true);
+    port.faults = faults;
+    ControllerLink link(port);
+    const AckResult result = link.SendAndWait(Commands::InputCalibCommand(0));
+    QTEST(result.ok, "ok");
+    QTEST(result.fail, "fail");
+}
+
+void TestSimulatedPort::garbledIdentityIsNotFound()
+{
+    SimulatedPort port(2);
+    port.faults.garble = true;
+    ControllerLink link(port);
+    QVERIFY(!link.Connect());
+    QVERIFY(!port.portOpen());
+}
+
+void TestSimulatedPort::splitAndJoinedRepliesStillDecode_data()
+{
+    QTest::addColumn<SimFaults>("faults");
+    QTest::newRow("three characters a read") << SimFaults{.splitEvery = 3};
+    QTest::newRow("two replies in one read") << SimFaults{.joinReplies = true};
+}
+
+void TestSimulatedPort::splitAndJoinedRepliesStillDecode()
+{
+    QFETCH(SimFaults, faults);
+    SimulatedPort port(1);
+    port.setPortOpen(true);
+    port.faults = faults;
+    ControllerLink link(port);
+    link.write(Commands::PollControl());
+    link.write(Commands::PollLevel());
+    QTRY_VERIFY_WITH_TIMEOUT(link.state().LevelReading.text != "---", 1000);
+    QVERIFY(link.state().SPReading.text != "---");
+    QVERIFY(link.reader().RxBuffer().isEmpty());
+}
+
+void TestSimulatedPort::repliesTakeTheLineTime()
+{
+    SimulatedPort port(1);
+    port.setPortOpen(true);
+    QSignalSpy events(&port, &SerialPort::onComm);
+    port.output(Commands::PollControl()); // 3 + 22 characters: about 26 ms
+    QTest::qWait(10);
+    QCOMPARE(events.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 500);
+}
+
+void TestSimulatedPort::vanishingPortIsReported()
+{
+    SimulatedPort port(5);
+    ControllerLink link(port);
+    QVERIFY(link.Connect());
+    QSignalSpy lost(&link, &ControllerLink::connectionLost);
+    port.vanish();
+    QCOMPARE(lost.size(), 1);
+    QVERIFY(!port.setPortOpen(true));
+    link.write(Commands::PollControl()); // goes nowhere, harmlessly
+}
+
+QTEST_GUILESS_MAIN(TestSimulatedPort)
+#include "tst_SimulatedPort.moc"
