@@ -81,6 +81,13 @@ std::optional<std::int16_t> ToInt16(double value)
     return static_cast<std::int16_t>(rounded);
 }
 
+std::int16_t ToInt16Saturated(double value)
+{
+    if (const auto v = ToInt16(value))
+        return *v;
+    return value > 0 ? std::numeric_limits<std::int16_t>::max() : std::numeric_limits<std::int16_t>::min();
+}
+
 QString FormatOneDecimal(double value)
 {
     return QString::number(value, 'f', 1);

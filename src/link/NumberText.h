@@ -21,5 +21,8 @@ double RoundHalfEven(double value);
 // Rounds half to even into a signed 16-bit integer; empty when the result does not fit.
 std::optional<std::int16_t> ToInt16(double value);
 
+// Rounds half to even and holds the result within the signed 16-bit range.
+std::int16_t ToInt16Saturated(double value);
+
 // The pattern "0.0": at least one digit before the point, exactly one after it.
 QString FormatOneDecimal(double value);

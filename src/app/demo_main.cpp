@@ -1,0 +1,16 @@
+#include "SimulatedPort.h"
+#include "frmMain.h"
+
+#include <QApplication>
+
+// Tessavar with the simulated controller on port 3: no hardware needed.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessavar"));
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.load();
+    window.show();
+    return app.exec();
+}

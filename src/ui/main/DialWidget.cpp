@@ -1,0 +1,56 @@
+#include "DialWidget.h"
+
+#include "Dial.h"
+#include "ShapeWidget.h"
+#include "TrendChart.h"
+
+#include <QPainter>
+
+DialWidget::DialWidget(QWidget* parent)
+    : QWidget(parent), disc_(new ShapeWidget(ShapeWidget::Kind::Circle, this)),
+      knob_(new ShapeWidget(ShapeWidget::Kind::Circle, this))
+{
+    disc_->setObjectName(QStringLiteral("shpDial"));
+    disc_->setFillColor(QColor(192, 192, 192));
+    knob_->setObjectName(QStringLiteral("shpKnob"));
+    knob_->setFillColor(QColor(224, 224, 224));
+    knob_->setBorderColor(QColor(0, 128, 0));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(pal);
+}
+
+void DialWidget::prepare(int discDiameter)
+{
+    resize(width(), width());
+    disc_->setGeometry((width() - discDiameter) / 2, (height() - discDiameter) / 2, discDiameter, discDiameter);
+    knob_->raise();
+}
+
+QPointF DialWidget::toPixels(QPointF units) const
+{
+    return {units.x() * width() / 1000.0, units.y() * height() / 1000.0};
+}
+
+void DialWidget::placeKnob(int dialValue)
+{
+    const QPointF centre = toPixels(DialKnobCentre(dialValue));
+    knob_->move(qRound(centre.x() - knob_->width() / 2.0), qRound(centre.y() - knob_->height() / 2.0));
+}
+
+void DialWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    for (int k = 0; k <= 10; ++k)
+        p.drawLine(toPixels({500, 500}), toPixels(DialTickEnd(k)));
+    const QFontMetricsF metrics(font());
+    const double c135 = std::cos(DialRadians(135));
+    const double s135 = std::sin(DialRadians(135));
+    const double c405 = std::cos(DialRadians(405));
+    const double s405 = std::sin(DialRadians(405));
+    p.drawText(toPixels({450 + 425 * c135, 500 + 425 * s135}) + QPointF(0, metrics.ascent()), PrintedNumber(0));
+    p.drawText(toPixels({500 + 425 * c405, 500 + 425 * s405}) + QPointF(0, metrics.ascent()), PrintedNumber(100));
+}

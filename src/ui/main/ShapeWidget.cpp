@@ -1,0 +1,55 @@
+#include "ShapeWidget.h"
+
+#include <QPainter>
+
+ShapeWidget::ShapeWidget(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::setFillColor(const QColor& color)
+{
+    if (fill_ == color)
+        return;
+    fill_ = color;
+    update();
+}
+
+void ShapeWidget::setBorderColor(const QColor& color)
+{
+    border_ = color;
+    update();
+}
+
+void ShapeWidget::setBorderWidth(int pixels)
+{
+    borderWidth_ = pixels;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, kind_ != Kind::Rectangle);
+    QPen pen(border_, borderWidth_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(fill_);
+    const qreal inset = borderWidth_ / 2.0;
+    QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    switch (kind_) {
+    case Kind::Rectangle:
+        p.drawRect(box);
+        break;
+    case Kind::RoundedRectangle: {
+        const qreal r = std::min(box.width(), box.height()) / 4.0;
+        p.drawRoundedRect(box, r, r);
+        break;
+    }
+    case Kind::Circle: {
+        const qreal d = std::min(box.width(), box.height());
+        p.drawEllipse(QRectF(box.center().x() - d / 2, box.center().y() - d / 2, d, d));
+        break;
+    }
+    }
+}

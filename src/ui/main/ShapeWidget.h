@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A filled shape of the window: rectangle, rounded rectangle or circle. It takes no mouse input,
+// so whatever lies beneath it (the dial) still gets the pointer.
+class ShapeWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, RoundedRectangle, Circle };
+
+    ShapeWidget(Kind kind, QWidget* parent = nullptr);
+
+    void setFillColor(const QColor& color);
+    QColor fillColor() const { return fill_; }
+    void setBorderColor(const QColor& color);
+    void setBorderWidth(int pixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+    QColor fill_ = Qt::white;
+    QColor border_ = Qt::black;
+    int borderWidth_ = 1;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSizeF>
+
+#include <array>
+#include <cstdint>
+
+class QPainter;
+
+struct TrendPoint
+{
+    std::int16_t SP = 0; // whole percent
+    std::int16_t PV = 0;
+};
+
+// The rolling window of the chart: points 0 (oldest) to TrendLength (newest).
+struct TrendBuffer
+{
+    static constexpr int Capacity = 201;
+    std::array<TrendPoint, Capacity> points{};
+    int TrendLength = 100; // 1 to 200
+
+    // Drops the oldest point and stores the readings, rounded halves to even, as the newest.
+    void PushTrendPoint(float sp, float pv);
+};
+
+// The chart draws in user units: 12000 x 12000 over the whole surface, y growing downwards.
+inline constexpr double ChartUnits = 12000.0;
+
+int TrendStepX(int trendLength);
+// Percent to user y: 0 % on the bottom grid line (11000), 100 % on the top one (1000).
+int TrendY(int percent);
+int TrendX(int index, int stepX);
+
+// How the toolkit prints a number: a blank where a minus sign would stand, the digits, a blank.
+QString PrintedNumber(double value);
+
+// Redraws the whole chart onto a surface of the given size (logical pixels).
+void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend);

@@ -1,0 +1,142 @@
+#include "frmMain.h"
+
+#include "Artwork.h"
+#include "DialWidget.h"
+#include "ShapeWidget.h"
+#include "TrendChartWidget.h"
+#include "Twips.h"
+#include "Widgets.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+const QColor LampIdle(192, 192, 192);
+}
+
+frmMain::frmMain(SerialPort& cm, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      link_(cm), panel_(link_)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tessavar"));
+    setWindowIcon(Artwork::AppIcon());
+    setFont(SansFont(8.25));
+    SetBackground(this, palette().color(QPalette::Midlight));
+    setFixedSize(Px(FrmMainClientWidth), Px(FrmMainClientHeight));
+    ui_ = BuildFrmMain(this);
+
+    tmrDisp_.setInterval(250);
+    tmrRecLabel_.setInterval(500);
+    connect(&tmrDisp_, &QTimer::timeout, this, &frmMain::LiveDisplayTick);
+    connect(&tmrRecLabel_, &QTimer::timeout, this, &frmMain::blinkRecordingLabel);
+    tmrDisp_.start();
+    tmrRecLabel_.start();
+
+    wireLink();
+    connect(ui_.cmdRun, &QPushButton::clicked, &panel_, &ControlPanel::clickRun);
+    connect(ui_.cmdMonitor, &QPushButton::clicked, &panel_, &ControlPanel::clickMonitor);
+    connect(&panel_, &ControlPanel::viewChanged, this, &frmMain::applyPanelView);
+}
+
+void frmMain::wireLink()
+{
+    ReplyHooks& hooks = link_.reader().hooks;
+    hooks.PushTrendPoint = [this](float sp, float pv) { trend_.PushTrendPoint(sp, pv); };
+    hooks.Plot = [this] { ui_.pic->plot(trend_); };
+    hooks.Paused = [this] { return Paused; };
+    hooks.Recording = [this] { return Recording; };
+
+    connect(&link_, &ControllerLink::identityReceived, this, &frmMain::showIdentity);
+    connect(&link_, &ControllerLink::rxLampChanged, this,
+            [this](bool lit) { ui_.shpRx->setFillColor(lit ? QColor(0, 255, 0) : LampIdle); });
+    connect(&link_, &ControllerLink::txLampChanged, this,
+            [this](bool lit) { ui_.shpTx->setFillColor(lit ? QColor(255, 255, 0) : LampIdle); });
+}
+
+void frmMain::load()
+{
+    RemoteSetPointText = QStringLiteral("0000");
+    Paused = false;
+    Recording = false;
+
+    frmSplash splash;
+    splash.show();
+    QCoreApplication::processEvents();
+    connect(&link_, &ControllerLink::scanningPort, &splash, &frmSplash::showScanning);
+
+    // Dial: square, disc centred, knob at 0.
+    ui_.picDial->prepare(ui_.picDial->disc()->width());
+    DialLastX = 0;
+    DialValue = 0;
+    ui_.picDial->placeKnob(DialValue);
+
+    const QRect cylinder = ui_.shpCylinder->geometry();
+    geometry_ = CylinderGeometryFromLayout(ToTwips(cylinder.top()), ToTwips(cylinder.height()),
+                                           ToTwips(ui_.imgSP->height()), ToTwips(ui_.shpPiston->height()),
+                                           ToTwips(ui_.shpOil->height()));
+    QRect level = ui_.shpLevel->geometry();
+    level.setTop(ui_.shpOil->geometry().bottom() + 1);
+    level.setHeight(0);
+    ui_.shpLevel->setGeometry(level);
+
+    link_.state() = ControllerState{};
+    trend_.TrendLength = 100;
+    ui_.pic->plot(trend_);
+    LiveDisplayTick();
+
+    panel_.connectController();
+    applyPanelView();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}
+
+void frmMain::LiveDisplayTick()
+{
+    const double tankTop = ToTwips(ui_.shpOil->y());
+    const LiveDisplayFrame f = ComputeLiveDisplay(link_.state(), geometry_, tankTop);
+    ui_.txtSP->setText(f.spText);
+    ui_.txtPV->setText(f.pvText);
+    ui_.txtER->setText(f.errorText);
+    ui_.txtLV->setText(f.levelText);
+    ui_.imgSP->move(ui_.imgSP->x(), Px(f.markerTop));
+    ui_.shpPiston->move(ui_.shpPiston->x(), Px(f.pistonTop));
+    ui_.shpLevel->setGeometry(ui_.shpLevel->x(), Px(f.levelTop), ui_.shpLevel->width(), Px(f.levelHeight));
+    ui_.shpUp->setFillColor(f.upLamp);
+    ui_.shpDn->setFillColor(f.downLamp);
+    ui_.shpRelay->setFillColor(f.relayLamp);
+}
+
+void frmMain::applyPanelView()
+{
+    const PanelView& v = panel_.view();
+    ui_.cmdRun->setText(v.runCaption);
+    ui_.cmdRun->setEnabled(v.runEnabled);
+    ui_.cmdMonitor->setText(v.monitorCaption);
+    ui_.lblUSB->setText(v.usbCaption);
+    ui_.lblConnect->setText(v.connectCaption);
+    ui_.FrameConnect->setEnabled(v.connectFrameEnabled);
+    ui_.FrameControlPanel->setEnabled(v.controlPanelEnabled);
+    ui_.cmdCalibrate->setEnabled(v.calibrateEnabled);
+    ui_.cmdParameters->setEnabled(v.parametersEnabled);
+    ui_.cmdRemoteControl->setEnabled(v.remoteControlEnabled);
+    ui_.cmdDiagnostics->setEnabled(v.diagnosticsEnabled);
+    ui_.cmdSetup->setEnabled(v.setupEnabled);
+}
+
+void frmMain::showIdentity(const DeviceIdentity& identity)
+{
+    ui_.lblVersion->setText(QStringLiteral("Version ") + identity.VersionNo);
+    ui_.lblModel->setText(QStringLiteral("Model No. ") + identity.ModelNo);
+    ui_.lblSerial->setText(QStringLiteral("Serial No. ") + identity.SerialNo);
+}
+
+void frmMain::blinkRecordingLabel()
+{
+    ui_.lblRec->setVisible(Recording && !ui_.lblRec->isVisible());
+}

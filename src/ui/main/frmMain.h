@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ControlPanel.h"
+#include "ControllerLink.h"
+#include "FrmMainLayout.h"
+#include "LiveDisplay.h"
+#include "TrendChart.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class SerialPort;
+
+// The main window: live display, trend chart, control panel and the connection.
+class frmMain : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmMain(SerialPort& cm, QWidget* parent = nullptr);
+
+    // The start of the program: splash, surfaces, readings, empty chart, port scan.
+    void load();
+
+    ControllerLink& link() { return link_; }
+    ControlPanel& panel() { return panel_; }
+    const TrendBuffer& trend() const { return trend_; }
+    const CylinderGeometry& geometry() const { return geometry_; }
+    const FrmMainControls& controls() const { return ui_; }
+
+    bool Paused = false;
+    bool Recording = false;
+    QString RemoteSetPointText = QStringLiteral("0000");
+    int DialValue = 0;
+    int DialLastX = 0;
+
+    void LiveDisplayTick();
+
+private:
+    void wireLink();
+    void applyPanelView();
+    void showIdentity(const DeviceIdentity& identity);
+    void blinkRecordingLabel();
+
+    ControllerLink link_;
+    ControlPanel panel_;
+    TrendBuffer trend_;
+    CylinderGeometry geometry_;
+    FrmMainControls ui_;
+    QTimer tmrDisp_;
+    QTimer tmrRecLabel_;
+};

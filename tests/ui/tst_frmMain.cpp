@@ -1,0 +1,143 @@
+#include "FakeSerialPort.h"
+#include "ShapeWidget.h"
+#include "SimulatedPort.h"
+#include "TrendChartWidget.h"
+#include "Twips.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The main window on the offscreen platform, against the simulated controller.
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsConnectedAndIdle();
+    void pollingMovesValuesPistonAndChart();
+    void monitorModeLocksTheConnectFrame();
+    void lostPortShowsNotConnected();
+    void noControllerDisablesThePanel();
+};
+
+namespace {
+template <typename W> W* child(const QWidget& window, const char* name)
+{
+    auto* w = window.findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+QString text(const QWidget& window, const char* name)
+{
+    return child<QLineEdit>(window, name)->text();
+}
+} // namespace
+
+void TestFrmMain::startsConnectedAndIdle()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+
+    QCOMPARE(child<QLabel>(window, "lblUSB")->text(), QString("USB Port: 3"));
+    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Connected"));
+    QCOMPARE(child<QLabel>(window, "lblModel")->text(), QString("Model No. EHA4-210315"));
+    QCOMPARE(child<QLabel>(window, "lblSerial")->text(), QString("Serial No. A137"));
+    QCOMPARE(child<QLabel>(window, "lblVersion")->text(), QString("Version 1.07"));
+    for (const char* box : {"txtSP", "txtPV", "txtER", "txtLV"})
+        QCOMPARE(text(window, box), QString("---"));
+    // Nothing polled yet: marker and piston at the bottom of the cylinder, no oil.
+    const QRect cylinder = child<ShapeWidget>(window, "shpCylinder")->geometry();
+    QCOMPARE(child<ShapeWidget>(window, "shpPiston")->geometry().bottom(), cylinder.bottom());
+    QCOMPARE(child<QLabel>(window, "imgSP")->geometry().center().y(), cylinder.bottom());
+    QCOMPARE(child<ShapeWidget>(window, "shpLevel")->height(), 0);
+    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
+    QVERIFY(child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
+    QVERIFY(!child<QGroupBox>(window, "FrameCalib")->isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!(w->objectName() == "frmSplash" && w->isVisible()));
+}
+
+void TestFrmMain::pollingMovesValuesPistonAndChart()
+{
+    SimulatedPort port(3);
+    port.model().placePiston(10.0);
+    port.model().setLocalSetPoint(90.0);
+    frmMain window(port);
+    window.load();
+    window.show();
+    const QImage emptyChart = child<TrendChartWidget>(window, "pic")->surface();
+
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Stop"));
+    QVERIFY(!child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(text(window, "txtSP"), QString("90.0"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtLV") != "---", 3000);
+    const QString firstPv = text(window, "txtPV");
+    QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtPV") != firstPv, 3000);
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    window.LiveDisplayTick();
+
+    // The window shows what the link holds, placed by the display arithmetic.
+    const ControllerState& s = window.link().state();
+    QCOMPARE(text(window, "txtPV"), s.PVReading.text);
+    QCOMPARE(child<ShapeWidget>(window, "shpPiston")->y(),
+             Px(PistonTop(DisplayPercent(s.PVReading.scaled), window.geometry())));
+    QCOMPARE(child<QLabel>(window, "imgSP")->y(), Px(MarkerTop(90, window.geometry())));
+    QCOMPARE(child<ShapeWidget>(window, "shpUp")->fillColor(), s.UpValveOn ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    QVERIFY(s.UpValveOn); // a long way to go up: the up valve is wide open
+    QCOMPARE(window.trend().points[100].SP, 90);
+    QVERIFY(child<TrendChartWidget>(window, "pic")->surface() != emptyChart);
+    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
+}
+
+void TestFrmMain::monitorModeLocksTheConnectFrame()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.load();
+    auto* monitor = child<QPushButton>(window, "cmdMonitor");
+    QTest::mouseClick(monitor, Qt::LeftButton);
+    QCOMPARE(monitor->text(), QString("Exit Monitor"));
+    QVERIFY(!child<QGroupBox>(window, "FrameConnect")->isEnabled());
+    QVERIFY(!child<QPushButton>(window, "cmdSetup")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtSP") != "---", 3000);
+    QTest::qWait(300);
+    QCOMPARE(text(window, "txtLV"), QString("---")); // monitor mode never asks for the level
+    QTest::mouseClick(monitor, Qt::LeftButton);
+    QVERIFY(child<QGroupBox>(window, "FrameConnect")->isEnabled());
+}
+
+void TestFrmMain::lostPortShowsNotConnected()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.load();
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    port.vanish();
+    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"));
+    QTest::qWait(300); // polling into a vanished port does no harm
+}
+
+void TestFrmMain::noControllerDisablesThePanel()
+{
+    FakeSerialPort port;
+    frmMain window(port);
+    window.load();
+    QCOMPARE(child<QLabel>(window, "lblUSB")->text(), QString("USB Port: Not Found"));
+    QVERIFY(!child<QPushButton>(window, "cmdRun")->isEnabled());
+    QVERIFY(!child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
+    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"));
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmMain.moc"

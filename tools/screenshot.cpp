@@ -1,0 +1,29 @@
+#include "SimulatedPort.h"
+#include "frmMain.h"
+#include "FrmMainLayout.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+// Developer tool: starts the main window on the simulated controller, polls for a while and
+// saves a picture of the window. Usage: tessavar-screenshot OUT.png [SECONDS] [monitor]
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const int seconds = argc > 2 ? QString(argv[2]).toInt() : 5;
+    const bool monitor = argc > 3 && QString(argv[3]) == QLatin1String("monitor");
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.load();
+    window.show();
+    (monitor ? window.controls().cmdMonitor : window.controls().cmdRun)->click();
+    QTimer::singleShot(seconds * 1000, &app, [&] {
+        window.grab().save(out);
+        app.quit();
+    });
+    return app.exec();
+}
