@@ -1,6 +1,7 @@
 #include "SimulatedPort.h"
 #include "frmMain.h"
 #include "FrmMainLayout.h"
+#include "frmSplash.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 // Developer tool: starts the main window on the simulated controller, polls for a while and
 // saves a picture of the window. Usage: tessavar-screenshot OUT.png [SECONDS] [monitor]
+// A name ending in splash.png takes the splash window instead.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -16,6 +18,12 @@ int main(int argc, char* argv[])
     const QString out = QString::fromLocal8Bit(argv[1]);
     const int seconds = argc > 2 ? QString(argv[2]).toInt() : 5;
     const bool monitor = argc > 3 && QString(argv[3]) == QLatin1String("monitor");
+    if (out.endsWith(QLatin1String("splash.png"))) {
+        frmSplash splash;
+        splash.showScanning(3);
+        splash.show();
+        return splash.grab().save(out) ? 0 : 1;
+    }
     SimulatedPort port(3);
     frmMain window(port);
     window.load();

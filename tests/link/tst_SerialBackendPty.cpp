@@ -12,6 +12,7 @@ class TestSerialBackendPty : public QObject
     Q_OBJECT
 private slots:
     void scanAndPollOverRealSerialIo();
+    void unpluggedDeviceClosesThePortOnce();
 };
 
 void TestSerialBackendPty::scanAndPollOverRealSerialIo()
@@ -54,6 +55,28 @@ void TestSerialBackendPty::scanAndPollOverRealSerialIo()
     QVERIFY(link.state().RelayOn);
     panel.clickRun();
     QVERIFY(heard.contains("?C") && heard.contains("?A"));
+}
+
+void TestSerialBackendPty::unpluggedDeviceClosesThePortOnce()
+{
+    PseudoTerminal peer;
+    if (!peer.open())
+        QSKIP("no pseudo-terminal can be opened here");
+    connect(&peer, &PseudoTerminal::received, &peer, [&](const QByteArray&) { peer.write("@V200TSVR000042B001\r"); });
+    QtSerialPortBackend port(ListPortNamer({peer.devicePath()}));
+    ControllerLink link(port);
+    ControlPanel panel(link);
+    QVERIFY(panel.connectController());
+    QSignalSpy lost(&link, &ControllerLink::connectionLost);
+    panel.clickRun();
+
+    peer.close(); // the cable is pulled
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 3000);
+    QVERIFY(!port.portOpen());
+    QCOMPARE(panel.view().connectCaption, QString("Not Connected"));
+    QTest::qWait(300); // polling goes on writing into nothing, and nothing is reported twice
+    QCOMPARE(lost.size(), 1);
+    panel.clickRun();
 }
 
 QTEST_GUILESS_MAIN(TestSerialBackendPty)

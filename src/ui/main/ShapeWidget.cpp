@@ -5,6 +5,15 @@
 ShapeWidget::ShapeWidget(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A rectangle covers all of its box.
+    setAttribute(Qt::WA_OpaquePaintEvent, kind_ == Kind::Rectangle);
+}
+
+void ShapeWidget::setOpaqueOn(const QColor& background)
+{
+    background_ = background;
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    update();
 }
 
 void ShapeWidget::setFillColor(const QColor& color)
@@ -30,6 +39,8 @@ void ShapeWidget::setBorderWidth(int pixels)
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (background_.isValid() && kind_ != Kind::Rectangle)
+        p.fillRect(rect(), background_);
     p.setRenderHint(QPainter::Antialiasing, kind_ != Kind::Rectangle);
     QPen pen(border_, borderWidth_);
     pen.setJoinStyle(Qt::MiterJoin);

@@ -18,6 +18,10 @@ public:
     void setBorderColor(const QColor& color);
     void setBorderWidth(int pixels);
 
+    // For a shape on a plain background: it paints that background into its corners itself, so
+    // a change of its colour does not repaint what lies behind it (lamps blink ten times a second).
+    void setOpaqueOn(const QColor& background);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -26,4 +30,5 @@ private:
     QColor fill_ = Qt::white;
     QColor border_ = Qt::black;
     int borderWidth_ = 1;
+    QColor background_; // invalid: transparent corners
 };

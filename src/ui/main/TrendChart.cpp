@@ -46,10 +46,9 @@ QString PrintedNumber(double value)
     return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value) + QLatin1Char(' ');
 }
 
-void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend)
+void PlotBackground(QPainter& painter, QSizeF surface, int trendLength)
 {
     const ChartMap at{surface.width() / ChartUnits, surface.height() / ChartUnits};
-    const int stepX = TrendStepX(trend.TrendLength);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(QPointF(0, 0), surface), Qt::black);
@@ -69,11 +68,19 @@ void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend)
     for (int i = 0; i <= 10; ++i)
         print(500, 10750 - 1000 * i, PrintedNumber(10 * i));
     for (int i = 0; i <= 10; ++i)
-        print(800 + 1000 * i, 11000, PrintedNumber(double(i * trend.TrendLength) / 100.0));
+        print(800 + 1000 * i, 11000, PrintedNumber(double(i * trendLength) / 100.0));
     painter.setPen(QColor(0, 255, 0));
     print(250, 5500, QStringLiteral("%"));
     print(6250, 11350, QStringLiteral("Time"));
+    painter.restore();
+}
 
+void PlotTraces(QPainter& painter, QSizeF surface, const TrendBuffer& trend)
+{
+    const ChartMap at{surface.width() / ChartUnits, surface.height() / ChartUnits};
+    const int stepX = TrendStepX(trend.TrendLength);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     const QPen spPen(QColor(255, 255, 0));
     const QPen pvPen(QColor(0, 255, 0));
     for (int i = 0; i < trend.TrendLength; ++i) {
@@ -87,4 +94,10 @@ void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend)
         painter.drawLine(at(x1, TrendY(a.PV)), at(x2, TrendY(b.PV)));
     }
     painter.restore();
+}
+
+void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend)
+{
+    PlotBackground(painter, surface, trend.TrendLength);
+    PlotTraces(painter, surface, trend);
 }

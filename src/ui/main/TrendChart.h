@@ -37,3 +37,8 @@ QString PrintedNumber(double value);
 
 // Redraws the whole chart onto a surface of the given size (logical pixels).
 void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend);
+
+// The two halves of Plot: the background (clear, grid, labels, titles), which changes only with
+// the size and TrendLength, and the two traces over it.
+void PlotBackground(QPainter& painter, QSizeF surface, int trendLength);
+void PlotTraces(QPainter& painter, QSizeF surface, const TrendBuffer& trend);

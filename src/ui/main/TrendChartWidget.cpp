@@ -16,15 +16,24 @@ void TrendChartWidget::ensureSurface()
     surface_ = QImage(pixels, QImage::Format_RGB32);
     surface_.setDevicePixelRatio(dpr);
     surface_.fill(Qt::black);
+    background_ = QImage();
 }
 
 void TrendChartWidget::plot(const TrendBuffer& trend)
 {
     trend_ = &trend;
     ensureSurface();
+    if (background_.isNull() || backgroundLength_ != trend.TrendLength) {
+        background_ = QImage(surface_.size(), surface_.format());
+        background_.setDevicePixelRatio(surface_.devicePixelRatio());
+        QPainter painter(&background_);
+        painter.setFont(font());
+        PlotBackground(painter, QSizeF(size()), trend.TrendLength);
+        backgroundLength_ = trend.TrendLength;
+    }
     QPainter painter(&surface_);
-    painter.setFont(font());
-    Plot(painter, QSizeF(size()), trend);
+    painter.drawImage(QPointF(0, 0), background_);
+    PlotTraces(painter, QSizeF(size()), trend);
     update();
 }
 

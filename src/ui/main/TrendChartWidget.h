@@ -25,5 +25,7 @@ private:
     void ensureSurface();
 
     QImage surface_;
+    QImage background_; // grid and labels, drawn once per size and TrendLength
+    int backgroundLength_ = 0;
     const TrendBuffer* trend_ = nullptr;
 };

@@ -16,7 +16,14 @@
 
 namespace {
 const QColor LampIdle(192, 192, 192);
+
+// A box whose text stays the same is not repainted.
+void showText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
 }
+} // namespace
 
 frmMain::frmMain(SerialPort& cm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -29,6 +36,7 @@ frmMain::frmMain(SerialPort& cm, QWidget* parent)
     SetBackground(this, palette().color(QPalette::Midlight));
     setFixedSize(Px(FrmMainClientWidth), Px(FrmMainClientHeight));
     ui_ = BuildFrmMain(this);
+    makeLampsOpaque();
 
     tmrDisp_.setInterval(250);
     tmrRecLabel_.setInterval(500);
@@ -41,6 +49,15 @@ frmMain::frmMain(SerialPort& cm, QWidget* parent)
     connect(ui_.cmdRun, &QPushButton::clicked, &panel_, &ControlPanel::clickRun);
     connect(ui_.cmdMonitor, &QPushButton::clicked, &panel_, &ControlPanel::clickMonitor);
     connect(&panel_, &ControlPanel::viewChanged, this, &frmMain::applyPanelView);
+}
+
+void frmMain::makeLampsOpaque()
+{
+    // The frame behind a lamp is drawn by the style; take its colour from the lamp's corner.
+    for (ShapeWidget* lamp : {ui_.shpRx, ui_.shpTx, ui_.shpUp, ui_.shpDn, ui_.shpRelay}) {
+        const QImage behind = lamp->parentWidget()->grab(QRect(lamp->pos(), QSize(1, 1))).toImage();
+        lamp->setOpaqueOn(behind.pixelColor(0, 0));
+    }
 }
 
 void frmMain::wireLink()
@@ -100,10 +117,10 @@ void frmMain::LiveDisplayTick()
 {
     const double tankTop = ToTwips(ui_.shpOil->y());
     const LiveDisplayFrame f = ComputeLiveDisplay(link_.state(), geometry_, tankTop);
-    ui_.txtSP->setText(f.spText);
-    ui_.txtPV->setText(f.pvText);
-    ui_.txtER->setText(f.errorText);
-    ui_.txtLV->setText(f.levelText);
+    showText(ui_.txtSP, f.spText);
+    showText(ui_.txtPV, f.pvText);
+    showText(ui_.txtER, f.errorText);
+    showText(ui_.txtLV, f.levelText);
     ui_.imgSP->move(ui_.imgSP->x(), Px(f.markerTop));
     ui_.shpPiston->move(ui_.shpPiston->x(), Px(f.pistonTop));
     ui_.shpLevel->setGeometry(ui_.shpLevel->x(), Px(f.levelTop), ui_.shpLevel->width(), Px(f.levelHeight));

@@ -37,6 +37,7 @@ public:
 
 private:
     void wireLink();
+    void makeLampsOpaque();
     void applyPanelView();
     void showIdentity(const DeviceIdentity& identity);
     void blinkRecordingLabel();
