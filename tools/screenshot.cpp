@@ -1,6 +1,6 @@
+#include "FrmMainLayout.h"
 #include "SimulatedPort.h"
 #include "frmMain.h"
-#include "FrmMainLayout.h"
 #include "frmSplash.h"
 
 #include <QApplication>

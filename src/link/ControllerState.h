@@ -7,8 +7,8 @@
 // One analog channel as the controller reports it.
 struct ChannelReading
 {
-    std::int16_t raw = 0;              // tenths of a percent, as sent
-    float scaled = 0.0f;               // percent; 0 while raw is negative (sentinels)
+    std::int16_t raw = 0;                 // tenths of a percent, as sent
+    float scaled = 0.0f;                  // percent; 0 while raw is negative (sentinels)
     QString text = QStringLiteral("---"); // what the value box shows
 };
 

@@ -20,5 +20,7 @@ PortNamer SystemPortNamer()
 
 PortNamer ListPortNamer(const QStringList& devices)
 {
-    return [devices](int port) { return port >= 1 && port <= devices.size() ? devices.at(port - 1) : QString(); };
+    return [devices](int port) {
+        return port >= 1 && port <= devices.size() ? devices.at(port - 1) : QString();
+    };
 }

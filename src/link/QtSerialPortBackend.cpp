@@ -28,8 +28,9 @@ bool QtSerialPortBackend::setPortOpen(bool open)
     port_.setPortName(device);
     if (!port_.open(QIODevice::ReadWrite))
         return false;
-    const bool configured = port_.setBaudRate(QSerialPort::Baud9600) && port_.setParity(QSerialPort::NoParity) &&
-                            port_.setDataBits(QSerialPort::Data8) && port_.setStopBits(QSerialPort::OneStop) &&
+    const bool configured = port_.setBaudRate(QSerialPort::Baud9600) &&
+                            port_.setParity(QSerialPort::NoParity) && port_.setDataBits(QSerialPort::Data8) &&
+                            port_.setStopBits(QSerialPort::OneStop) &&
                             port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         port_.close();

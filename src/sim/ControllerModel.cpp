@@ -220,7 +220,9 @@ QByteArray ControllerModel::acceptParameters(QByteArrayView hex)
             return fail();
         bytes[std::size_t(i)] = std::uint8_t(high * 16 + low);
     }
-    auto wordAt = [&](int firstByte) { return bytes[std::size_t(firstByte)] * 256 + bytes[std::size_t(firstByte - 1)]; };
+    auto wordAt = [&](int firstByte) {
+        return bytes[std::size_t(firstByte)] * 256 + bytes[std::size_t(firstByte - 1)];
+    };
     for (int b = SPZero; b <= PulseDelay; b += 2)
         if (b < Password || b >= CoarseControlDn)
             if (wordAt(b) > 32767)
@@ -228,7 +230,8 @@ QByteArray ControllerModel::acceptParameters(QByteArrayView hex)
     const bool valid = within(wordAt(CoarseControlUp), 1, 200) && within(wordAt(CoarseControlDn), 1, 200) &&
                        within(wordAt(FineControlUp), 1, 100) && within(wordAt(FineControlDn), 1, 100) &&
                        within(wordAt(OilLevelAlarm), 1, 1000) && within(wordAt(AlarmHysteresis), 1, 900) &&
-                       within(wordAt(PulseDelay), 25, 175) && bytes[SPFail - 1] <= 2 && bytes[PVFail - 1] <= 2 &&
+                       within(wordAt(PulseDelay), 25, 175) && bytes[SPFail - 1] <= 2 &&
+                       bytes[PVFail - 1] <= 2 &&
                        std::all_of(bytes.begin() + Password - 1, bytes.begin() + Password + 3,
                                    [](std::uint8_t d) { return d <= 9; });
     if (!valid)

@@ -13,9 +13,9 @@
 class ControllerModel
 {
 public:
-    static constexpr double StrokeMs = 15000.0; // full stroke with a valve wide open
-    static constexpr int PulseOnMs = 50;        // valve opening of one pulse inside the coarse band
-    static constexpr int LocalHoldMs = 20000;   // the local set point takes a new target this often
+    static constexpr double StrokeMs = 15000.0;    // full stroke with a valve wide open
+    static constexpr int PulseOnMs = 50;           // valve opening of one pulse inside the coarse band
+    static constexpr int LocalHoldMs = 20000;      // the local set point takes a new target this often
     static constexpr double LocalRatePerMs = 0.02; // % per ms the local set point moves
 
     ControllerModel();

@@ -92,7 +92,8 @@ void SimulatedPort::respond(const QByteArray& reply, qsizetype commandLength)
     // One line carries one reply after another: a reply starts when the command is in and the
     // previous reply is out.
     const double now = double(realTime_.nsecsElapsed()) / 1e6;
-    const double start = std::max(now + double(commandLength) * MsPerCharacter + faults.extraDelayMs, lineFreeAtMs_);
+    const double start =
+        std::max(now + double(commandLength) * MsPerCharacter + faults.extraDelayMs, lineFreeAtMs_);
     const qsizetype chunk = faults.splitEvery > 0 ? faults.splitEvery : text.size();
     for (qsizetype from = 0; from < text.size(); from += chunk) {
         const qsizetype size = std::min(chunk, text.size() - from);

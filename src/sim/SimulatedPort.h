@@ -10,12 +10,12 @@
 // Ways the simulated controller misbehaves, for tests and training.
 struct SimFaults
 {
-    bool noReply = false;       // swallow every reply
-    bool answerFail = false;    // "FAIL" in place of every "OK"
-    bool garble = false;        // the first character of each reply is replaced by '~'
-    int splitEvery = 0;         // deliver replies in reads of this many characters (0: whole)
-    bool joinReplies = false;   // hold a reply back and deliver it together with the next one
-    int extraDelayMs = 0;       // added to the reply time of the line
+    bool noReply = false;     // swallow every reply
+    bool answerFail = false;  // "FAIL" in place of every "OK"
+    bool garble = false;      // the first character of each reply is replaced by '~'
+    int splitEvery = 0;       // deliver replies in reads of this many characters (0: whole)
+    bool joinReplies = false; // hold a reply back and deliver it together with the next one
+    int extraDelayMs = 0;     // added to the reply time of the line
 };
 
 // The simulated controller behind the port interface, on one port number. Replies arrive after
@@ -60,6 +60,6 @@ private:
     std::function<std::int64_t()> clock_;
     QElapsedTimer realTime_;
     std::int64_t lastClockMs_ = 0;
-    double lineFreeAtMs_ = 0.0; // real time at which the last queued reply is out
+    double lineFreeAtMs_ = 0.0;   // real time at which the last queued reply is out
     unsigned openGeneration_ = 0; // replies of an earlier opening are dropped
 };

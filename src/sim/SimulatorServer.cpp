@@ -3,8 +3,8 @@
 #include "SimulatedPort.h"
 
 SimulatorServer::SimulatorServer(QObject* parent)
-    : QObject(parent), writer_([this](QByteArrayView bytes) { return terminal_.write(bytes); },
-                               SimulatedPort::MsPerCharacter)
+    : QObject(parent),
+      writer_([this](QByteArrayView bytes) { return terminal_.write(bytes); }, SimulatedPort::MsPerCharacter)
 {
     connect(&terminal_, &PseudoTerminal::received, this, &SimulatorServer::onReceived);
 }

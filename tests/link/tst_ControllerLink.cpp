@@ -147,8 +147,9 @@ void TestControllerLink::panelModesLockEachOther()
     const PanelView monitoring = panel.view();
     QCOMPARE(monitoring.monitorCaption, QString("Exit Monitor"));
     QVERIFY(!monitoring.connectFrameEnabled);
-    for (bool enabled : {monitoring.calibrateEnabled, monitoring.parametersEnabled, monitoring.remoteControlEnabled,
-                         monitoring.diagnosticsEnabled, monitoring.setupEnabled})
+    for (bool enabled :
+         {monitoring.calibrateEnabled, monitoring.parametersEnabled, monitoring.remoteControlEnabled,
+          monitoring.diagnosticsEnabled, monitoring.setupEnabled})
         QVERIFY(!enabled);
     QVERIFY(monitoring.controlPanelEnabled);
     QVERIFY(link.isPolling());

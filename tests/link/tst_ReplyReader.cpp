@@ -71,7 +71,8 @@ void TestReplyReader::channelField_data()
     QTest::newRow("blanks skipped") << QByteArray(" 1 2 ") << true << 12 << 1.2f << "1.2";
     QTest::newRow("decimal point rounds half even") << QByteArray("12.50") << true << 12 << 1.2f << "1.2";
     QTest::newRow("no digits reads 0") << QByteArray("abcde") << true << 0 << 0.0f << "0.0";
-    QTest::newRow("too large for 16 bits keeps reading") << QByteArray("99999") << true << 7 << 0.7f << "prev";
+    QTest::newRow("too large for 16 bits keeps reading")
+        << QByteArray("99999") << true << 7 << 0.7f << "prev";
     QTest::newRow("largest 16-bit value") << QByteArray("32767") << true << 32767 << 3276.7f << "3276.7";
 }
 
@@ -230,7 +231,9 @@ void TestReplyReader::trendAndRecordingHooksFollowPause()
     reader.hooks.Plot = [&] { calls << "plot"; };
     reader.hooks.Paused = [&] { return paused; };
     reader.hooks.Recording = [] { return true; };
-    reader.hooks.AppendRecordSample = [&](float sp, float pv) { calls << QString("record %1 %2").arg(sp).arg(pv); };
+    reader.hooks.AppendRecordSample = [&](float sp, float pv) {
+        calls << QString("record %1 %2").arg(sp).arg(pv);
+    };
     reader.AppendReceived(cr("C00455,00445,00010,00"));
     reader.HandleReply();
     QCOMPARE(calls, QStringList({"push", "plot", "record 45.5 44.5"}));

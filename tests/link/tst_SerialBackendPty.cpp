@@ -62,7 +62,8 @@ void TestSerialBackendPty::unpluggedDeviceClosesThePortOnce()
     PseudoTerminal peer;
     if (!peer.open())
         QSKIP("no pseudo-terminal can be opened here");
-    connect(&peer, &PseudoTerminal::received, &peer, [&](const QByteArray&) { peer.write("@V200TSVR000042B001\r"); });
+    connect(&peer, &PseudoTerminal::received, &peer,
+            [&](const QByteArray&) { peer.write("@V200TSVR000042B001\r"); });
     QtSerialPortBackend port(ListPortNamer({peer.devicePath()}));
     ControllerLink link(port);
     ControlPanel panel(link);

@@ -48,7 +48,8 @@ void TestControllerModel::replies_data()
     QTest::newRow("upload *P1") << "*P1" + good << "OK\r";
     QTest::newRow("upload *P2") << "*P2" + good << "OK\r";
     QTest::newRow("upload short") << "*P1" + good.left(63) << "FAIL\r";
-    QTest::newRow("upload not hex") << "*P1" + good.left(63) + "G" << "FAIL\r";
+    QTest::newRow("upload not hex") << "*P1" + good.left(63) + "G"
+                                    << "FAIL\r";
     QTest::newRow("upload pulse delay 24") << "*P1" + settingsDigits(fresh, 29, 24) << "FAIL\r";
     QTest::newRow("upload coarse 201") << "*P2" + settingsDigits(fresh, 13, 201) << "FAIL\r";
     QTest::newRow("upload negative zero") << "*P1" + settingsDigits(fresh, 1, 0x8000) << "FAIL\r";
@@ -87,11 +88,11 @@ void TestControllerModel::parameterBlockLooksReal()
     ControllerModel model;
     const QByteArray reply = model.handle("?P");
     QCOMPARE(reply.size(), 98);
-    QCOMPARE(model.word(13), 50);  // coarse control up 5.0
-    QCOMPARE(model.word(15), 10);  // fine control up 1.0
-    QCOMPARE(model.word(17), 200); // oil level alarm 20.0
-    QCOMPARE(model.word(19), 20);  // hysteresis 2.0
-    QCOMPARE(model.word(29), 100); // pulse delay
+    QCOMPARE(model.word(13), 50);                       // coarse control up 5.0
+    QCOMPARE(model.word(15), 10);                       // fine control up 1.0
+    QCOMPARE(model.word(17), 200);                      // oil level alarm 20.0
+    QCOMPARE(model.word(19), 20);                       // hysteresis 2.0
+    QCOMPARE(model.word(29), 100);                      // pulse delay
     QCOMPARE(reply.mid(41, 8), QByteArray("01020304")); // password 1234
     QCOMPARE(reply.mid(1, 4), QByteArray("9A01"));      // SP zero 410, low byte first
 }

@@ -2,6 +2,7 @@
 #include "ControllerLink.h"
 #include "SimulatedPort.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -90,10 +91,11 @@ void TestSimulatedPort::repliesTakeTheLineTime()
     SimulatedPort port(1);
     port.setPortOpen(true);
     QSignalSpy events(&port, &SerialPort::onComm);
-    port.output(Commands::PollControl()); // 3 + 22 characters: about 26 ms
-    QTest::qWait(10);
-    QCOMPARE(events.size(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    port.output(Commands::PollControl()); // 3 + 22 characters: about 26 ms on the line
     QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 500);
+    QVERIFY2(clock.elapsed() >= 25, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestSimulatedPort::vanishingPortIsReported()

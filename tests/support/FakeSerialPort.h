@@ -20,7 +20,7 @@ public:
     };
 
     QSet<int> existingPorts;
-    int controllerPort = -1;              // the port the scripted replies come from
+    int controllerPort = -1;                   // the port the scripted replies come from
     QHash<QByteArray, QByteArrayList> replies; // command -> chunks, each delivered as one read
     int replyDelayMs = 0;
 

@@ -93,7 +93,8 @@ void TestFrmMain::pollingMovesValuesPistonAndChart()
     QCOMPARE(child<ShapeWidget>(window, "shpPiston")->y(),
              Px(PistonTop(DisplayPercent(s.PVReading.scaled), window.geometry())));
     QCOMPARE(child<QLabel>(window, "imgSP")->y(), Px(MarkerTop(90, window.geometry())));
-    QCOMPARE(child<ShapeWidget>(window, "shpUp")->fillColor(), s.UpValveOn ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    QCOMPARE(child<ShapeWidget>(window, "shpUp")->fillColor(),
+             s.UpValveOn ? QColor(255, 0, 0) : QColor(0, 0, 0));
     QVERIFY(s.UpValveOn); // a long way to go up: the up valve is wide open
     QCOMPARE(window.trend().points[100].SP, 90);
     QVERIFY(child<TrendChartWidget>(window, "pic")->surface() != emptyChart);

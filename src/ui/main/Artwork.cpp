@@ -28,7 +28,8 @@ void paintLogo(QPainter& p, const QRectF& r)
     p.setBrush(QColor(0, 0, 96));
     p.drawRect(barrel);
     p.setBrush(QColor(0, 192, 192));
-    p.drawRect(QRectF(barrel.left(), barrel.top() + barrel.height() * 0.35, barrel.width(), barrel.height() * 0.12));
+    p.drawRect(
+        QRectF(barrel.left(), barrel.top() + barrel.height() * 0.35, barrel.width(), barrel.height() * 0.12));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(192, 192, 192));
     p.drawRect(QRectF(barrel.center().x() - d * 0.025, disc.top() + d * 0.14, d * 0.05,

@@ -24,7 +24,8 @@ DialWidget::DialWidget(QWidget* parent)
 void DialWidget::prepare(int discDiameter)
 {
     resize(width(), width());
-    disc_->setGeometry((width() - discDiameter) / 2, (height() - discDiameter) / 2, discDiameter, discDiameter);
+    disc_->setGeometry((width() - discDiameter) / 2, (height() - discDiameter) / 2, discDiameter,
+                       discDiameter);
     knob_->raise();
 }
 
@@ -51,6 +52,8 @@ void DialWidget::paintEvent(QPaintEvent*)
     const double s135 = std::sin(DialRadians(135));
     const double c405 = std::cos(DialRadians(405));
     const double s405 = std::sin(DialRadians(405));
-    p.drawText(toPixels({450 + 425 * c135, 500 + 425 * s135}) + QPointF(0, metrics.ascent()), PrintedNumber(0));
-    p.drawText(toPixels({500 + 425 * c405, 500 + 425 * s405}) + QPointF(0, metrics.ascent()), PrintedNumber(100));
+    p.drawText(toPixels({450 + 425 * c135, 500 + 425 * s135}) + QPointF(0, metrics.ascent()),
+               PrintedNumber(0));
+    p.drawText(toPixels({500 + 425 * c405, 500 + 425 * s405}) + QPointF(0, metrics.ascent()),
+               PrintedNumber(100));
 }

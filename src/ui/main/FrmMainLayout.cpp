@@ -62,17 +62,21 @@ void legendLine(QWidget* container, const QString& name, int x1, int x2, int y, 
 void buildDisplay(FrmMainControls& c, QWidget* f1)
 {
     using Kind = ShapeWidget::Kind;
-    c.shpCylinder = shape(f1, "shpCylinder", TwipsRect(840, 480, 2295, 4335), Kind::Rectangle, QColor(0, 0, 128));
+    c.shpCylinder =
+        shape(f1, "shpCylinder", TwipsRect(840, 480, 2295, 4335), Kind::Rectangle, QColor(0, 0, 128));
     c.shpCylinder->setBorderWidth(4);
-    c.shpPiston = shape(f1, "shpPiston", TwipsRect(840, 4200, 2295, 255), Kind::Rectangle, QColor(0, 192, 192));
+    c.shpPiston =
+        shape(f1, "shpPiston", TwipsRect(840, 4200, 2295, 255), Kind::Rectangle, QColor(0, 192, 192));
     c.shpPiston->setBorderColor(QColor(128, 255, 255));
     c.imgSP = PlaceLabel(f1, "imgSP", TwipsRect(240, 4560, 480, 480), QString());
     c.imgSP->setPixmap(Artwork::SetPointMarker(c.imgSP->size(), f1->devicePixelRatioF()));
     c.shpOil = shape(f1, "shpOil", TwipsRect(3360, 3000, 975, 1815), Kind::RoundedRectangle,
                      f1->palette().color(QPalette::Base));
     c.shpOil->setBorderWidth(2);
-    c.shpLevel = shape(f1, "shpLevel", TwipsRect(3360, 3840, 960, 975), Kind::RoundedRectangle, QColor(192, 192, 0));
-    c.Label8 = PlaceLabel(f1, "Label8", TwipsRect(3480, 3720, 735, 255), "OIL", Qt::AlignHCenter | Qt::AlignTop);
+    c.shpLevel =
+        shape(f1, "shpLevel", TwipsRect(3360, 3840, 960, 975), Kind::RoundedRectangle, QColor(192, 192, 0));
+    c.Label8 =
+        PlaceLabel(f1, "Label8", TwipsRect(3480, 3720, 735, 255), "OIL", Qt::AlignHCenter | Qt::AlignTop);
     c.Label8->setFont(SansFont(12, true));
     SetForeground(c.Label8, QColor(128, 128, 0));
     c.txtLV = valueBox(f1, "txtLV", TwipsRect(4560, 4320, 1095, 495), QColor(192, 192, 0));
@@ -82,8 +86,9 @@ void buildDisplay(FrmMainControls& c, QWidget* f1)
     const int tops[] = {360, 960, 1560};
     const int widths[] = {615, 615, 975};
     for (int i = 0; i < 3; ++i) {
-        auto* label = PlaceLabel(frame3, QStringLiteral("Label%1").arg(i + 1), TwipsRect(240, tops[i], widths[i], 375),
-                                 captions[i], Qt::AlignLeft | Qt::AlignVCenter);
+        auto* label =
+            PlaceLabel(frame3, QStringLiteral("Label%1").arg(i + 1), TwipsRect(240, tops[i], widths[i], 375),
+                       captions[i], Qt::AlignLeft | Qt::AlignVCenter);
         label->setFont(RoundedFont(i == 2 ? 14.25 : 15.75));
     }
     c.txtSP = valueBox(frame3, "txtSP", TwipsRect(1200, 360, 1095, 495), QColor(255, 255, 128));
@@ -112,9 +117,11 @@ void buildChart(FrmMainControls& c, QWidget* f1)
     legendLine(c.Frame11, "LineLegend(1)", 1920, 2400, 4080, QColor(128, 255, 128));
     c.cmdPause = button(c.Frame11, "cmdPause", TwipsRect(2760, 3960, 855, 255), "PAUSE");
     c.cmdRecord = button(c.Frame11, "cmdRecord", TwipsRect(3840, 3960, 855, 255), "REC");
-    c.lblHistory = blackLabel(c.Frame11, "lblHistory", TwipsRect(5400, 3960, 1335, 255), "00000", QColor(0, 128, 0));
+    c.lblHistory =
+        blackLabel(c.Frame11, "lblHistory", TwipsRect(5400, 3960, 1335, 255), "00000", QColor(0, 128, 0));
     c.lblRec = blackLabel(c.Frame11, "lblRec", TwipsRect(6840, 3960, 615, 255), "REC", QColor(0, 255, 0));
-    c.lblPause = blackLabel(c.Frame11, "lblPause", TwipsRect(7440, 3960, 855, 255), "PAUSED", QColor(255, 255, 0));
+    c.lblPause =
+        blackLabel(c.Frame11, "lblPause", TwipsRect(7440, 3960, 855, 255), "PAUSED", QColor(255, 255, 0));
     c.lblHistory->hide();
     c.lblRec->hide();
     c.lblPause->hide();
@@ -129,11 +136,13 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
         PlaceLabel(c.FrameCalib, QStringLiteral("Label12(%1)").arg(i), TwipsRect(headLefts[i], 240, 615, 255),
                    heads[i], Qt::AlignHCenter | Qt::AlignTop);
     for (int i = 0; i < 6; ++i)
-        c.cmdCalib[std::size_t(i)] = button(c.FrameCalib, QStringLiteral("cmdCalib(%1)").arg(i),
-                                            TwipsRect(240 + 1200 * (i / 2), i % 2 ? 1080 : 600, 975, 375),
-                                            i % 2 ? "Span" : "Zero");
-    c.cmdCalibOut[0] = button(c.FrameCalib, "cmdCalibOut(0)", TwipsRect(240, 1560, 1695, 375), "Calibrate Output");
-    c.cmdCalibOut[1] = button(c.FrameCalib, "cmdCalibOut(1)", TwipsRect(2040, 1560, 1695, 375), "Calibrate Feedback");
+        c.cmdCalib[std::size_t(i)] =
+            button(c.FrameCalib, QStringLiteral("cmdCalib(%1)").arg(i),
+                   TwipsRect(240 + 1200 * (i / 2), i % 2 ? 1080 : 600, 975, 375), i % 2 ? "Span" : "Zero");
+    c.cmdCalibOut[0] =
+        button(c.FrameCalib, "cmdCalibOut(0)", TwipsRect(240, 1560, 1695, 375), "Calibrate Output");
+    c.cmdCalibOut[1] =
+        button(c.FrameCalib, "cmdCalibOut(1)", TwipsRect(2040, 1560, 1695, 375), "Calibrate Feedback");
     c.FrameCalib->setEnabled(false);
 
     c.picDial = Place<DialWidget>(f1, "picDial", TwipsRect(10200, 4680, 3135, 2775));

@@ -2,13 +2,12 @@
 
 #include "NumberText.h"
 
-
 CylinderGeometry CylinderGeometryFromLayout(double cylinderTop, double cylinderHeight, double markerHeight,
                                             double pistonHeight, double tankHeight)
 {
     auto whole = [](double v) { return int(RoundHalfEven(v)); };
-    return {whole(cylinderHeight), whole(cylinderTop - markerHeight / 2), whole(cylinderHeight - pistonHeight),
-            whole(cylinderTop), whole(tankHeight)};
+    return {whole(cylinderHeight), whole(cylinderTop - markerHeight / 2),
+            whole(cylinderHeight - pistonHeight), whole(cylinderTop), whole(tankHeight)};
 }
 
 std::int16_t DisplayPercent(float scaled)

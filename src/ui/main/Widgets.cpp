@@ -20,7 +20,8 @@ void SetForeground(QWidget* widget, const QColor& color)
 QFont RoundedFont(qreal points)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Comfortaa"),
+                      QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
@@ -29,8 +30,8 @@ QFont RoundedFont(qreal points)
 QFont SansFont(qreal points, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -23,7 +23,7 @@ void SetBackground(QWidget* widget, const QColor& color);
 void SetForeground(QWidget* widget, const QColor& color);
 
 // Free stand-ins for the fonts the layout names.
-QFont RoundedFont(qreal points);  // for "Arial Rounded MT Bold"
+QFont RoundedFont(qreal points);                 // for "Arial Rounded MT Bold"
 QFont SansFont(qreal points, bool bold = false); // for "MS Sans Serif"
 
 QLabel* PlaceLabel(QWidget* container, const QString& name, QRect geometry, const QString& caption,

@@ -17,8 +17,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     setFixedSize(Px(7515), Px(2595));
     auto* banner = Place<QFrame>(this, QStringLiteral("Frame1"), TwipsRect(0, 0, 6735, 1815));
     BuildBanner(banner);
-    PlaceLabel(this, QStringLiteral("lblVersion"), TwipsRect(120, 2040, 7335, 375), QStringLiteral("Version: 2.0.0"),
-               Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceLabel(this, QStringLiteral("lblVersion"), TwipsRect(120, 2040, 7335, 375),
+               QStringLiteral("Version: 2.0.0"), Qt::AlignLeft | Qt::AlignVCenter);
     lblScan_ = PlaceLabel(this, QStringLiteral("lblScan"), TwipsRect(3000, 2040, 4395, 375), QString(),
                           Qt::AlignRight | Qt::AlignVCenter);
     SetForeground(lblScan_, QColor(0, 0, 192));
