@@ -120,12 +120,11 @@ void ControllerLink::onComm(CommEvent event)
         return;
     if (!reader_.AppendReceived(cm_.input()))
         return;
-    while (reader_.hasCompleteReply()) {
-        const char kind = reader_.HandleReply();
+    while (const auto kind = reader_.HandleReply()) {
         emit rxLampChanged(true);
         if (!tmrRx_.isActive())
             tmrRx_.start();
-        if (kind == '@')
+        if (*kind == '@')
             emit identityReceived(reader_.state.identity);
     }
 }

@@ -88,11 +88,11 @@ void ReplyReader::clearBuffer()
     tailLength_ = 0;
 }
 
-char ReplyReader::HandleReply()
+std::optional<char> ReplyReader::HandleReply()
 {
     const qsizetype end = rxBuffer_.indexOf('\r');
     if (end < 0)
-        return 0;
+        return std::nullopt;
     const QByteArrayView reply(rxBuffer_.constData(), end + 1);
     const char kind = reply[0];
     switch (kind) {

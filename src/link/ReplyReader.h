@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 
 #include <functional>
+#include <optional>
 
 // Where the later features plug into reply handling. Every hook is optional.
 struct ReplyHooks
@@ -42,8 +43,8 @@ public:
     bool AppendReceived(QByteArrayView chars);
 
     // Handles the oldest complete reply and removes it from RxBuffer. Returns the reply's first
-    // character, or 0 when no complete reply waits.
-    char HandleReply();
+    // character (any byte, NUL included), or nothing when no complete reply waits.
+    std::optional<char> HandleReply();
 
     bool hasCompleteReply() const { return rxBuffer_.contains('\r'); }
 

@@ -8,7 +8,22 @@
 
 namespace {
 const QByteArray Identity = "@V123ABCDEF1234S001\r";
-}
+
+// A link that found its controller on port n, with the scan's writes forgotten.
+struct Connected
+{
+    FakeSerialPort port;
+    ControllerLink link{port};
+    ControlPanel panel{link};
+
+    explicit Connected(int n)
+    {
+        port.placeController(n, Identity);
+        panel.connectController();
+        port.writes.clear();
+    }
+};
+} // namespace
 
 class TestControllerLink : public QObject
 {
@@ -30,9 +45,8 @@ private slots:
 void TestControllerLink::scanFindsControllerOnSecondPort()
 {
     FakeSerialPort port;
-    port.existingPorts = {3, 7};
-    port.controllerPort = 7;
-    port.replies[Commands::Identify()] = {Identity};
+    port.existingPorts = {3};
+    port.placeController(7, Identity);
     ControllerLink link(port);
     ControlPanel panel(link);
     QSignalSpy tried(&link, &ControllerLink::scanningPort);
@@ -67,9 +81,8 @@ void TestControllerLink::scanWithoutPortsReportsNotFound()
 void TestControllerLink::scanTriesPort255ButNot256()
 {
     FakeSerialPort port;
-    port.existingPorts = {255, 256};
-    port.controllerPort = 255;
-    port.replies[Commands::Identify()] = {Identity};
+    port.placeController(255, Identity);
+    port.existingPorts.insert(256);
     ControllerLink link(port);
     QVERIFY(link.Connect());
     QVERIFY(!port.openAttempts.contains(256));
@@ -79,9 +92,8 @@ void TestControllerLink::scanTriesPort255ButNot256()
 void TestControllerLink::strayCharactersOfOnePortDoNotSpoilTheNext()
 {
     FakeSerialPort port;
-    port.existingPorts = {2, 5};
-    port.controllerPort = 5;
-    port.replies[Commands::Identify()] = {Identity};
+    port.existingPorts = {2};
+    port.placeController(5, Identity);
     ControllerLink link(port);
     // Port 2 answers with noise that never ends in a carriage return.
     QObject::connect(&link, &ControllerLink::scanningPort, &port, [&](int n) {
@@ -94,14 +106,8 @@ void TestControllerLink::strayCharactersOfOnePortDoNotSpoilTheNext()
 
 void TestControllerLink::pollingAlternatesAndRestartsWithControlQuery()
 {
-    FakeSerialPort port;
-    port.existingPorts = {1};
-    port.controllerPort = 1;
-    port.replies[Commands::Identify()] = {Identity};
-    ControllerLink link(port);
-    ControlPanel panel(link);
-    panel.connectController();
-    port.writes.clear();
+    Connected c(1);
+    auto& [port, link, panel] = c;
 
     panel.clickRun();
     QCOMPARE(panel.view().runCaption, QString("Stop"));
@@ -120,14 +126,8 @@ void TestControllerLink::pollingAlternatesAndRestartsWithControlQuery()
 
 void TestControllerLink::monitorModeAsksControlStatusOnly()
 {
-    FakeSerialPort port;
-    port.existingPorts = {1};
-    port.controllerPort = 1;
-    port.replies[Commands::Identify()] = {Identity};
-    ControllerLink link(port);
-    ControlPanel panel(link);
-    panel.connectController();
-    port.writes.clear();
+    Connected c(1);
+    auto& [port, link, panel] = c;
     QSignalSpy tx(&link, &ControllerLink::txLampChanged);
 
     panel.clickMonitor();
@@ -220,13 +220,8 @@ void TestControllerLink::secondExchangeCannotStartWhileOneWaits()
 
 void TestControllerLink::unpluggedPortReportsNotConnected()
 {
-    FakeSerialPort port;
-    port.existingPorts = {4};
-    port.controllerPort = 4;
-    port.replies[Commands::Identify()] = {Identity};
-    ControllerLink link(port);
-    ControlPanel panel(link);
-    panel.connectController();
+    Connected c(4);
+    auto& [port, link, panel] = c;
     panel.clickRun();
     QSignalSpy lost(&link, &ControllerLink::connectionLost);
 

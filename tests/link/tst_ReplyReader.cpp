@@ -1,4 +1,7 @@
+#include "ReaderCheck.h"
 #include "ReplyReader.h"
+
+#include <QRandomGenerator>
 
 #include <QTest>
 
@@ -22,6 +25,7 @@ private slots:
     void parameterReplyAlwaysSetsParamsReceived();
     void trendAndRecordingHooksFollowPause();
     void missingCommaKeepsThatReading();
+    void anyBytesInAnyPiecesGiveTheSameState();
 };
 
 namespace {
@@ -37,7 +41,7 @@ void TestReplyReader::controlStatusFillsReadingsAndFlags()
     QList<QPair<float, float>> pushed;
     reader.hooks.PushTrendPoint = [&](float sp, float pv) { pushed.append({sp, pv}); };
     QVERIFY(reader.AppendReceived(cr("C00500,00480,00020,10")));
-    QCOMPARE(reader.HandleReply(), 'C');
+    QCOMPARE(reader.HandleReply(), std::optional<char>('C'));
     const ControllerState& s = reader.state;
     QCOMPARE(s.SPReading.raw, 500);
     QCOMPARE(s.SPReading.scaled, 50.0f);
@@ -104,7 +108,7 @@ void TestReplyReader::levelReply()
     ReplyReader reader;
     reader.state.UpValveOn = true;
     reader.AppendReceived(cr(reply));
-    QCOMPARE(reader.HandleReply(), 'A');
+    QCOMPARE(reader.HandleReply(), std::optional<char>('A'));
     QTEST(reader.state.LevelReading.scaled, "scaled");
     QTEST(reader.state.LevelReading.text, "text");
     QTEST(reader.state.RelayOn, "relay");
@@ -160,10 +164,10 @@ void TestReplyReader::splitReplyIsHandledOnceComplete()
 {
     ReplyReader reader;
     QVERIFY(!reader.AppendReceived("C00500,004"));
-    QCOMPARE(reader.HandleReply(), '\0');
+    QVERIFY(!reader.HandleReply());
     QCOMPARE(reader.state.SPReading.text, QString("---"));
     QVERIFY(reader.AppendReceived(cr("80,00020,10")));
-    QCOMPARE(reader.HandleReply(), 'C');
+    QCOMPARE(reader.HandleReply(), std::optional<char>('C'));
     QCOMPARE(reader.state.PVReading.raw, 480);
     QVERIFY(!reader.hasCompleteReply());
 }
@@ -172,10 +176,10 @@ void TestReplyReader::joinedRepliesAreAllHandled()
 {
     ReplyReader reader;
     reader.AppendReceived(cr("C00500,00480,00020,10") + cr("A00750,1") + cr("OK"));
-    QCOMPARE(reader.HandleReply(), 'C');
-    QCOMPARE(reader.HandleReply(), 'A');
-    QCOMPARE(reader.HandleReply(), 'O');
-    QCOMPARE(reader.HandleReply(), '\0');
+    QCOMPARE(reader.HandleReply(), std::optional<char>('C'));
+    QCOMPARE(reader.HandleReply(), std::optional<char>('A'));
+    QCOMPARE(reader.HandleReply(), std::optional<char>('O'));
+    QVERIFY(!reader.HandleReply());
     QCOMPARE(reader.state.SPReading.raw, 500);
     QCOMPARE(reader.state.LevelReading.raw, 750);
     QVERIFY(reader.state.AckOK);
@@ -185,10 +189,10 @@ void TestReplyReader::readEndingInsideAReplyKeepsItsTail()
 {
     ReplyReader reader;
     reader.AppendReceived(cr("A00100,0") + "C00200,");
-    QCOMPARE(reader.HandleReply(), 'A');
+    QCOMPARE(reader.HandleReply(), std::optional<char>('A'));
     QCOMPARE(reader.RxBuffer(), QByteArray("C00200,"));
     reader.AppendReceived(cr("00300,00000,01"));
-    QCOMPARE(reader.HandleReply(), 'C');
+    QCOMPARE(reader.HandleReply(), std::optional<char>('C'));
     QCOMPARE(reader.state.SPReading.raw, 200);
     QVERIFY(reader.state.DownValveOn);
 }
@@ -201,8 +205,8 @@ void TestReplyReader::babblingDeviceCannotGrowTheBuffer()
     QCOMPARE(reader.RxBuffer().size(), LongestReply);
     // The next carriage return ends the garbage, and a good reply behind it still counts.
     reader.AppendReceived(cr("") + cr("OK"));
-    QCOMPARE(reader.HandleReply(), 'x');
-    QCOMPARE(reader.HandleReply(), 'O');
+    QCOMPARE(reader.HandleReply(), std::optional<char>('x'));
+    QCOMPARE(reader.HandleReply(), std::optional<char>('O'));
     QVERIFY(reader.state.AckOK);
 }
 
@@ -256,6 +260,38 @@ void TestReplyReader::missingCommaKeepsThatReading()
     QCOMPARE(reader.state.ErrorReading.raw, 300);
     QVERIFY(!reader.state.UpValveOn);
     QVERIFY(!reader.state.DownValveOn); // too short: position 21 holds the carriage return
+}
+
+void TestReplyReader::anyBytesInAnyPiecesGiveTheSameState()
+{
+    // Noise mixed with real replies, cut into reads of random length.
+    const QByteArrayList words = {
+        "C00500,00480,00020,10\r", "A-0200,1\r", "@V1", "OK\r", "FAIL\r", "P00", "\r", ","};
+    QRandomGenerator random(20261212);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes;
+        const int parts = random.bounded(1, 40);
+        for (int i = 0; i < parts; ++i) {
+            if (random.bounded(2)) {
+                bytes += words[random.bounded(int(words.size()))];
+            } else {
+                QByteArray noise(random.bounded(1, 150), '\0');
+                for (char& c : noise)
+                    c = char(random.bounded(256));
+                bytes += noise;
+            }
+        }
+        ReplyReader whole;
+        ReplyReader pieces;
+        QVERIFY(FeedRead(whole, bytes));
+        for (qsizetype from = 0; from < bytes.size();) {
+            const qsizetype n = std::min<qsizetype>(random.bounded(1, 30), bytes.size() - from);
+            QVERIFY(FeedRead(pieces, bytes.sliced(from, n)));
+            from += n;
+        }
+        QVERIFY2(SameState(whole.state, pieces.state), qPrintable(QString("round %1").arg(round)));
+        QCOMPARE(whole.RxBuffer(), pieces.RxBuffer());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReplyReader)

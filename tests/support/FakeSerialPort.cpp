@@ -41,6 +41,13 @@ QByteArray FakeSerialPort::input()
     return std::exchange(received_, {});
 }
 
+void FakeSerialPort::placeController(int n, const QByteArray& identityReply)
+{
+    existingPorts.insert(n);
+    controllerPort = n;
+    replies[QByteArray("?\r")] = {identityReply};
+}
+
 void FakeSerialPort::feed(const QByteArray& text)
 {
     received_.append(text);

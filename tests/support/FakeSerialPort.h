@@ -34,6 +34,9 @@ public:
     void output(QByteArrayView text) override;
     QByteArray input() override;
 
+    // A controller on port n that answers "?" with identityReply.
+    void placeController(int n, const QByteArray& identityReply);
+
     // Delivers text now as one read on the open port.
     void feed(const QByteArray& text);
     // The device disappears: the port closes itself and reports it once.
