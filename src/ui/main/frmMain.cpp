@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 const QColor LampIdle(192, 192, 192);
 
@@ -123,7 +125,10 @@ void frmMain::LiveDisplayTick()
     showText(ui_.txtLV, f.levelText);
     ui_.imgSP->move(ui_.imgSP->x(), Px(f.markerTop));
     ui_.shpPiston->move(ui_.shpPiston->x(), Px(f.pistonTop));
-    ui_.shpLevel->setGeometry(ui_.shpLevel->x(), Px(f.levelTop), ui_.shpLevel->width(), Px(f.levelHeight));
+    // Round the edges, not the height, so the oil always stands on the tank's floor.
+    const int levelTop = Px(f.levelTop);
+    ui_.shpLevel->setGeometry(ui_.shpLevel->x(), levelTop, ui_.shpLevel->width(),
+                              std::max(0, Px(f.levelTop + f.levelHeight) - levelTop));
     ui_.shpUp->setFillColor(f.upLamp);
     ui_.shpDn->setFillColor(f.downLamp);
     ui_.shpRelay->setFillColor(f.relayLamp);
