@@ -66,6 +66,17 @@ double LeadingNumber(QStringView text)
     return leadingNumber(text);
 }
 
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 double RoundHalfEven(double value)
 {
     // The default floating-point rounding mode rounds ties to even.

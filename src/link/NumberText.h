@@ -15,6 +15,9 @@
 double LeadingNumber(QByteArrayView text);
 double LeadingNumber(QStringView text);
 
+// Value of one hexadecimal digit (either case), or -1 for any other character.
+int HexDigitValue(char c);
+
 // Nearest integer, halves to the even neighbour.
 double RoundHalfEven(double value);
 

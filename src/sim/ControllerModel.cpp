@@ -1,5 +1,7 @@
 #include "ControllerModel.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -60,17 +62,6 @@ QByteArray field(double percent)
     return QByteArray::number(tenths).rightJustified(5, '0');
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // Four hexadecimal digits, low byte first, as a word of 0 to 32767.
 std::optional<std::int16_t> hexWord(QByteArrayView text)
 {
@@ -78,7 +69,7 @@ std::optional<std::int16_t> hexWord(QByteArrayView text)
         return std::nullopt;
     int digits[4];
     for (int i = 0; i < 4; ++i)
-        if ((digits[i] = hexDigit(text[i])) < 0)
+        if ((digits[i] = HexDigitValue(text[i])) < 0)
             return std::nullopt;
     const int value = (digits[2] * 16 + digits[3]) * 256 + digits[0] * 16 + digits[1];
     if (value > 32767)
@@ -214,8 +205,8 @@ QByteArray ControllerModel::acceptParameters(QByteArrayView hex)
         return fail();
     std::array<std::uint8_t, 32> bytes{};
     for (int i = 0; i < 32; ++i) {
-        const int high = hexDigit(hex[2 * i]);
-        const int low = hexDigit(hex[2 * i + 1]);
+        const int high = HexDigitValue(hex[2 * i]);
+        const int low = HexDigitValue(hex[2 * i + 1]);
         if (high < 0 || low < 0)
             return fail();
         bytes[std::size_t(i)] = std::uint8_t(high * 16 + low);

@@ -65,6 +65,7 @@ void frmMain::makeLampsOpaque()
 void frmMain::wireLink()
 {
     ReplyHooks& hooks = link_.reader().hooks;
+    hooks.DecodeParameters = [this](QByteArrayView reply) { DecodeParameters(reply, parameters); };
     hooks.PushTrendPoint = [this](float sp, float pv) { trend_.PushTrendPoint(sp, pv); };
     hooks.Plot = [this] { ui_.pic->plot(trend_); };
     hooks.Paused = [this] { return Paused; };

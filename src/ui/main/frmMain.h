@@ -4,6 +4,7 @@
 #include "ControllerLink.h"
 #include "FrmMainLayout.h"
 #include "LiveDisplay.h"
+#include "ParameterCodec.h"
 #include "TrendChart.h"
 
 #include <QTimer>
@@ -27,6 +28,7 @@ public:
     const CylinderGeometry& geometry() const { return geometry_; }
     const FrmMainControls& controls() const { return ui_; }
 
+    ParameterSet parameters; // the controller's settings as last decoded from a "P" reply
     bool Paused = false;
     bool Recording = false;
     QString RemoteSetPointText = QStringLiteral("0000");
