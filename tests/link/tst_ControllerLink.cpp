@@ -2,6 +2,7 @@
 #include "ControlPanel.h"
 #include "ControllerLink.h"
 #include "FakeSerialPort.h"
+#include "RemoteSetPoint.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,7 +15,8 @@ struct Connected
 {
     FakeSerialPort port;
     ControllerLink link{port};
-    ControlPanel panel{link};
+    RemoteSetPoint remote{link};
+    ControlPanel panel{link, remote};
 
     explicit Connected(int n)
     {
@@ -48,7 +50,8 @@ void TestControllerLink::scanFindsControllerOnSecondPort()
     port.existingPorts = {3};
     port.placeController(7, Identity);
     ControllerLink link(port);
-    ControlPanel panel(link);
+    RemoteSetPoint remote(link);
+    ControlPanel panel(link, remote);
     QSignalSpy tried(&link, &ControllerLink::scanningPort);
 
     QVERIFY(panel.connectController());
@@ -70,7 +73,8 @@ void TestControllerLink::scanWithoutPortsReportsNotFound()
 {
     FakeSerialPort port;
     ControllerLink link(port);
-    ControlPanel panel(link);
+    RemoteSetPoint remote(link);
+    ControlPanel panel(link, remote);
     QVERIFY(!panel.connectController());
     QVERIFY(port.writes.isEmpty());
     QCOMPARE(panel.view().usbCaption, QString("USB Port: Not Found"));
@@ -107,7 +111,7 @@ void TestControllerLink::strayCharactersOfOnePortDoNotSpoilTheNext()
 void TestControllerLink::pollingAlternatesAndRestartsWithControlQuery()
 {
     Connected c(1);
-    auto& [port, link, panel] = c;
+    auto& [port, link, remote, panel] = c;
 
     panel.clickRun();
     QCOMPARE(panel.view().runCaption, QString("Stop"));
@@ -127,7 +131,7 @@ void TestControllerLink::pollingAlternatesAndRestartsWithControlQuery()
 void TestControllerLink::monitorModeAsksControlStatusOnly()
 {
     Connected c(1);
-    auto& [port, link, panel] = c;
+    auto& [port, link, remote, panel] = c;
     QSignalSpy tx(&link, &ControllerLink::txLampChanged);
 
     panel.clickMonitor();
@@ -141,7 +145,8 @@ void TestControllerLink::panelModesLockEachOther()
 {
     FakeSerialPort port;
     ControllerLink link(port);
-    ControlPanel panel(link);
+    RemoteSetPoint remote(link);
+    ControlPanel panel(link, remote);
 
     panel.clickMonitor();
     const PanelView monitoring = panel.view();
@@ -221,7 +226,7 @@ void TestControllerLink::secondExchangeCannotStartWhileOneWaits()
 void TestControllerLink::unpluggedPortReportsNotConnected()
 {
     Connected c(4);
-    auto& [port, link, panel] = c;
+    auto& [port, link, remote, panel] = c;
     panel.clickRun();
     QSignalSpy lost(&link, &ControllerLink::connectionLost);
 

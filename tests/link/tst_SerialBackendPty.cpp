@@ -2,6 +2,7 @@
 #include "ControllerLink.h"
 #include "PseudoTerminal.h"
 #include "QtSerialPortBackend.h"
+#include "RemoteSetPoint.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -42,7 +43,8 @@ void TestSerialBackendPty::scanAndPollOverRealSerialIo()
     // Port 1 is a device that does not exist; the controller sits on port 2.
     QtSerialPortBackend port(ListPortNamer({"/dev/tessavar-no-such-port", peer.devicePath()}));
     ControllerLink link(port);
-    ControlPanel panel(link);
+    RemoteSetPoint remote(link);
+    ControlPanel panel(link, remote);
     QVERIFY(panel.connectController());
     QCOMPARE(panel.view().usbCaption, QString("USB Port: 2"));
     QCOMPARE(link.state().identity.ModelNo, QString("TSVR-000042"));
@@ -66,7 +68,8 @@ void TestSerialBackendPty::unpluggedDeviceClosesThePortOnce()
             [&](const QByteArray&) { peer.write("@V200TSVR000042B001\r"); });
     QtSerialPortBackend port(ListPortNamer({peer.devicePath()}));
     ControllerLink link(port);
-    ControlPanel panel(link);
+    RemoteSetPoint remote(link);
+    ControlPanel panel(link, remote);
     QVERIFY(panel.connectController());
     QSignalSpy lost(&link, &ControllerLink::connectionLost);
     panel.clickRun();

@@ -2,6 +2,7 @@
 #include "ControlPanel.h"
 #include "ControllerLink.h"
 #include "QtSerialPortBackend.h"
+#include "RemoteSetPoint.h"
 
 #include <QProcess>
 #include <QTest>
@@ -30,7 +31,8 @@ void TestSimulatorPty::scanPollAndAcknowledgeOverRealSerialIo()
 
     QtSerialPortBackend port(ListPortNamer({device}));
     ControllerLink link(port);
-    ControlPanel panel(link);
+    RemoteSetPoint remote(link);
+    ControlPanel panel(link, remote);
     QVERIFY(panel.connectController());
     QCOMPARE(link.state().identity.ModelNo, QString("EHA4-210315"));
 

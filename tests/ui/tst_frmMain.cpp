@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,6 +23,8 @@ private slots:
     void monitorModeLocksTheConnectFrame();
     void lostPortShowsNotConnected();
     void noControllerDisablesThePanel();
+    void remoteControlDrivesTheControllerSetPoint();
+    void calibrationModeSendsZeroAndSpan();
 };
 
 namespace {
@@ -138,6 +141,61 @@ void TestFrmMain::noControllerDisablesThePanel()
     QVERIFY(!child<QPushButton>(window, "cmdRun")->isEnabled());
     QVERIFY(!child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
     QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"));
+}
+
+void TestFrmMain::remoteControlDrivesTheControllerSetPoint()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    QStringList notices;
+    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    window.load();
+    window.show();
+    auto* knob = child<ShapeWidget>(window, "shpKnob");
+    const QPoint knobAtZero = knob->pos();
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(child<QPushButton>(window, "cmdUp"), Qt::LeftButton);
+    QCOMPARE(text(window, "txtRSP"), QString("0.3"));
+    QVERIFY(knob->pos() != knobAtZero);
+
+    // A drag over the upper half of the dial, rightwards, turns it clockwise.
+    auto* dial = child<QWidget>(window, "picDial");
+    for (int x : {80, 110, 140}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 70), dial->mapToGlobal(QPointF(x, 70)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dial, &move);
+    }
+    const int dialled = window.remote().DialValue;
+    QVERIFY2(dialled > 3, qPrintable(QString::number(dialled)));
+
+    QTest::mouseClick(child<QPushButton>(window, "cmdRemoteControl"), Qt::LeftButton);
+    QCOMPARE(notices, QStringList{"Remote Control Mode ON"});
+    QCOMPARE(child<QPushButton>(window, "cmdRemoteControl")->text(), QString("Exit Control"));
+    QVERIFY(!child<QPushButton>(window, "cmdMonitor")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(port.model().setPoint(), dialled / 10.0, 2000);
+
+    QTest::mouseClick(child<QPushButton>(window, "cmdRemoteControl"), Qt::LeftButton);
+    QCOMPARE(notices.last(), QString("Remote Control Mode OFF"));
+    QVERIFY(!port.model().remoteControl());
+    QVERIFY(child<QPushButton>(window, "cmdMonitor")->isEnabled());
+}
+
+void TestFrmMain::calibrationModeSendsZeroAndSpan()
+{
+    SimulatedPort port(3);
+    port.faults.answerFail = true;
+    frmMain window(port);
+    QStringList notices;
+    window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
+    window.load();
+    QTest::mouseClick(child<QPushButton>(window, "cmdCalibrate"), Qt::LeftButton);
+    QVERIFY(child<QGroupBox>(window, "FrameCalib")->isEnabled());
+    QVERIFY(!child<QGroupBox>(window, "FrameConnect")->isEnabled());
+    QCOMPARE(child<QPushButton>(window, "cmdCalibrate")->text(), QString("Exit Calibrate"));
+    QTest::mouseClick(child<QPushButton>(window, "cmdCalib(5)"), Qt::LeftButton);
+    QCOMPARE(notices, QStringList{"Settings: Calibration failed"});
+    QTest::mouseClick(child<QPushButton>(window, "cmdCalibrate"), Qt::LeftButton);
+    QVERIFY(!child<QGroupBox>(window, "FrameCalib")->isEnabled());
 }
 
 QTEST_MAIN(TestFrmMain)

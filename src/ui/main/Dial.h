@@ -15,6 +15,17 @@ QPointF DialKnobCentre(int dialValue);
 // Outer end of tick k (0 to 10) from the centre (500, 500).
 QPointF DialTickEnd(int k);
 
+struct DialStep
+{
+    int DialValue;
+    int DialLastX;
+};
+
+// One mouse move over the dial at (x, y) in dial units with the left button held: clockwise
+// (rightwards over the upper half, leftwards over the lower half) raises the value, the other
+// way lowers it; by 1 for a move of less than 5 units, else by 10.
+DialStep DragDialStep(double x, double y, int dialLastX, int dialValue);
+
 // "0.0" text of the remote set point box and the "0000" text that is sent.
 QString RemoteSetPointDisplay(int dialValue);
 QString RemoteSetPointText(int dialValue);

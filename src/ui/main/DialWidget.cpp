@@ -4,6 +4,7 @@
 #include "ShapeWidget.h"
 #include "TrendChart.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 DialWidget::DialWidget(QWidget* parent)
@@ -32,6 +33,22 @@ void DialWidget::prepare(int discDiameter)
 QPointF DialWidget::toPixels(QPointF units) const
 {
     return {units.x() * width() / 1000.0, units.y() * height() / 1000.0};
+}
+
+QPointF DialWidget::toUnits(QPointF pixels) const
+{
+    return {pixels.x() * 1000.0 / width(), pixels.y() * 1000.0 / height()};
+}
+
+QRectF DialWidget::discInUnits() const
+{
+    const QRectF box = disc_->geometry();
+    return {toUnits(box.topLeft()), toUnits(box.topLeft() + QPointF(box.width(), box.height()))};
+}
+
+void DialWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved(toUnits(event->position()), event->buttons());
 }
 
 void DialWidget::placeKnob(int dialValue)

@@ -19,9 +19,15 @@ public:
     ShapeWidget* disc() const { return disc_; }
     ShapeWidget* knob() const { return knob_; }
     QPointF toPixels(QPointF dialUnits) const;
+    QPointF toUnits(QPointF pixels) const;
+    QRectF discInUnits() const;
+
+signals:
+    void mouseMoved(QPointF dialUnits, Qt::MouseButtons buttons);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     ShapeWidget* disc_;

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Artwork.h"
+#include "Dial.h"
 #include "DialWidget.h"
 #include "ShapeWidget.h"
 #include "TrendChartWidget.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -29,7 +31,7 @@ void showText(QLineEdit* box, const QString& text)
 
 frmMain::frmMain(SerialPort& cm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      link_(cm), panel_(link_)
+      link_(cm), remote_(link_), panel_(link_, remote_)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessavar"));
@@ -48,9 +50,39 @@ frmMain::frmMain(SerialPort& cm, QWidget* parent)
     tmrRecLabel_.start();
 
     wireLink();
+    wireControls();
+}
+
+void frmMain::wireControls()
+{
+    showNotice = [this](const Notice& n) {
+        const auto icon =
+            n.icon == Notice::Icon::Information ? QMessageBox::Information : QMessageBox::Warning;
+        QMessageBox box(icon, n.title, n.text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    connect(&panel_, &ControlPanel::notify, this, [this](const Notice& n) { showNotice(n); });
+    connect(&panel_, &ControlPanel::viewChanged, this, &frmMain::applyPanelView);
     connect(ui_.cmdRun, &QPushButton::clicked, &panel_, &ControlPanel::clickRun);
     connect(ui_.cmdMonitor, &QPushButton::clicked, &panel_, &ControlPanel::clickMonitor);
-    connect(&panel_, &ControlPanel::viewChanged, this, &frmMain::applyPanelView);
+    connect(ui_.cmdRemoteControl, &QPushButton::clicked, &panel_, &ControlPanel::clickRemoteControl);
+    connect(ui_.cmdCalibrate, &QPushButton::clicked, &panel_, &ControlPanel::clickCalibrate);
+    for (int i = 0; i < int(ui_.cmdCalib.size()); ++i)
+        connect(ui_.cmdCalib[std::size_t(i)], &QPushButton::clicked, &panel_,
+                [this, i] { panel_.clickCalib(i); });
+
+    connect(ui_.cmdUp, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickUp);
+    connect(ui_.cmdDown, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickDown);
+    connect(ui_.picDial, &DialWidget::mouseMoved, &remote_, [this](QPointF at, Qt::MouseButtons buttons) {
+        remote_.mouseMove(at, buttons, ui_.picDial->discInUnits());
+    });
+    connect(&remote_, &RemoteSetPoint::dialChanged, this, &frmMain::showDial);
+}
+
+void frmMain::showDial(int dialValue)
+{
+    ui_.picDial->placeKnob(dialValue);
+    ui_.txtRSP->setText(RemoteSetPointDisplay(dialValue));
 }
 
 void frmMain::makeLampsOpaque()
@@ -80,7 +112,7 @@ void frmMain::wireLink()
 
 void frmMain::load()
 {
-    RemoteSetPointText = QStringLiteral("0000");
+    remote_.RemoteSetPointText = QStringLiteral("0000");
     Paused = false;
     Recording = false;
 
@@ -91,9 +123,9 @@ void frmMain::load()
 
     // Dial: square, disc centred, knob at 0.
     ui_.picDial->prepare(ui_.picDial->disc()->width());
-    DialLastX = 0;
-    DialValue = 0;
-    ui_.picDial->placeKnob(DialValue);
+    remote_.DialLastX = 0;
+    remote_.DialValue = 0;
+    ui_.picDial->placeKnob(remote_.DialValue);
 
     const QRect cylinder = ui_.shpCylinder->geometry();
     geometry_ = CylinderGeometryFromLayout(ToTwips(cylinder.top()), ToTwips(cylinder.height()),
@@ -141,6 +173,10 @@ void frmMain::applyPanelView()
     ui_.cmdRun->setText(v.runCaption);
     ui_.cmdRun->setEnabled(v.runEnabled);
     ui_.cmdMonitor->setText(v.monitorCaption);
+    ui_.cmdMonitor->setEnabled(v.monitorEnabled);
+    ui_.cmdRemoteControl->setText(v.remoteControlCaption);
+    ui_.cmdCalibrate->setText(v.calibrateCaption);
+    ui_.FrameCalib->setEnabled(v.calibFrameEnabled);
     ui_.lblUSB->setText(v.usbCaption);
     ui_.lblConnect->setText(v.connectCaption);
     ui_.FrameConnect->setEnabled(v.connectFrameEnabled);

@@ -4,11 +4,15 @@
 #include "ControllerLink.h"
 #include "FrmMainLayout.h"
 #include "LiveDisplay.h"
+#include "Notice.h"
 #include "ParameterCodec.h"
+#include "RemoteSetPoint.h"
 #include "TrendChart.h"
 
 #include <QTimer>
+
 #include <QWidget>
+#include <functional>
 
 class SerialPort;
 
@@ -24,6 +28,7 @@ public:
 
     ControllerLink& link() { return link_; }
     ControlPanel& panel() { return panel_; }
+    RemoteSetPoint& remote() { return remote_; }
     const TrendBuffer& trend() const { return trend_; }
     const CylinderGeometry& geometry() const { return geometry_; }
     const FrmMainControls& controls() const { return ui_; }
@@ -31,20 +36,23 @@ public:
     ParameterSet parameters; // the controller's settings as last decoded from a "P" reply
     bool Paused = false;
     bool Recording = false;
-    QString RemoteSetPointText = QStringLiteral("0000");
-    int DialValue = 0;
-    int DialLastX = 0;
+
+    // Shows a message box; tests put a recorder here.
+    std::function<void(const Notice&)> showNotice;
 
     void LiveDisplayTick();
 
 private:
     void wireLink();
+    void wireControls();
+    void showDial(int dialValue);
     void makeLampsOpaque();
     void applyPanelView();
     void showIdentity(const DeviceIdentity& identity);
     void blinkRecordingLabel();
 
     ControllerLink link_;
+    RemoteSetPoint remote_;
     ControlPanel panel_;
     TrendBuffer trend_;
     CylinderGeometry geometry_;

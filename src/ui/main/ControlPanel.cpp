@@ -1,0 +1,151 @@
+#include "ControlPanel.h"
+
+#include "Commands.h"
+#include "RemoteSetPoint.h"
+
+namespace {
+const QString Scan = QStringLiteral("Scan");
+const QString Stop = QStringLiteral("Stop");
+const QString Monitor = QStringLiteral("Monitor");
+const QString ExitMonitor = QStringLiteral("Exit Monitor");
+const QString RemoteControl = QStringLiteral("Remote Control");
+const QString ExitControl = QStringLiteral("Exit Control");
+const QString Calibrate = QStringLiteral("Calibrate");
+const QString ExitCalibrate = QStringLiteral("Exit Calibrate");
+
+Notice information(const char* text, const char* title)
+{
+    return {Notice::Icon::Information, QString::fromLatin1(text), QString::fromLatin1(title)};
+}
+
+Notice warning(const char* text, const char* title)
+{
+    return {Notice::Icon::Warning, QString::fromLatin1(text), QString::fromLatin1(title)};
+}
+} // namespace
+
+QString UsbPortCaption(bool found, int port)
+{
+    return found ? QStringLiteral("USB Port: %1").arg(port) : QStringLiteral("USB Port: Not Found");
+}
+
+ControlPanel::ControlPanel(ControllerLink& link, RemoteSetPoint& remote, QObject* parent)
+    : QObject(parent), link_(link), remote_(remote)
+{
+    connect(&link_, &ControllerLink::connectionLost, this, [this] {
+        view_.connectCaption = QStringLiteral("Not Connected");
+        emit viewChanged();
+    });
+}
+
+bool ControlPanel::connectController()
+{
+    const bool found = link_.Connect();
+    view_.usbCaption = UsbPortCaption(found, link_.cm().commPort());
+    if (found) {
+        view_.connectCaption = QStringLiteral("Connected");
+    } else {
+        view_.runEnabled = false;
+        view_.controlPanelEnabled = false;
+    }
+    emit viewChanged();
+    return found;
+}
+
+void ControlPanel::lockForMode(Service own, bool locked)
+{
+    const bool enabled = !locked;
+    view_.calibrateEnabled = own == Service::Calibrate || enabled;
+    view_.parametersEnabled = enabled;
+    view_.remoteControlEnabled = own == Service::RemoteControl || enabled;
+    view_.diagnosticsEnabled = enabled;
+    view_.monitorEnabled = own == Service::Monitor || enabled;
+    view_.setupEnabled = enabled;
+    view_.connectFrameEnabled = enabled;
+}
+
+void ControlPanel::tellOutcome(const AckResult& ack, const Notice& success, const Notice& failure)
+{
+    if (ack.ok)
+        emit notify(success);
+    if (ack.fail)
+        emit notify(failure);
+}
+
+void ControlPanel::clickRun()
+{
+    if (view_.runCaption == Scan) {
+        link_.startPolling(false);
+        view_.runCaption = Stop;
+        view_.controlPanelEnabled = false;
+    } else {
+        link_.stopPolling();
+        view_.runCaption = Scan;
+        view_.controlPanelEnabled = true;
+    }
+    emit viewChanged();
+}
+
+void ControlPanel::clickMonitor()
+{
+    if (view_.monitorCaption == Monitor) {
+        view_.monitorCaption = ExitMonitor;
+        lockForMode(Service::Monitor, true);
+        link_.startPolling(true);
+    } else {
+        link_.stopPolling();
+        view_.monitorCaption = Monitor;
+        lockForMode(Service::Monitor, false);
+    }
+    emit viewChanged();
+}
+
+void ControlPanel::clickRemoteControl()
+{
+    // A click while another exchange waits would find the flags of that exchange.
+    if (link_.isWaiting())
+        return;
+    if (view_.remoteControlCaption == RemoteControl) {
+        view_.remoteControlCaption = ExitControl;
+        lockForMode(Service::RemoteControl, true);
+        emit viewChanged();
+        link_.SendAndWait(Commands::RemoteEnterControl());
+        const AckResult ack = link_.SendAndWait(Commands::RemoteRequest());
+        if (ack.ok) {
+            emit notify(information("Remote Control Mode ON", "Remote Control"));
+            remote_.tmrRScan().start();
+        }
+        if (ack.fail)
+            emit notify(warning("Remote Control failed", "Remote Control"));
+        return;
+    }
+    remote_.tmrRScan().stop();
+    const AckResult ack = link_.SendAndWait(Commands::RemoteLeave());
+    if (ack.ok) {
+        emit notify(information("Remote Control Mode OFF", "Remote Control"));
+        remote_.tmrRScan().start();
+    }
+    if (ack.fail)
+        emit notify(warning("Main Control failed", "Remote Control"));
+    view_.remoteControlCaption = RemoteControl;
+    lockForMode(Service::RemoteControl, false);
+    emit viewChanged();
+}
+
+void ControlPanel::clickCalibrate()
+{
+    const bool entering = view_.calibrateCaption == Calibrate;
+    view_.calibrateCaption = entering ? ExitCalibrate : Calibrate;
+    lockForMode(Service::Calibrate, entering);
+    view_.calibFrameEnabled = entering;
+    emit viewChanged();
+}
+
+void ControlPanel::clickCalib(int index)
+{
+    if (index < 0 || index > 5)
+        return;
+    const AckResult ack = link_.SendAndWait(Commands::InputCalibCommand(index));
+    tellOutcome(ack, information("Calibration successful", "Settings"),
+                warning("Calibration failed", "Settings"));
+}

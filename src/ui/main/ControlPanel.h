@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ControllerLink.h"
+#include "Notice.h"
+
+#include <QObject>
+#include <QString>
+
+class RemoteSetPoint;
+
+// What the Connect frame and the control panel show. The window copies it onto its widgets.
+struct PanelView
+{
+    QString runCaption = QStringLiteral("Scan");
+    QString monitorCaption = QStringLiteral("Monitor");
+    QString remoteControlCaption = QStringLiteral("Remote Control");
+    QString calibrateCaption = QStringLiteral("Calibrate");
+    QString usbCaption = QStringLiteral("USB Port:");
+    QString connectCaption = QStringLiteral("Not Connected");
+    bool runEnabled = true;
+    bool connectFrameEnabled = true;
+    bool controlPanelEnabled = true;
+    bool calibrateEnabled = true;
+    bool parametersEnabled = true;
+    bool remoteControlEnabled = true;
+    bool diagnosticsEnabled = true;
+    bool monitorEnabled = true;
+    bool setupEnabled = true;
+    bool calibFrameEnabled = false;
+};
+
+// The modes of the Connect frame and the control panel: polling with the Scan button, monitor,
+// remote control and calibration. At most one is on; a mode is what its button's caption says.
+class ControlPanel : public QObject
+{
+    Q_OBJECT
+public:
+    ControlPanel(ControllerLink& link, RemoteSetPoint& remote, QObject* parent = nullptr);
+
+    const PanelView& view() const { return view_; }
+
+    // Runs the port scan and shows its outcome.
+    bool connectController();
+
+    void clickRun();
+    void clickMonitor();
+    void clickRemoteControl();
+    void clickCalibrate();
+    // Zero and span buttons 0 to 5 of input calibration.
+    void clickCalib(int index);
+
+signals:
+    void viewChanged();
+    void notify(const Notice& notice);
+
+private:
+    enum class Service { Calibrate, Parameters, RemoteControl, Diagnostics, Monitor, Setup };
+    // Locks the service buttons but the mode's own, and the Connect frame; or frees them all.
+    void lockForMode(Service own, bool locked);
+    // Two flags may both be set: success is told first.
+    void tellOutcome(const AckResult& ack, const Notice& success, const Notice& failure);
+
+    ControllerLink& link_;
+    RemoteSetPoint& remote_;
+    PanelView view_;
+};
+
+QString UsbPortCaption(bool found, int port);

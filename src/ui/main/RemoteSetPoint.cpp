@@ -1,0 +1,46 @@
+#include "RemoteSetPoint.h"
+
+#include "Commands.h"
+#include "Dial.h"
+
+RemoteSetPoint::RemoteSetPoint(ControllerLink& link, QObject* parent) : QObject(parent), link_(link)
+{
+    tmrRScan_.setInterval(100);
+    connect(&tmrRScan_, &QTimer::timeout, this, &RemoteSetPoint::tick);
+}
+
+void RemoteSetPoint::UpdateDial()
+{
+    RemoteSetPointText = ::RemoteSetPointText(DialValue);
+    emit dialChanged(DialValue);
+}
+
+void RemoteSetPoint::clickUp()
+{
+    DialValue = std::min(DialValue + 1, 1000);
+    UpdateDial();
+}
+
+void RemoteSetPoint::clickDown()
+{
+    DialValue = std::max(DialValue - 1, 0);
+    UpdateDial();
+}
+
+void RemoteSetPoint::mouseMove(QPointF at, Qt::MouseButtons buttons, const QRectF& disc)
+{
+    const bool inside =
+        at.x() > disc.left() && at.x() < disc.right() && at.y() > disc.top() && at.y() < disc.bottom();
+    if (buttons != Qt::LeftButton || !inside)
+        return;
+    const DialStep step = DragDialStep(at.x(), at.y(), DialLastX, DialValue);
+    DialValue = step.DialValue;
+    DialLastX = step.DialLastX;
+    UpdateDial();
+}
+
+void RemoteSetPoint::tick()
+{
+    link_.write(Commands::RemoteSetPointCommand(RemoteSetPointText));
+    link_.lightTxLamp();
+}

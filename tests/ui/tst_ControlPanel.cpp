@@ -1,0 +1,262 @@
+#include "Commands.h"
+#include "ControlPanel.h"
+#include "Dial.h"
+#include "FakeSerialPort.h"
+#include "RemoteSetPoint.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Notice)
+
+// Remote control and input calibration through the control panel, on a fake port.
+class TestControlPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void knobCentre_data();
+    void knobCentre();
+    void dragStep_data();
+    void dragStep();
+    void remoteSetPointTexts();
+    void stepButtonsStopAtTheEnds();
+    void onlyALeftDragInsideTheDiscTurnsIt_data();
+    void onlyALeftDragInsideTheDiscTurnsIt();
+    void remoteSetPointTickSendsTheValue();
+    void remoteControl_data();
+    void remoteControl();
+    void clickDuringAWaitIsIgnored();
+    void calibrateTwiceRestoresThePanel();
+    void calibrationOutcome_data();
+    void calibrationOutcome();
+};
+
+namespace {
+// A panel on a fake controller that answers as scripted.
+struct Bench
+{
+    FakeSerialPort port;
+    ControllerLink link{port};
+    RemoteSetPoint remote{link};
+    ControlPanel panel{link, remote};
+    QStringList notices;
+
+    Bench()
+    {
+        port.existingPorts = {1};
+        port.controllerPort = 1;
+        port.replyDelayMs = 10;
+        port.setPortOpen(true);
+        QObject::connect(&panel, &ControlPanel::notify, &panel,
+                         [this](const Notice& n) { notices << n.title + ": " + n.text; });
+    }
+};
+} // namespace
+
+void TestControlPanel::knobCentre_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QPointF>("centre");
+    QTest::newRow("0 lower left") << 0 << QPointF(287.9, 712.2);
+    QTest::newRow("250") << 250 << QPointF(222.8, 385.3);
+    QTest::newRow("500 top") << 500 << QPointF(499.8, 200.0);
+    QTest::newRow("750") << 750 << QPointF(777.1, 385.0);
+    QTest::newRow("1000 lower right") << 1000 << QPointF(712.4, 711.9);
+}
+
+void TestControlPanel::knobCentre()
+{
+    QFETCH(int, value);
+    QFETCH(QPointF, centre);
+    const QPointF at = DialKnobCentre(value);
+    QVERIFY2(std::abs(at.x() - centre.x()) < 0.06 && std::abs(at.y() - centre.y()) < 0.06,
+             qPrintable(QString("%1, %2").arg(at.x()).arg(at.y())));
+}
+
+void TestControlPanel::dragStep_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("lastX");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("newLastX");
+    QTest::newRow("upper, small move right") << 100.4 << 300.0 << 100 << 501 << 100;
+    QTest::newRow("upper, steps up and back") << 100.6 << 300.0 << 100 << 500 << 101;
+    QTest::newRow("upper, big move right") << 112.3 << 300.0 << 100 << 510 << 112;
+    QTest::newRow("upper, big move left") << 80.0 << 300.0 << 100 << 490 << 80;
+    QTest::newRow("lower, big move left rises by 9") << 590.2 << 700.0 << 600 << 509 << 590;
+    QTest::newRow("vertical move changes nothing") << 100.0 << 300.0 << 100 << 500 << 100;
+}
+
+void TestControlPanel::dragStep()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, lastX);
+    const DialStep step = DragDialStep(x, y, lastX, 500);
+    QTEST(step.DialValue, "value");
+    QTEST(step.DialLastX, "newLastX");
+}
+
+void TestControlPanel::remoteSetPointTexts()
+{
+    QCOMPARE(RemoteSetPointDisplay(453), QString("45.3"));
+    QCOMPARE(RemoteSetPointDisplay(0), QString("0.0"));
+    QCOMPARE(RemoteSetPointDisplay(1000), QString("100.0"));
+    QCOMPARE(RemoteSetPointText(453), QString("0453"));
+    QCOMPARE(Commands::RemoteSetPointCommand("0453"), QByteArray("%RS0453\r"));
+}
+
+void TestControlPanel::stepButtonsStopAtTheEnds()
+{
+    Bench b;
+    b.remote.DialValue = 999;
+    b.remote.clickUp();
+    b.remote.clickUp();
+    QCOMPARE(b.remote.DialValue, 1000);
+    QCOMPARE(b.remote.RemoteSetPointText, QString("1000"));
+    b.remote.DialValue = 0;
+    b.remote.clickDown();
+    QCOMPARE(b.remote.DialValue, 0);
+    QCOMPARE(b.remote.RemoteSetPointText, QString("0000"));
+}
+
+void TestControlPanel::onlyALeftDragInsideTheDiscTurnsIt_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("turns");
+    QTest::newRow("left inside") << int(Qt::LeftButton) << QPointF(300, 300) << true;
+    QTest::newRow("right inside") << int(Qt::RightButton) << QPointF(300, 300) << false;
+    QTest::newRow("both inside") << int(Qt::LeftButton | Qt::RightButton) << QPointF(300, 300) << false;
+    QTest::newRow("left outside") << int(Qt::LeftButton) << QPointF(100, 300) << false;
+    QTest::newRow("left on the edge") << int(Qt::LeftButton) << QPointF(153.1, 300) << false;
+}
+
+void TestControlPanel::onlyALeftDragInsideTheDiscTurnsIt()
+{
+    QFETCH(int, buttons);
+    QFETCH(QPointF, at);
+    Bench b;
+    b.remote.DialLastX = 200;
+    QSignalSpy changed(&b.remote, &RemoteSetPoint::dialChanged);
+    b.remote.mouseMove(at, Qt::MouseButtons(buttons), QRectF(QPointF(153.1, 153.1), QPointF(846.9, 846.9)));
+    QTEST(!changed.isEmpty(), "turns");
+}
+
+void TestControlPanel::remoteSetPointTickSendsTheValue()
+{
+    Bench b;
+    b.remote.DialValue = 453;
+    b.remote.UpdateDial();
+    QSignalSpy tx(&b.link, &ControllerLink::txLampChanged);
+    b.remote.tmrRScan().start();
+    QTRY_VERIFY_WITH_TIMEOUT(b.port.writes.size() >= 2, 1000);
+    b.remote.tmrRScan().stop();
+    QCOMPARE(b.port.writes[0].text, QByteArray("%RS0453\r"));
+    QVERIFY(tx.contains(QVariantList{true}));
+}
+
+void TestControlPanel::remoteControl_data()
+{
+    QTest::addColumn<QByteArray>("enterReply");
+    QTest::addColumn<QByteArray>("leaveReply");
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<bool>("sendingAfterEntry");
+    QTest::addColumn<bool>("sendingAfterExit");
+    QTest::newRow("OK both ways") << QByteArray("OK\r") << QByteArray("OK\r")
+                                  << QStringList{"Remote Control: Remote Control Mode ON",
+                                                 "Remote Control: Remote Control Mode OFF"}
+                                  << true << true;
+    QTest::newRow("entry refused") << QByteArray("FAIL\r") << QByteArray("")
+                                   << QStringList{"Remote Control: Remote Control failed"} << false << false;
+    QTest::newRow("exit refused") << QByteArray("OK\r") << QByteArray("FAIL\r")
+                                  << QStringList{"Remote Control: Remote Control Mode ON",
+                                                 "Remote Control: Main Control failed"}
+                                  << true << false;
+}
+
+void TestControlPanel::remoteControl()
+{
+    QFETCH(QByteArray, enterReply);
+    QFETCH(QByteArray, leaveReply);
+    Bench b;
+    b.port.replies[Commands::RemoteEnterControl()] = {"OK\r"};
+    if (!enterReply.isEmpty())
+        b.port.replies[Commands::RemoteRequest()] = {enterReply};
+    if (!leaveReply.isEmpty())
+        b.port.replies[Commands::RemoteLeave()] = {leaveReply};
+
+    b.panel.clickRemoteControl();
+    QCOMPARE(b.panel.view().remoteControlCaption, QString("Exit Control"));
+    QVERIFY(!b.panel.view().monitorEnabled && !b.panel.view().calibrateEnabled &&
+            !b.panel.view().setupEnabled);
+    QVERIFY(!b.panel.view().connectFrameEnabled);
+    QVERIFY(b.panel.view().remoteControlEnabled);
+    QTEST(b.remote.tmrRScan().isActive(), "sendingAfterEntry");
+    QCOMPARE(b.port.writtenTexts().mid(0, 2), QByteArrayList({"%C0\r", "%R1\r"}));
+
+    b.panel.clickRemoteControl();
+    QCOMPARE(b.panel.view().remoteControlCaption, QString("Remote Control"));
+    QVERIFY(b.panel.view().monitorEnabled && b.panel.view().connectFrameEnabled);
+    QTEST(b.remote.tmrRScan().isActive(), "sendingAfterExit");
+    QTEST(b.notices, "notices");
+    QVERIFY(b.port.writtenTexts().contains("%C1\r"));
+}
+
+void TestControlPanel::clickDuringAWaitIsIgnored()
+{
+    Bench b;
+    b.port.replies["#A\r"] = {"OK\r"};
+    QTimer::singleShot(20, &b.panel, [&] { b.panel.clickRemoteControl(); });
+    b.panel.clickCalib(0);
+    QCOMPARE(b.panel.view().remoteControlCaption, QString("Remote Control"));
+    QCOMPARE(b.port.writtenTexts(), QByteArrayList{"#A\r"});
+    QCOMPARE(b.notices, QStringList{"Settings: Calibration successful"});
+}
+
+void TestControlPanel::calibrateTwiceRestoresThePanel()
+{
+    Bench b;
+    const PanelView before = b.panel.view();
+    b.panel.clickCalibrate();
+    QCOMPARE(b.panel.view().calibrateCaption, QString("Exit Calibrate"));
+    QVERIFY(b.panel.view().calibFrameEnabled);
+    QVERIFY(!b.panel.view().connectFrameEnabled);
+    QVERIFY(!b.panel.view().parametersEnabled && !b.panel.view().remoteControlEnabled);
+    QVERIFY(b.panel.view().calibrateEnabled);
+    b.panel.clickCalibrate();
+    const PanelView& after = b.panel.view();
+    QCOMPARE(after.calibrateCaption, before.calibrateCaption);
+    QCOMPARE(after.calibFrameEnabled, before.calibFrameEnabled);
+    QCOMPARE(after.connectFrameEnabled, before.connectFrameEnabled);
+    QCOMPARE(after.parametersEnabled, before.parametersEnabled);
+    QCOMPARE(after.monitorEnabled, before.monitorEnabled);
+    QCOMPARE(after.setupEnabled, before.setupEnabled);
+    QVERIFY(b.port.writes.isEmpty()); // the toggle sends nothing
+}
+
+void TestControlPanel::calibrationOutcome_data()
+{
+    QTest::addColumn<QByteArrayList>("replies");
+    QTest::addColumn<QStringList>("notices");
+    QTest::newRow("OK") << QByteArrayList{"OK\r"} << QStringList{"Settings: Calibration successful"};
+    QTest::newRow("FAIL") << QByteArrayList{"FAIL\r"} << QStringList{"Settings: Calibration failed"};
+    QTest::newRow("both, success first")
+        << QByteArrayList{"FAIL\r", "OK\r"}
+        << QStringList{"Settings: Calibration successful", "Settings: Calibration failed"};
+    QTest::newRow("none") << QByteArrayList{} << QStringList{};
+}
+
+void TestControlPanel::calibrationOutcome()
+{
+    QFETCH(QByteArrayList, replies);
+    Bench b;
+    b.port.replies["#D\r"] = replies;
+    b.panel.clickCalib(3);
+    QCOMPARE(b.port.writtenTexts(), QByteArrayList{"#D\r"});
+    QTEST(b.notices, "notices");
+}
+
+QTEST_GUILESS_MAIN(TestControlPanel)
+#include "tst_ControlPanel.moc"
