@@ -1,6 +1,7 @@
 #include "FrmMainLayout.h"
 #include "SimulatedPort.h"
 #include "frmMain.h"
+#include "frmParameters.h"
 #include "frmSplash.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 
 // Developer tool: starts the main window on the simulated controller, polls for a while and
 // saves a picture of the window. Usage: tessavar-screenshot OUT.png [SECONDS] [monitor]
-// A name ending in splash.png takes the splash window instead.
+// A name ending in splash.png or parameters.png takes that window instead.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -23,6 +24,13 @@ int main(int argc, char* argv[])
         splash.showScanning(3);
         splash.show();
         return splash.grab().save(out) ? 0 : 1;
+    }
+    if (out.endsWith(QLatin1String("parameters.png"))) {
+        ParameterStore store;
+        store.decode(ControllerModel().handle("?P"));
+        frmParameters dialog(store);
+        dialog.show();
+        return dialog.grab().save(out) ? 0 : 1;
     }
     SimulatedPort port(3);
     frmMain window(port);

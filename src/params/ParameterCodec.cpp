@@ -24,10 +24,10 @@ std::int16_t word(const std::array<std::uint8_t, 49>& b, int first)
 
 } // namespace
 
-void DecodeParameters(QByteArrayView reply, ParameterSet& set)
+bool DecodeParameters(QByteArrayView reply, ParameterSet& set)
 {
     if (reply.size() != ParameterReplyLength)
-        return;
+        return false;
     std::array<std::uint8_t, 49> b{}; // 1-based block bytes
     for (int n = 1; n <= 48; ++n)
         b[std::size_t(n)] = hexPair(reply[2 * n - 1], reply[2 * n]);
@@ -49,6 +49,7 @@ void DecodeParameters(QByteArrayView reply, ParameterSet& set)
     set.SPFail = b[31];
     set.PVFail = b[32];
     set.CoutZero = word(b, 33);
+    return true;
 }
 
 QString EncodeParameters(const ParameterSet& set, int variant)

@@ -41,8 +41,9 @@ inline constexpr int ParameterReplyLength = 98;
 inline constexpr int ParameterCommandLength = 67;
 
 // Decodes a whole "P" reply (the "P" and the carriage return included) into the fields of block
-// bytes 1 to 34. A reply of any other length than 98 characters changes nothing.
-void DecodeParameters(QByteArrayView reply, ParameterSet& set);
+// bytes 1 to 34. A reply of any other length than 98 characters changes nothing; returns whether
+// the reply was decoded.
+bool DecodeParameters(QByteArrayView reply, ParameterSet& set);
 
 // "*P1" (variant 0) or "*P2" (any other variant) and block bytes 1 to 32 as 64 hexadecimal digits.
 QString EncodeParameters(const ParameterSet& set, int variant);

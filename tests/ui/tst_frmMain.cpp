@@ -4,6 +4,7 @@
 #include "TrendChartWidget.h"
 #include "Twips.h"
 #include "frmMain.h"
+#include "frmParameters.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 // The main window on the offscreen platform, against the simulated controller.
 class TestFrmMain : public QObject
@@ -25,6 +27,7 @@ private slots:
     void noControllerDisablesThePanel();
     void remoteControlDrivesTheControllerSetPoint();
     void calibrationModeSendsZeroAndSpan();
+    void parametersAreReadCheckedAndUploaded();
 };
 
 namespace {
@@ -196,6 +199,35 @@ void TestFrmMain::calibrationModeSendsZeroAndSpan()
     QCOMPARE(notices, QStringList{"Settings: Calibration failed"});
     QTest::mouseClick(child<QPushButton>(window, "cmdCalibrate"), Qt::LeftButton);
     QVERIFY(!child<QGroupBox>(window, "FrameCalib")->isEnabled());
+}
+
+void TestFrmMain::parametersAreReadCheckedAndUploaded()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    QStringList notices;
+    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    QStringList windowNotices;
+    QString shownPulseDelay;
+    window.configureParameters = [&](frmParameters& dialog) {
+        dialog.showNotice = [&](const Notice& n) { windowNotices << n.title + " " + n.text; };
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* pulse = dialog.findChild<QLineEdit*>("txtPara(6)");
+            shownPulseDelay = pulse->text();
+            pulse->setText("24");
+            dialog.clickModify(); // refused: the window stays open
+            pulse->setText("120");
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdModify"), Qt::LeftButton);
+        });
+    };
+    window.load();
+    QTest::mouseClick(child<QPushButton>(window, "cmdParameters"), Qt::LeftButton);
+
+    QCOMPARE(shownPulseDelay, QString("100"));
+    QCOMPARE(windowNotices, QStringList{"Pulse Delay: Parameter Out of Range"});
+    QCOMPARE(notices, QStringList{"Settings modified successfully"});
+    QCOMPARE(port.model().word(29), 120);
+    QCOMPARE(port.model().word(13), 50); // the other settings travel back unchanged
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -3,16 +3,17 @@
 #include "Artwork.h"
 #include "Dial.h"
 #include "DialWidget.h"
+#include "NoticeBox.h"
 #include "ShapeWidget.h"
 #include "TrendChartWidget.h"
 #include "Twips.h"
 #include "Widgets.h"
+#include "frmParameters.h"
 #include "frmSplash.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -31,7 +32,7 @@ void showText(QLineEdit* box, const QString& text)
 
 frmMain::frmMain(SerialPort& cm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      link_(cm), remote_(link_), panel_(link_, remote_)
+      link_(cm), remote_(link_), parameterExchange_(link_, parameters), panel_(link_, remote_)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessavar"));
@@ -55,13 +56,18 @@ frmMain::frmMain(SerialPort& cm, QWidget* parent)
 
 void frmMain::wireControls()
 {
-    showNotice = [this](const Notice& n) {
-        const auto icon =
-            n.icon == Notice::Icon::Information ? QMessageBox::Information : QMessageBox::Warning;
-        QMessageBox box(icon, n.title, n.text, QMessageBox::Ok, this);
-        box.exec();
-    };
+    showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
     connect(&panel_, &ControlPanel::notify, this, [this](const Notice& n) { showNotice(n); });
+    connect(&parameterExchange_, &ParameterExchange::notify, this,
+            [this](const Notice& n) { showNotice(n); });
+    parameterExchange_.showWindow = [this] {
+        frmParameters window(parameters, this);
+        if (configureParameters)
+            configureParameters(window);
+        window.exec();
+    };
+    connect(ui_.cmdParameters, &QPushButton::clicked, &parameterExchange_,
+            &ParameterExchange::clickParameters);
     connect(&panel_, &ControlPanel::viewChanged, this, &frmMain::applyPanelView);
     connect(ui_.cmdRun, &QPushButton::clicked, &panel_, &ControlPanel::clickRun);
     connect(ui_.cmdMonitor, &QPushButton::clicked, &panel_, &ControlPanel::clickMonitor);
@@ -97,7 +103,7 @@ void frmMain::makeLampsOpaque()
 void frmMain::wireLink()
 {
     ReplyHooks& hooks = link_.reader().hooks;
-    hooks.DecodeParameters = [this](QByteArrayView reply) { DecodeParameters(reply, parameters); };
+    hooks.DecodeParameters = [this](QByteArrayView reply) { parameters.decode(reply); };
     hooks.PushTrendPoint = [this](float sp, float pv) { trend_.PushTrendPoint(sp, pv); };
     hooks.Plot = [this] { ui_.pic->plot(trend_); };
     hooks.Paused = [this] { return Paused; };

@@ -5,7 +5,7 @@
 #include "FrmMainLayout.h"
 #include "LiveDisplay.h"
 #include "Notice.h"
-#include "ParameterCodec.h"
+#include "ParameterExchange.h"
 #include "RemoteSetPoint.h"
 #include "TrendChart.h"
 
@@ -33,12 +33,14 @@ public:
     const CylinderGeometry& geometry() const { return geometry_; }
     const FrmMainControls& controls() const { return ui_; }
 
-    ParameterSet parameters; // the controller's settings as last decoded from a "P" reply
+    ParameterStore parameters; // the controller's settings as last decoded from a "P" reply
     bool Paused = false;
     bool Recording = false;
 
     // Shows a message box; tests put a recorder here.
     std::function<void(const Notice&)> showNotice;
+    // Called with each parameter window before it is shown; tests drive the window from here.
+    std::function<void(class frmParameters&)> configureParameters;
 
     void LiveDisplayTick();
 
@@ -53,6 +55,7 @@ private:
 
     ControllerLink link_;
     RemoteSetPoint remote_;
+    ParameterExchange parameterExchange_;
     ControlPanel panel_;
     TrendBuffer trend_;
     CylinderGeometry geometry_;

@@ -1,0 +1,113 @@
+#include "frmParameters.h"
+
+#include "NoticeBox.h"
+#include "ParameterExchange.h"
+#include "ParameterForm.h"
+#include "Widgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+// Where label i and box i of the settings stand, in twips inside "Settings".
+struct BoxPlace
+{
+    int labelLeft, boxLeft, top;
+};
+constexpr std::array<BoxPlace, 7> Places = {{{240, 1920, 360},
+                                             {240, 1920, 720},
+                                             {3720, 5160, 360},
+                                             {3720, 5160, 720},
+                                             {240, 1920, 1320},
+                                             {240, 1920, 1680},
+                                             {3720, 5160, 1320}}};
+
+QComboBox* failList(QWidget* container, const QString& name, QRect geometry)
+{
+    auto* list = Place<QComboBox>(container, name, geometry);
+    list->addItems(
+        {QStringLiteral("Stay Put"), QStringLiteral("Up Valve ON"), QStringLiteral("Down Valve ON")});
+    return list;
+}
+} // namespace
+
+frmParameters::frmParameters(ParameterStore& store, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      store_(store)
+{
+    setObjectName(QStringLiteral("frmParameters"));
+    setWindowTitle(QStringLiteral("Parameter List"));
+    setFont(SansFont(8.25));
+    setFixedSize(Px(7530), Px(4845));
+    showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
+
+    auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 6975, 4095),
+                                    QStringLiteral("Settings"));
+    for (int i = 0; i < 7; ++i) {
+        const BoxPlace& at = Places[std::size_t(i)];
+        PlaceLabel(frame1, QStringLiteral("Label1(%1)").arg(i), TwipsRect(at.labelLeft, at.top, 1575, 255),
+                   QString::fromLatin1(SettingTable()[std::size_t(i)].label));
+        txtPara_[std::size_t(i)] = Place<QLineEdit>(frame1, QStringLiteral("txtPara(%1)").arg(i),
+                                                    TwipsRect(at.boxLeft, at.top, 1335, 285));
+    }
+    auto* frame2 = Place<QGroupBox>(frame1, QStringLiteral("Frame2"), TwipsRect(720, 2280, 5055, 1095),
+                                    QStringLiteral("Fail Conditions"));
+    PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255),
+               QStringLiteral("SP Fail:"));
+    cmbSPFail_ = failList(frame2, QStringLiteral("cmbSPFail"), TwipsRect(960, 480, 1455, 315));
+    PlaceLabel(frame2, QStringLiteral("Label1(9)"), TwipsRect(2520, 480, 735, 255),
+               QStringLiteral("PV Fail:"));
+    cmbPVFail_ = failList(frame2, QStringLiteral("cmbPVFail"), TwipsRect(3240, 480, 1455, 315));
+    PlaceLabel(frame1, QStringLiteral("Label1(7)"), TwipsRect(840, 3600, 855, 255),
+               QStringLiteral("Password:"));
+    txtPassWord_ = Place<QLineEdit>(frame1, QStringLiteral("txtPassWord"), TwipsRect(1920, 3600, 975, 285));
+    txtPassWord_->setMaxLength(4);
+
+    cmdUpdate_ = Place<QPushButton>(this, QStringLiteral("cmdUpdate"), TwipsRect(360, 4320, 1215, 375),
+                                    QStringLiteral("Upload"));
+    cmdUpdate_->setEnabled(false);
+    Place<QPushButton>(this, QStringLiteral("cmdLoad"), TwipsRect(1680, 4320, 1215, 375),
+                       QStringLiteral("Load"));
+    Place<QPushButton>(this, QStringLiteral("cmdSave"), TwipsRect(3000, 4320, 1215, 375),
+                       QStringLiteral("Save"));
+    auto* modify = Place<QPushButton>(this, QStringLiteral("cmdModify"), TwipsRect(4560, 4320, 1215, 375),
+                                      QStringLiteral("Modify"));
+    auto* cancel = Place<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6000, 4320, 1215, 375),
+                                      QStringLiteral("Cancel"));
+    connect(modify, &QPushButton::clicked, this, &frmParameters::clickModify);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ShowSettings();
+}
+
+void frmParameters::ShowSettings()
+{
+    const SettingsForm form = ::ShowSettings(store_.set);
+    for (int i = 0; i < 7; ++i)
+        txtPara_[std::size_t(i)]->setText(form.boxes[std::size_t(i)]);
+    cmbSPFail_->setCurrentIndex(form.spFail);
+    cmbPVFail_->setCurrentIndex(form.pvFail);
+    // The controller may hold password bytes of 10 or more: show them all, so Modify asks again.
+    txtPassWord_->setMaxLength(std::max(4, int(form.password.size())));
+    txtPassWord_->setText(form.password);
+}
+
+void frmParameters::clickModify()
+{
+    std::array<QString, 7> boxes;
+    for (int i = 0; i < 7; ++i)
+        boxes[std::size_t(i)] = txtPara_[std::size_t(i)]->text();
+    const SettingsCheck check = CheckSettings(boxes, txtPassWord_->text());
+    for (int i = 0; i < 7; ++i)
+        txtPara_[std::size_t(i)]->setText(check.rewritten[std::size_t(i)]);
+    for (const Notice& failure : check.failures)
+        showNotice(failure);
+    if (!check.passed())
+        return;
+    ApplySettings(store_.set, check, cmbSPFail_->currentIndex(), cmbPVFail_->currentIndex(),
+                  txtPassWord_->text());
+    store_.ParameterCommand = EncodeParameters(store_.set, 0);
+    store_.ParameterCommandReady = true;
+    accept();
+}

@@ -1,0 +1,11 @@
+#include "NoticeBox.h"
+
+#include <QMessageBox>
+
+void ShowNoticeBox(QWidget* parent, const Notice& notice)
+{
+    const auto icon =
+        notice.icon == Notice::Icon::Information ? QMessageBox::Information : QMessageBox::Warning;
+    QMessageBox box(icon, notice.title, notice.text, QMessageBox::Ok, parent);
+    box.exec();
+}
