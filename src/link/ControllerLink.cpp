@@ -5,6 +5,16 @@
 
 #include <QCoreApplication>
 
+QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure)
+{
+    QList<Notice> notices;
+    if (ack.ok)
+        notices.append(success);
+    if (ack.fail)
+        notices.append(failure);
+    return notices;
+}
+
 ControllerLink::ControllerLink(SerialPort& cm, QObject* parent) : QObject(parent), cm_(cm)
 {
     tmrScan_.setInterval(PollIntervalMs);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Notice.h"
 #include "ReplyReader.h"
 #include "SerialPort.h"
 
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
@@ -14,6 +16,10 @@ struct AckResult
     bool ok = false;   // AckOK at the end of the wait
     bool fail = false; // AckFail at the end of the wait
 };
+
+// What to tell after an exchange: success first, then failure; both when both came, nothing when
+// neither did.
+QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure);
 
 // The controller link of the main window: the port scan, polling, the traffic lamps and the
 // acknowledged exchange. Everything runs on the GUI thread; waits run the event loop.

@@ -3,6 +3,7 @@
 #include "SimulatedPort.h"
 #include "TrendChartWidget.h"
 #include "Twips.h"
+#include "frmCalOut.h"
 #include "frmMain.h"
 #include "frmParameters.h"
 
@@ -28,6 +29,7 @@ private slots:
     void remoteControlDrivesTheControllerSetPoint();
     void calibrationModeSendsZeroAndSpan();
     void parametersAreReadCheckedAndUploaded();
+    void outputCalibrationIsBracketed();
 };
 
 namespace {
@@ -228,6 +230,35 @@ void TestFrmMain::parametersAreReadCheckedAndUploaded()
     QCOMPARE(notices, QStringList{"Settings modified successfully"});
     QCOMPARE(port.model().word(29), 120);
     QCOMPARE(port.model().word(13), 50); // the other settings travel back unchanged
+}
+
+void TestFrmMain::outputCalibrationIsBracketed()
+{
+    FakeSerialPort port;
+    port.placeController(3, "@1.07EHA4210315A137\r");
+    port.replyDelayMs = 10;
+    port.replies["%U0480D\r"] = {"OK\r"};
+    frmMain window(port);
+    QStringList notices;
+    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    QString title;
+    window.configureCalOut = [&](frmCalOut& dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            title = dialog.windowTitle();
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdUp"), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdSetOut(0)"), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+        });
+    };
+    window.load();
+    port.writes.clear();
+    QTest::mouseClick(child<QPushButton>(window, "cmdCalibrate"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "cmdCalibOut(1)"), Qt::LeftButton);
+
+    QCOMPARE(title, QString("Calibrate Feedback"));
+    QCOMPARE(port.writtenTexts(), QByteArrayList({"%Q-\r", "%US480D\r", "%U0480D\r", "%Q+\r"}));
+    QCOMPARE(notices, QStringList{"Calibration successful"});
+    QVERIFY(window.CalibFeedback);
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -66,10 +66,8 @@ void ControlPanel::lockForMode(Service own, bool locked)
 
 void ControlPanel::tellOutcome(const AckResult& ack, const Notice& success, const Notice& failure)
 {
-    if (ack.ok)
-        emit notify(success);
-    if (ack.fail)
-        emit notify(failure);
+    for (const Notice& notice : AckNotices(ack, success, failure))
+        emit notify(notice);
 }
 
 void ControlPanel::clickRun()

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Artwork.h"
+#include "Commands.h"
 #include "Dial.h"
 #include "DialWidget.h"
 #include "NoticeBox.h"
@@ -8,6 +9,7 @@
 #include "TrendChartWidget.h"
 #include "Twips.h"
 #include "Widgets.h"
+#include "frmCalOut.h"
 #include "frmParameters.h"
 #include "frmSplash.h"
 
@@ -77,12 +79,30 @@ void frmMain::wireControls()
         connect(ui_.cmdCalib[std::size_t(i)], &QPushButton::clicked, &panel_,
                 [this, i] { panel_.clickCalib(i); });
 
+    for (int i = 0; i < int(ui_.cmdCalibOut.size()); ++i)
+        connect(ui_.cmdCalibOut[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { openOutputCalibration(i); });
+
     connect(ui_.cmdUp, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickUp);
     connect(ui_.cmdDown, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickDown);
     connect(ui_.picDial, &DialWidget::mouseMoved, &remote_, [this](QPointF at, Qt::MouseButtons buttons) {
         remote_.mouseMove(at, buttons, ui_.picDial->discInUnits());
     });
     connect(&remote_, &RemoteSetPoint::dialChanged, this, &frmMain::showDial);
+}
+
+void frmMain::openOutputCalibration(int index)
+{
+    CalibFeedback = index != 0;
+    link_.write(Commands::OutputCalibBegin());
+    {
+        frmCalOut window(link_, CalibFeedback, this);
+        window.showNotice = showNotice;
+        if (configureCalOut)
+            configureCalOut(window);
+        window.exec();
+    }
+    link_.write(Commands::OutputCalibEnd());
 }
 
 void frmMain::showDial(int dialValue)

@@ -33,7 +33,8 @@ public:
     const CylinderGeometry& geometry() const { return geometry_; }
     const FrmMainControls& controls() const { return ui_; }
 
-    ParameterStore parameters; // the controller's settings as last decoded from a "P" reply
+    ParameterStore parameters;  // the controller's settings as last decoded from a "P" reply
+    bool CalibFeedback = false; // which channel the output calibration window works on
     bool Paused = false;
     bool Recording = false;
 
@@ -41,6 +42,7 @@ public:
     std::function<void(const Notice&)> showNotice;
     // Called with each parameter window before it is shown; tests drive the window from here.
     std::function<void(class frmParameters&)> configureParameters;
+    std::function<void(class frmCalOut&)> configureCalOut;
 
     void LiveDisplayTick();
 
@@ -48,6 +50,7 @@ private:
     void wireLink();
     void wireControls();
     void showDial(int dialValue);
+    void openOutputCalibration(int index);
     void makeLampsOpaque();
     void applyPanelView();
     void showIdentity(const DeviceIdentity& identity);

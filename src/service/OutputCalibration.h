@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ControllerLink.h"
+#include "Notice.h"
+
+#include <QList>
+
+#include <cstdint>
+
+// Raw output setting after one step: up adds and stops at 20000, down subtracts and stops at 1000.
+std::int16_t StepOutputValue(std::int16_t value, int step, bool up);
+
+// The output calibration window's logic: steps the raw output and saves it as one of five points,
+// on the output channel ("%Q") or the feedback channel ("%U").
+class OutputCalibration
+{
+public:
+    static constexpr std::int16_t StartValue = 3300;
+
+    OutputCalibration(ControllerLink& link, bool feedback) : link_(link), feedback_(feedback) {}
+
+    std::int16_t OutputValue = StartValue;
+
+    // Steps and sends the new setting at once; nothing is awaited.
+    void step(int size, bool up);
+    // Saves the present setting as point 0 to 4 and returns what to tell the user.
+    QList<Notice> save(int index);
+
+private:
+    ControllerLink& link_;
+    bool feedback_;
+};

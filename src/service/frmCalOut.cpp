@@ -1,0 +1,69 @@
+#include "frmCalOut.h"
+
+#include "Artwork.h"
+#include "NoticeBox.h"
+#include "Widgets.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      calibration_(link, calibFeedback)
+{
+    setObjectName(QStringLiteral("frmCalOut"));
+    setWindowTitle(calibFeedback ? QStringLiteral("Calibrate Feedback") : QStringLiteral("Calibrate Output"));
+    setFont(SansFont(8.25));
+    setFixedSize(Px(5520), Px(3690));
+    showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
+
+    auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 2415, 2895),
+                                    QStringLiteral("Set Ouput"));
+    auto* up = Place<QPushButton>(frame1, QStringLiteral("cmdUp"), TwipsRect(360, 360, 495, 495), QString());
+    auto* down =
+        Place<QPushButton>(frame1, QStringLiteral("cmdDown"), TwipsRect(1200, 360, 495, 495), QString());
+    up->setIcon(Artwork::Arrow(true));
+    down->setIcon(Artwork::Arrow(false));
+    optCoarse_ = Place<QRadioButton>(frame1, QStringLiteral("optCoarse"), TwipsRect(480, 1200, 1335, 255),
+                                     QStringLiteral("Coarse"));
+    optFine_ = Place<QRadioButton>(frame1, QStringLiteral("optFine"), TwipsRect(480, 1560, 1455, 255),
+                                   QStringLiteral("Fine"));
+    Place<QRadioButton>(frame1, QStringLiteral("optMinute"), TwipsRect(480, 1920, 1575, 195 + 60),
+                        QStringLiteral("Minute"));
+    optCoarse_->setChecked(true);
+    // The setting changes only by the step buttons; a typed value would never be sent.
+    txtValue_ = Place<QLineEdit>(frame1, QStringLiteral("txtValue"), TwipsRect(480, 2400, 1455, 285),
+                                 QString::number(calibration_.OutputValue));
+    txtValue_->setReadOnly(true);
+
+    auto* frame2 = Place<QGroupBox>(this, QStringLiteral("Frame2"), TwipsRect(2880, 120, 2415, 2895),
+                                    QStringLiteral("Save Values"));
+    const char* points[] = {"0% = 4mA", "25% = 8mA", "50% = 12mA", "75% = 16mA", "100% = 20mA"};
+    for (int i = 0; i < 5; ++i) {
+        auto* save =
+            Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
+                               TwipsRect(360, 360 + 480 * i, 1575, 375), QString::fromLatin1(points[i]));
+        connect(save, &QPushButton::clicked, this, [this, i] {
+            for (const Notice& n : calibration_.save(i))
+                showNotice(n);
+        });
+    }
+    auto* exit = Place<QPushButton>(this, QStringLiteral("cmdExit"), TwipsRect(1920, 3120, 1815, 435),
+                                    QStringLiteral("Exit"));
+    connect(up, &QPushButton::clicked, this, [this] { step(true); });
+    connect(down, &QPushButton::clicked, this, [this] { step(false); });
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int frmCalOut::stepSize() const
+{
+    return optCoarse_->isChecked() ? 100 : optFine_->isChecked() ? 10 : 1;
+}
+
+void frmCalOut::step(bool up)
+{
+    calibration_.step(stepSize(), up);
+    txtValue_->setText(QString::number(calibration_.OutputValue));
+}

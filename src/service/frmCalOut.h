@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Notice.h"
+#include "OutputCalibration.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class QRadioButton;
+
+// Steps the controller's analog output (or its feedback signal) and saves the five points.
+class frmCalOut : public QDialog
+{
+    Q_OBJECT
+public:
+    frmCalOut(ControllerLink& link, bool calibFeedback, QWidget* parent = nullptr);
+
+    // Shows a message box; tests put a recorder here.
+    std::function<void(const Notice&)> showNotice;
+
+    const OutputCalibration& calibration() const { return calibration_; }
+
+private:
+    void step(bool up);
+    int stepSize() const;
+
+    OutputCalibration calibration_;
+    QRadioButton* optCoarse_;
+    QRadioButton* optFine_;
+    QLineEdit* txtValue_;
+};
