@@ -1,5 +1,6 @@
 #include "FrmMainLayout.h"
 #include "SimulatedPort.h"
+#include "frmHistory.h"
 #include "frmMain.h"
 #include "frmParameters.h"
 #include "frmSplash.h"
@@ -10,7 +11,7 @@
 
 // Developer tool: starts the main window on the simulated controller, polls for a while and
 // saves a picture of the window. Usage: tessavar-screenshot OUT.png [SECONDS] [monitor]
-// A name ending in splash.png or parameters.png takes that window instead.
+// A name ending in splash.png, parameters.png or report.png takes that window instead.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -31,6 +32,23 @@ int main(int argc, char* argv[])
         frmParameters dialog(store);
         dialog.show();
         return dialog.grab().save(out) ? 0 : 1;
+    }
+    if (out.endsWith(QLatin1String("report.png"))) {
+        // 60 s of the simulated controller, sampled every 0.1 s.
+        ControllerModel model;
+        HistoryBuffer recording;
+        for (; recording.count < 600; ++recording.count) {
+            model.advance(100);
+            recording.samples[std::size_t(recording.count)] = {float(model.setPoint()),
+                                                               float(model.position())};
+        }
+        frmHistory report(recording);
+        report.show();
+        report.pressed(QPointF(2000, 9000), Qt::LeftButton);
+        report.pointerMoved(QPointF(4500, 2500));
+        report.pressed(QPointF(4500, 2500), Qt::LeftButton);
+        report.clickTravel(true);
+        return report.grab().save(out) ? 0 : 1;
     }
     SimulatedPort port(3);
     frmMain window(port);

@@ -8,11 +8,13 @@
 #include "frmParameters.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +32,7 @@ private slots:
     void calibrationModeSendsZeroAndSpan();
     void parametersAreReadCheckedAndUploaded();
     void outputCalibrationIsBracketed();
+    void recordSaveAndReport();
 };
 
 namespace {
@@ -259,6 +262,46 @@ void TestFrmMain::outputCalibrationIsBracketed()
     QCOMPARE(port.writtenTexts(), QByteArrayList({"%Q-\r", "%US480D\r", "%U0480D\r", "%Q+\r"}));
     QCOMPARE(notices, QStringList{"Calibration successful"});
     QVERIFY(window.CalibFeedback);
+}
+
+void TestFrmMain::recordSaveAndReport()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stroke.txt");
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.askSavePath = [&] { return path; };
+    window.askOpenPath = [&] { return path; };
+    window.load();
+    window.show();
+
+    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
+    QCOMPARE(child<QPushButton>(window, "cmdRecord")->text(), QString("STOP RC"));
+    QVERIFY(child<QLabel>(window, "lblHistory")->isVisible());
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window.recorder.RecordBuffer.count >= 5, 3000);
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
+    const int recorded = window.recorder.RecordBuffer.count;
+    QCOMPARE(child<QLabel>(window, "lblHistory")->isVisible(), false);
+    QVERIFY(QFile::exists(path));
+
+    QTest::mouseClick(child<QPushButton>(window, "cmdReport"), Qt::LeftButton);
+    frmHistory* report = window.reportWindow();
+    QVERIFY(report);
+    QCOMPARE(report->findChild<QLabel*>("lblPoints")->text(), QString::number(recorded));
+    QCOMPARE(report->ReportXStep(), 100);
+    report->pressed(QPointF(1200, 6000), Qt::LeftButton); // sample 2
+    QVERIFY(report->findChild<QLabel*>("lblSample")->text().startsWith("Input Signal: "));
+    report->pointerMoved(QPointF(1700, 5000));
+    QCOMPARE(report->findChild<QLabel*>("lblPos")->text(), QString("0.7, 60.0"));
+    report->pressed(QPointF(1700, 5000), Qt::LeftButton);
+    QTest::mouseClick(report->findChild<QPushButton*>("cmdTravelDown"), Qt::LeftButton);
+    QCOMPARE(report->findChild<QLabel*>("lblTravel(1)")->text(), QString("Travel Time (100% to 0%) : 0.5s"));
+    QCOMPARE(report->findChild<QLabel*>("lblTravel(0)")->text(), QString("Travel Time (0% to 100%) :"));
+    report->pressed(QPointF(1700, 5000), Qt::RightButton); // marks removed: the buttons do nothing
+    QTest::mouseClick(report->findChild<QPushButton*>("cmdTravelUp"), Qt::LeftButton);
+    QCOMPARE(report->findChild<QLabel*>("lblTravel(0)")->text(), QString("Travel Time (0% to 100%) :"));
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -8,17 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Maps user units to the surface.
-struct ChartMap
-{
-    double sx, sy;
-    QPointF operator()(double x, double y) const { return {x * sx, y * sy}; }
-};
-
-} // namespace
-
 void TrendBuffer::PushTrendPoint(float sp, float pv)
 {
     std::copy(points.begin() + 1, points.begin() + TrendLength + 1, points.begin());
@@ -41,38 +30,12 @@ int TrendX(int index, int stepX)
     return 1000 + stepX * index;
 }
 
-QString PrintedNumber(double value)
-{
-    return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value) + QLatin1Char(' ');
-}
-
 void PlotBackground(QPainter& painter, QSizeF surface, int trendLength)
 {
-    const ChartMap at{surface.width() / ChartUnits, surface.height() / ChartUnits};
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRectF(QPointF(0, 0), surface), Qt::black);
-
-    painter.setPen(QColor(64, 64, 64));
-    for (int i = 0; i <= 10; ++i) {
-        painter.drawLine(at(1000, 1000 + 1000 * i), at(11000, 1000 + 1000 * i));
-        painter.drawLine(at(1000 + 1000 * i, 1000), at(1000 + 1000 * i, 11000));
-    }
-
-    // Text keeps its own size; only its top left corner follows the user scale.
-    const QFontMetricsF metrics(painter.font());
-    auto print = [&](double x, double y, const QString& text) {
-        painter.drawText(at(x, y) + QPointF(0, metrics.ascent()), text);
-    };
-    painter.setPen(QColor(0, 255, 255));
+    std::array<double, 11> timeLabels{};
     for (int i = 0; i <= 10; ++i)
-        print(500, 10750 - 1000 * i, PrintedNumber(10 * i));
-    for (int i = 0; i <= 10; ++i)
-        print(800 + 1000 * i, 11000, PrintedNumber(double(i * trendLength) / 100.0));
-    painter.setPen(QColor(0, 255, 0));
-    print(250, 5500, QStringLiteral("%"));
-    print(6250, 11350, QStringLiteral("Time"));
-    painter.restore();
+        timeLabels[std::size_t(i)] = double(i * trendLength) / 100.0; // points 0.1 s apart
+    PlotChartFrame(painter, surface, timeLabels);
 }
 
 void PlotTraces(QPainter& painter, QSizeF surface, const TrendBuffer& trend)

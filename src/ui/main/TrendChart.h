@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartFrame.h"
+
 #include <QSizeF>
 
 #include <array>
@@ -24,16 +26,10 @@ struct TrendBuffer
     void PushTrendPoint(float sp, float pv);
 };
 
-// The chart draws in user units: 12000 x 12000 over the whole surface, y growing downwards.
-inline constexpr double ChartUnits = 12000.0;
-
 int TrendStepX(int trendLength);
 // Percent to user y: 0 % on the bottom grid line (11000), 100 % on the top one (1000).
 int TrendY(int percent);
 int TrendX(int index, int stepX);
-
-// How the toolkit prints a number: a blank where a minus sign would stand, the digits, a blank.
-QString PrintedNumber(double value);
 
 // Redraws the whole chart onto a surface of the given size (logical pixels).
 void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend);

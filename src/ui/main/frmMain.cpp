@@ -10,10 +10,12 @@
 #include "Twips.h"
 #include "Widgets.h"
 #include "frmCalOut.h"
+#include "frmHistory.h"
 #include "frmParameters.h"
 #include "frmSplash.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +85,12 @@ void frmMain::wireControls()
         connect(ui_.cmdCalibOut[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { openOutputCalibration(i); });
 
+    askSavePath = [this] { return QFileDialog::getSaveFileName(this); };
+    askOpenPath = [this] { return QFileDialog::getOpenFileName(this); };
+    connect(ui_.cmdRecord, &QPushButton::clicked, this, &frmMain::clickRecord);
+    connect(ui_.cmdPause, &QPushButton::clicked, this, &frmMain::clickPause);
+    connect(ui_.cmdReport, &QPushButton::clicked, this, &frmMain::clickReport);
+
     connect(ui_.cmdUp, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickUp);
     connect(ui_.cmdDown, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickDown);
     connect(ui_.picDial, &DialWidget::mouseMoved, &remote_, [this](QPointF at, Qt::MouseButtons buttons) {
@@ -103,6 +111,41 @@ void frmMain::openOutputCalibration(int index)
         window.exec();
     }
     link_.write(Commands::OutputCalibEnd());
+}
+
+void frmMain::clickRecord()
+{
+    const bool stopped = recorder.clickRecord();
+    ui_.cmdRecord->setText(recorder.recordCaption());
+    ui_.lblHistory->setVisible(recorder.Recording);
+    if (!stopped)
+        return;
+    const QString path = askSavePath();
+    if (path.isEmpty())
+        return;
+    // The samples would otherwise be lost without a word: say so, they stay until the next REC.
+    if (!SaveHistory(path, recorder.RecordBuffer))
+        showNotice({Notice::Icon::Warning, QStringLiteral("The history file could not be written."),
+                    QStringLiteral("Record")});
+}
+
+void frmMain::clickPause()
+{
+    recorder.clickPause();
+    ui_.cmdPause->setText(recorder.pauseCaption());
+    ui_.lblPause->setVisible(recorder.Paused);
+}
+
+void frmMain::clickReport()
+{
+    const QString path = askOpenPath();
+    if (path.isEmpty() || !LoadHistory(path, ReportBuffer))
+        return;
+    // A report window shows the file it was opened on; a newly loaded file gets a new window.
+    if (report_)
+        report_->close();
+    report_ = new frmHistory(ReportBuffer, this);
+    report_->show();
 }
 
 void frmMain::showDial(int dialValue)
@@ -126,8 +169,12 @@ void frmMain::wireLink()
     hooks.DecodeParameters = [this](QByteArrayView reply) { parameters.decode(reply); };
     hooks.PushTrendPoint = [this](float sp, float pv) { trend_.PushTrendPoint(sp, pv); };
     hooks.Plot = [this] { ui_.pic->plot(trend_); };
-    hooks.Paused = [this] { return Paused; };
-    hooks.Recording = [this] { return Recording; };
+    hooks.Paused = [this] { return recorder.Paused; };
+    hooks.Recording = [this] { return recorder.Recording; };
+    hooks.AppendRecordSample = [this](float sp, float pv) {
+        if (recorder.AppendRecordSample(sp, pv))
+            ui_.lblHistory->setText(recorder.countCaption());
+    };
 
     connect(&link_, &ControllerLink::identityReceived, this, &frmMain::showIdentity);
     connect(&link_, &ControllerLink::rxLampChanged, this,
@@ -139,8 +186,8 @@ void frmMain::wireLink()
 void frmMain::load()
 {
     remote_.RemoteSetPointText = QStringLiteral("0000");
-    Paused = false;
-    Recording = false;
+    recorder.Paused = false;
+    recorder.Recording = false;
 
     frmSplash splash;
     splash.show();
@@ -223,5 +270,5 @@ void frmMain::showIdentity(const DeviceIdentity& identity)
 
 void frmMain::blinkRecordingLabel()
 {
-    ui_.lblRec->setVisible(Recording && !ui_.lblRec->isVisible());
+    ui_.lblRec->setVisible(recorder.Recording && !ui_.lblRec->isVisible());
 }

@@ -6,9 +6,12 @@
 #include "LiveDisplay.h"
 #include "Notice.h"
 #include "ParameterExchange.h"
+#include "Recorder.h"
 #include "RemoteSetPoint.h"
 #include "TrendChart.h"
+#include "frmHistory.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <QWidget>
@@ -35,14 +38,19 @@ public:
 
     ParameterStore parameters;  // the controller's settings as last decoded from a "P" reply
     bool CalibFeedback = false; // which channel the output calibration window works on
-    bool Paused = false;
-    bool Recording = false;
+    Recorder recorder;          // the recording in progress or the last one
+    HistoryBuffer ReportBuffer; // the history file last loaded for the report
 
     // Shows a message box; tests put a recorder here.
     std::function<void(const Notice&)> showNotice;
     // Called with each parameter window before it is shown; tests drive the window from here.
     std::function<void(class frmParameters&)> configureParameters;
     std::function<void(class frmCalOut&)> configureCalOut;
+    // File dialogs; an empty path means cancelled. Tests answer them directly.
+    std::function<QString()> askSavePath;
+    std::function<QString()> askOpenPath;
+
+    frmHistory* reportWindow() const { return report_; }
 
     void LiveDisplayTick();
 
@@ -51,6 +59,9 @@ private:
     void wireControls();
     void showDial(int dialValue);
     void openOutputCalibration(int index);
+    void clickRecord();
+    void clickPause();
+    void clickReport();
     void makeLampsOpaque();
     void applyPanelView();
     void showIdentity(const DeviceIdentity& identity);
@@ -63,6 +74,7 @@ private:
     TrendBuffer trend_;
     CylinderGeometry geometry_;
     FrmMainControls ui_;
+    QPointer<frmHistory> report_;
     QTimer tmrDisp_;
     QTimer tmrRecLabel_;
 };

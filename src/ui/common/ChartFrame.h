@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <array>
+
+class QPainter;
+
+// The charts draw in user units: 12000 x 12000 over the whole surface, y growing downwards; the
+// plot area runs from 1000 to 11000 on both axes.
+inline constexpr double ChartUnits = 12000.0;
+
+// Maps user units to the surface.
+struct ChartMap
+{
+    double sx, sy;
+    QPointF operator()(double x, double y) const { return {x * sx, y * sy}; }
+};
+
+// How the toolkit prints a number: a blank where a minus sign would stand, the digits, a blank.
+QString PrintedNumber(double value);
+
+// Clears to black and draws the grid, the value labels 0 to 100, the eleven time labels and the
+// axis titles.
+void PlotChartFrame(QPainter& painter, QSizeF surface, const std::array<double, 11>& timeLabels);
