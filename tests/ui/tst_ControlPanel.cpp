@@ -1,10 +1,13 @@
+#include "AccessCode.h"
 #include "Commands.h"
 #include "ControlPanel.h"
 #include "Dial.h"
 #include "FakeSerialPort.h"
 #include "RemoteSetPoint.h"
 
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Notice)
@@ -29,6 +32,11 @@ private slots:
     void calibrateTwiceRestoresThePanel();
     void calibrationOutcome_data();
     void calibrationOutcome();
+    void accessCode_data();
+    void accessCode();
+    void setupLocksThePanelUntilClosed();
+    void serialNumber_data();
+    void serialNumber();
 };
 
 namespace {
@@ -255,6 +263,70 @@ void TestControlPanel::calibrationOutcome()
     b.port.replies["#D\r"] = replies;
     b.panel.clickCalib(3);
     QCOMPARE(b.port.writtenTexts(), QByteArrayList{"#D\r"});
+    QTEST(b.notices, "notices");
+}
+
+void TestControlPanel::accessCode_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the code") << "7162" << true;
+    QTest::newRow("trailing space") << "7162 " << false;
+    QTest::newRow("the default text") << "0" << false;
+    QTest::newRow("cancelled") << "" << false;
+}
+
+void TestControlPanel::accessCode()
+{
+    QFETCH(QString, typed);
+    QTemporaryDir settings; // no workshop's own code: the default holds
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QTEST(AccessCodeAccepted(typed), "accepted");
+}
+
+void TestControlPanel::setupLocksThePanelUntilClosed()
+{
+    Bench b;
+    b.panel.openSetup(false);
+    QVERIFY(!b.panel.view().setupFrameVisible);
+    b.panel.openSetup(true);
+    QVERIFY(b.panel.view().setupFrameVisible);
+    QVERIFY(!b.panel.view().controlPanelEnabled && !b.panel.view().connectFrameEnabled);
+    b.panel.clickSetupSend("B0"); // a failed write leaves the frame open
+    QVERIFY(b.panel.view().setupFrameVisible);
+    b.panel.clickCancelSetup();
+    QVERIFY(!b.panel.view().setupFrameVisible);
+    QVERIFY(b.panel.view().controlPanelEnabled && b.panel.view().connectFrameEnabled);
+}
+
+void TestControlPanel::serialNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArrayList>("written");
+    QTest::addColumn<QStringList>("notices");
+    QTest::newRow("default B001") << "B001" << QByteArray("OK\r") << QByteArrayList{"*SNB001\r"}
+                                  << QStringList{"Edit SN: Serial Number Modified"};
+    QTest::newRow("as typed") << "b 01" << QByteArray("FAIL\r") << QByteArrayList{"*SNb 01\r"}
+                              << QStringList{"Edit SN: Modification Failed"};
+    QTest::newRow("no answer") << "B002" << QByteArray() << QByteArrayList{"*SNB002\r"} << QStringList{};
+    QTest::newRow("three") << "B01" << QByteArray() << QByteArrayList{}
+                           << QStringList{"Edit SN: Invalid Serial Number"};
+    QTest::newRow("five") << "B0012" << QByteArray() << QByteArrayList{}
+                          << QStringList{"Edit SN: Invalid Serial Number"};
+    QTest::newRow("empty") << "" << QByteArray() << QByteArrayList{}
+                           << QStringList{"Edit SN: Invalid Serial Number"};
+}
+
+void TestControlPanel::serialNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, reply);
+    Bench b;
+    if (!reply.isEmpty())
+        b.port.replies["*SN" + typed.toLatin1() + "\r"] = {reply};
+    b.panel.clickSetupSend(typed);
+    QTEST(b.port.writtenTexts(), "written");
     QTEST(b.notices, "notices");
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,7 @@ class TestFrmMain : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void startsConnectedAndIdle();
     void pollingMovesValuesPistonAndChart();
     void monitorModeLocksTheConnectFrame();
@@ -33,7 +35,16 @@ private slots:
     void parametersAreReadCheckedAndUploaded();
     void outputCalibrationIsBracketed();
     void recordSaveAndReport();
+    void serialNumberIsWrittenBehindTheAccessCode();
+
+private:
+    QTemporaryDir settings_;
 };
+
+void TestFrmMain::initTestCase()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+}
 
 namespace {
 template <typename W> W* child(const QWidget& window, const char* name)
@@ -302,6 +313,35 @@ void TestFrmMain::recordSaveAndReport()
     report->pressed(QPointF(1700, 5000), Qt::RightButton); // marks removed: the buttons do nothing
     QTest::mouseClick(report->findChild<QPushButton*>("cmdTravelUp"), Qt::LeftButton);
     QCOMPARE(report->findChild<QLabel*>("lblTravel(0)")->text(), QString("Travel Time (0% to 100%) :"));
+}
+
+void TestFrmMain::serialNumberIsWrittenBehindTheAccessCode()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    QStringList notices;
+    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    QString typed = "0";
+    window.askAccessCode = [&] { return typed; };
+    window.load();
+    window.show();
+    auto* setup = child<QGroupBox>(window, "FrameSetup");
+
+    QTest::mouseClick(child<QPushButton>(window, "cmdSetup"), Qt::LeftButton);
+    QVERIFY(!setup->isVisible());
+    typed = "7162";
+    QTest::mouseClick(child<QPushButton>(window, "cmdSetup"), Qt::LeftButton);
+    QVERIFY(setup->isVisible());
+    QVERIFY(!child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
+    child<QLineEdit>(window, "txtSetup")->setText("C042");
+    QTest::mouseClick(child<QPushButton>(window, "cmdSetupSend"), Qt::LeftButton);
+    QCOMPARE(notices, QStringList{"Serial Number Modified"});
+    QCOMPARE(port.model().serialNo, QString("C042"));
+    QCOMPARE(child<QLabel>(window, "lblSerial")->text(),
+             QString("Serial No. A137")); // until the next identity
+    QTest::mouseClick(child<QPushButton>(window, "cmdCancelSetup"), Qt::LeftButton);
+    QVERIFY(!setup->isVisible());
+    QVERIFY(child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -147,3 +147,33 @@ void ControlPanel::clickCalib(int index)
     tellOutcome(ack, information("Calibration successful", "Settings"),
                 warning("Calibration failed", "Settings"));
 }
+
+void ControlPanel::openSetup(bool accessGranted)
+{
+    if (!accessGranted)
+        return;
+    view_.setupFrameVisible = true;
+    view_.connectFrameEnabled = false;
+    view_.controlPanelEnabled = false;
+    emit viewChanged();
+}
+
+void ControlPanel::clickSetupSend(const QString& serialNumber)
+{
+    const auto command = Commands::SerialNumberCommand(serialNumber);
+    if (!command) {
+        emit notify(warning("Invalid Serial Number", "Edit SN"));
+        return;
+    }
+    const AckResult ack = link_.SendAndWait(*command);
+    tellOutcome(ack, information("Serial Number Modified", "Edit SN"),
+                warning("Modification Failed", "Edit SN"));
+}
+
+void ControlPanel::clickCancelSetup()
+{
+    view_.setupFrameVisible = false;
+    view_.connectFrameEnabled = true;
+    view_.controlPanelEnabled = true;
+    emit viewChanged();
+}

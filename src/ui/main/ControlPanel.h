@@ -27,6 +27,7 @@ struct PanelView
     bool monitorEnabled = true;
     bool setupEnabled = true;
     bool calibFrameEnabled = false;
+    bool setupFrameVisible = false;
 };
 
 // The modes of the Connect frame and the control panel: polling with the Scan button, monitor,
@@ -48,6 +49,11 @@ public:
     void clickCalibrate();
     // Zero and span buttons 0 to 5 of input calibration.
     void clickCalib(int index);
+
+    // The serial number setup: opened with the access code, written with "*SN", closed again.
+    void openSetup(bool accessGranted);
+    void clickSetupSend(const QString& serialNumber);
+    void clickCancelSetup();
 
 signals:
     void viewChanged();

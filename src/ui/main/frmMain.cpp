@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "AccessCode.h"
 #include "Artwork.h"
 #include "Commands.h"
 #include "Dial.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -87,6 +89,16 @@ void frmMain::wireControls()
 
     askSavePath = [this] { return QFileDialog::getSaveFileName(this); };
     askOpenPath = [this] { return QFileDialog::getOpenFileName(this); };
+    askAccessCode = [this] {
+        // The code is a secret: it is typed masked.
+        return QInputDialog::getText(this, QStringLiteral("Setup"), QStringLiteral("Enter Password"),
+                                     QLineEdit::Password, QStringLiteral("0"));
+    };
+    connect(ui_.cmdSetup, &QPushButton::clicked, this,
+            [this] { panel_.openSetup(AccessCodeAccepted(askAccessCode())); });
+    connect(ui_.cmdSetupSend, &QPushButton::clicked, this,
+            [this] { panel_.clickSetupSend(ui_.txtSetup->text()); });
+    connect(ui_.cmdCancelSetup, &QPushButton::clicked, &panel_, &ControlPanel::clickCancelSetup);
     connect(ui_.cmdRecord, &QPushButton::clicked, this, &frmMain::clickRecord);
     connect(ui_.cmdPause, &QPushButton::clicked, this, &frmMain::clickPause);
     connect(ui_.cmdReport, &QPushButton::clicked, this, &frmMain::clickReport);
@@ -250,6 +262,7 @@ void frmMain::applyPanelView()
     ui_.cmdRemoteControl->setText(v.remoteControlCaption);
     ui_.cmdCalibrate->setText(v.calibrateCaption);
     ui_.FrameCalib->setEnabled(v.calibFrameEnabled);
+    ui_.FrameSetup->setVisible(v.setupFrameVisible);
     ui_.lblUSB->setText(v.usbCaption);
     ui_.lblConnect->setText(v.connectCaption);
     ui_.FrameConnect->setEnabled(v.connectFrameEnabled);

@@ -49,6 +49,8 @@ public:
     // File dialogs; an empty path means cancelled. Tests answer them directly.
     std::function<QString()> askSavePath;
     std::function<QString()> askOpenPath;
+    // The access code prompt; returns what was typed, empty when cancelled.
+    std::function<QString()> askAccessCode;
 
     frmHistory* reportWindow() const { return report_; }
 
