@@ -29,7 +29,8 @@ int main(int argc, char* argv[])
     if (out.endsWith(QLatin1String("parameters.png"))) {
         ParameterStore store;
         store.decode(ControllerModel().handle("?P"));
-        frmParameters dialog(store);
+        const DeviceIdentity identity;
+        frmParameters dialog(store, identity);
         dialog.show();
         return dialog.grab().save(out) ? 0 : 1;
     }

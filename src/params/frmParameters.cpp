@@ -6,9 +6,12 @@
 #include "Widgets.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace {
 // Where label i and box i of the settings stand, in twips inside "Settings".
@@ -33,15 +36,17 @@ QComboBox* failList(QWidget* container, const QString& name, QRect geometry)
 }
 } // namespace
 
-frmParameters::frmParameters(ParameterStore& store, QWidget* parent)
+frmParameters::frmParameters(ParameterStore& store, const DeviceIdentity& identity, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      store_(store)
+      store_(store), identity_(identity)
 {
     setObjectName(QStringLiteral("frmParameters"));
     setWindowTitle(QStringLiteral("Parameter List"));
     setFont(SansFont(8.25));
     setFixedSize(Px(7530), Px(4845));
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
+    askSavePath = [this] { return QFileDialog::getSaveFileName(this); };
+    askOpenPath = [this] { return QFileDialog::getOpenFileName(this); };
 
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 6975, 4095),
                                     QStringLiteral("Settings"));
@@ -68,10 +73,13 @@ frmParameters::frmParameters(ParameterStore& store, QWidget* parent)
     cmdUpdate_ = Place<QPushButton>(this, QStringLiteral("cmdUpdate"), TwipsRect(360, 4320, 1215, 375),
                                     QStringLiteral("Upload"));
     cmdUpdate_->setEnabled(false);
-    Place<QPushButton>(this, QStringLiteral("cmdLoad"), TwipsRect(1680, 4320, 1215, 375),
-                       QStringLiteral("Load"));
-    Place<QPushButton>(this, QStringLiteral("cmdSave"), TwipsRect(3000, 4320, 1215, 375),
-                       QStringLiteral("Save"));
+    auto* load = Place<QPushButton>(this, QStringLiteral("cmdLoad"), TwipsRect(1680, 4320, 1215, 375),
+                                    QStringLiteral("Load"));
+    auto* save = Place<QPushButton>(this, QStringLiteral("cmdSave"), TwipsRect(3000, 4320, 1215, 375),
+                                    QStringLiteral("Save"));
+    connect(load, &QPushButton::clicked, this, &frmParameters::clickLoad);
+    connect(save, &QPushButton::clicked, this, &frmParameters::clickSave);
+    connect(cmdUpdate_, &QPushButton::clicked, this, &frmParameters::clickUpload);
     auto* modify = Place<QPushButton>(this, QStringLiteral("cmdModify"), TwipsRect(4560, 4320, 1215, 375),
                                       QStringLiteral("Modify"));
     auto* cancel = Place<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6000, 4320, 1215, 375),
@@ -108,6 +116,64 @@ void frmParameters::clickModify()
     ApplySettings(store_.set, check, cmbSPFail_->currentIndex(), cmbPVFail_->currentIndex(),
                   txtPassWord_->text());
     store_.ParameterCommand = EncodeParameters(store_.set, 0);
+    store_.ParameterCommandReady = true;
+    accept();
+}
+
+void frmParameters::clickSave()
+{
+    FileText = ParameterFileText(store_.set, identity_);
+    const QString path = askSavePath();
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    const QByteArray line = ParameterFileLine(FileText);
+    if (file.open(QIODevice::WriteOnly) && file.write(line) == line.size())
+        file.commit();
+}
+
+void frmParameters::clickLoad()
+{
+    const QString path = askOpenPath();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    // A parameter file is one short line; anything far larger is not one.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+        return;
+    const QString text = FirstField(file.readAll());
+    file.close();
+    if (text.isEmpty())
+        return;
+    FileText = text;
+    loaded_ = ReadLoadedValues(reader_, FileText);
+    cmdUpdate_->setEnabled(false);
+    const LoadedForm form = ShowLoadedValues(loaded_, identity_);
+    for (int i = 0; i < 7; ++i)
+        txtPara_[std::size_t(i)]->setText(form.boxes[std::size_t(i)]);
+    if (!form.spFail)
+        return;
+    cmbSPFail_->setCurrentIndex(*form.spFail);
+    if (!form.pvFail)
+        return;
+    cmbPVFail_->setCurrentIndex(*form.pvFail);
+    txtPassWord_->setMaxLength(std::max(4, int(form.password.size())));
+    txtPassWord_->setText(form.password);
+    cmdUpdate_->setEnabled(form.uploadEnabled);
+}
+
+void frmParameters::clickUpload()
+{
+    const auto values = ApplyLoadedValues(loaded_, store_.set);
+    if (!values) {
+        // Sending them would put values into the controller that its block cannot hold.
+        showNotice({Notice::Icon::Warning,
+                    QStringLiteral("The parameter file holds values the controller cannot take"),
+                    QStringLiteral("Settings")});
+        return;
+    }
+    store_.set = *values;
+    store_.ParameterCommand = EncodeParameters(store_.set, 1);
     store_.ParameterCommandReady = true;
     accept();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ControllerState.h"
 #include "Notice.h"
+#include "ObjectLiteral.h"
+#include "ParameterFile.h"
 
 #include <QDialog>
 
@@ -18,17 +21,29 @@ class frmParameters : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmParameters(ParameterStore& store, QWidget* parent = nullptr);
+    frmParameters(ParameterStore& store, const DeviceIdentity& identity, QWidget* parent = nullptr);
 
     // Shows a message box; tests put a recorder here.
     std::function<void(const Notice&)> showNotice;
+    // File dialogs; an empty path means cancelled. Tests answer them directly.
+    std::function<QString()> askSavePath;
+    std::function<QString()> askOpenPath;
 
     void clickModify();
+    void clickSave();
+    void clickLoad();
+    void clickUpload();
+
+    const LiteralReader& reader() const { return reader_; }
 
 private:
     void ShowSettings();
 
     ParameterStore& store_;
+    const DeviceIdentity& identity_;
+    QString FileText;
+    LoadedValues loaded_;
+    LiteralReader reader_; // forgotten with the window
     std::array<QLineEdit*, 7> txtPara_{};
     QComboBox* cmbSPFail_ = nullptr;
     QComboBox* cmbPVFail_ = nullptr;

@@ -36,6 +36,7 @@ private slots:
     void outputCalibrationIsBracketed();
     void recordSaveAndReport();
     void serialNumberIsWrittenBehindTheAccessCode();
+    void parameterFileSaveLoadAndUpload();
 
 private:
     QTemporaryDir settings_;
@@ -342,6 +343,43 @@ void TestFrmMain::serialNumberIsWrittenBehindTheAccessCode()
     QTest::mouseClick(child<QPushButton>(window, "cmdCancelSetup"), Qt::LeftButton);
     QVERIFY(!setup->isVisible());
     QVERIFY(child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
+}
+
+void TestFrmMain::parameterFileSaveLoadAndUpload()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("controller.par");
+    SimulatedPort port(3);
+    frmMain window(port);
+    QStringList notices;
+    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    bool uploadAfterLoad = false;
+    QString restored;
+    window.configureParameters = [&](frmParameters& dialog) {
+        dialog.showNotice = [&](const Notice& n) { notices << n.text; };
+        dialog.askSavePath = [&] { return path; };
+        dialog.askOpenPath = [&] { return path; };
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* pulse = dialog.findChild<QLineEdit*>("txtPara(6)");
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+            pulse->setText("150"); // an edit after the load is not part of the upload
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdLoad"), Qt::LeftButton);
+            restored = pulse->text();
+            pulse->setText("150");
+            uploadAfterLoad = dialog.findChild<QPushButton*>("cmdUpdate")->isEnabled();
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdUpdate"), Qt::LeftButton);
+            if (dialog.isVisible())
+                dialog.reject(); // the test fails below rather than hang on a modal window
+        });
+    };
+    window.load();
+    QTest::mouseClick(child<QPushButton>(window, "cmdParameters"), Qt::LeftButton);
+
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(restored, QString("100"));
+    QVERIFY(uploadAfterLoad);
+    QCOMPARE(notices, QStringList{"Settings modified successfully"});
+    QCOMPARE(port.model().word(29), 100);
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -67,7 +67,7 @@ void frmMain::wireControls()
     connect(&parameterExchange_, &ParameterExchange::notify, this,
             [this](const Notice& n) { showNotice(n); });
     parameterExchange_.showWindow = [this] {
-        frmParameters window(parameters, this);
+        frmParameters window(parameters, link_.state().identity, this);
         if (configureParameters)
             configureParameters(window);
         window.exec();

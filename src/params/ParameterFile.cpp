@@ -1,0 +1,168 @@
+#include "ParameterFile.h"
+
+#include "NumberText.h"
+
+namespace {
+
+// Keys in file order, each with its slot in LoadedValues.
+struct FileKey
+{
+    const char* key;
+    int slot;
+};
+constexpr std::array<FileKey, LoadedSlots> FileOrder = {{
+    {"ModelNo", 16},        {"SerialNo", 17},       {"VersionNo", 18},
+    {"SPZero", 0},          {"SPSpan", 1},          {"PVZero", 2},
+    {"PVSpan", 3},          {"LVZero", 4},          {"LVSpan", 5},
+    {"CoarseControlUp", 6}, {"CoarseControlDn", 7}, {"FineControlUp", 8},
+    {"FineControlDn", 9},   {"OilLevelAlarm", 10},  {"AlarmHysteresis", 11},
+    {"PulseDelay", 12},     {"SPFail", 13},         {"PVFail", 14},
+    {"pswd", 15},           {"CoutZero", 19},       {"CoutSpan", 20},
+    {"Cout25", 21},         {"Cout50", 22},         {"Cout75", 23},
+}};
+
+// A value inside single quotes. Identity texts never hold quotes or line breaks; were one to, it
+// is escaped so that the line stays one well-formed line.
+QString quotedValue(const QString& value)
+{
+    QString out;
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
+            out += QLatin1Char('\\') + c;
+        else if (c == QLatin1Char('"'))
+            out += QLatin1String("\\x22");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else
+            out += c;
+    }
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+std::array<QString, LoadedSlots> slotTexts(const ParameterSet& s, const DeviceIdentity& id)
+{
+    auto n = [](int v) { return QString::number(v); };
+    QString pswd;
+    for (std::uint8_t d : s.pswd)
+        pswd += QString::number(d);
+    return {n(s.SPZero),        n(s.SPSpan),        n(s.PVZero),          n(s.PVSpan),
+            n(s.LVZero),        n(s.LVSpan),        n(s.CoarseControlUp), n(s.CoarseControlDn),
+            n(s.FineControlUp), n(s.FineControlDn), n(s.OilLevelAlarm),   n(s.AlarmHysteresis),
+            n(s.PulseDelay),    n(s.SPFail),        n(s.PVFail),          pswd,
+            id.ModelNo,         id.SerialNo,        id.VersionNo,         n(s.CoutZero),
+            n(s.CoutSpan),      n(s.Cout25),        n(s.Cout50),          n(s.Cout75)};
+}
+
+std::optional<int> listItem(const QString& text)
+{
+    const double v = RoundHalfEven(LeadingNumber(text));
+    if (v < 0 || v > 2)
+        return std::nullopt;
+    return int(v);
+}
+
+} // namespace
+
+const std::array<const char*, LoadedSlots>& LoadedKeys()
+{
+    static const std::array<const char*, LoadedSlots> keys = [] {
+        std::array<const char*, LoadedSlots> k{};
+        for (const FileKey& f : FileOrder)
+            k[std::size_t(f.slot)] = f.key;
+        return k;
+    }();
+    return keys;
+}
+
+QString ParameterFileText(const ParameterSet& set, const DeviceIdentity& identity)
+{
+    const auto texts = slotTexts(set, identity);
+    QStringList entries;
+    for (const FileKey& f : FileOrder)
+        entries << QLatin1Char('\'') + QLatin1String(f.key) + QLatin1String("': ") +
+                       quotedValue(texts[std::size_t(f.slot)]);
+    return QLatin1Char('{') + entries.join(QLatin1String(", ")) + QLatin1Char('}');
+}
+
+QByteArray ParameterFileLine(const QString& fileText)
+{
+    return '"' + fileText.toLatin1() + "\"\r\n";
+}
+
+QString FirstField(const QByteArray& content)
+{
+    QByteArray field;
+    if (content.startsWith('"')) {
+        const qsizetype end = content.indexOf('"', 1);
+        field = content.mid(1, end < 0 ? -1 : end - 1);
+    } else {
+        qsizetype end = 0;
+        while (end < content.size() && content[end] != ',' && content[end] != '\r' && content[end] != '\n')
+            ++end;
+        field = content.left(end);
+    }
+    return QString::fromLatin1(field);
+}
+
+LoadedValues ReadLoadedValues(LiteralReader& reader, const QString& fileText)
+{
+    LoadedValues values;
+    for (int slot = 0; slot < LoadedSlots; ++slot)
+        values[std::size_t(slot)] =
+            reader.JsonGet(QLatin1String(LoadedKeys()[std::size_t(slot)]), fileText, ".");
+    return values;
+}
+
+LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& identity)
+{
+    LoadedForm form;
+    for (int i = 0; i < 6; ++i)
+        form.boxes[std::size_t(i)] = FormatOneDecimal(LeadingNumber(values[std::size_t(6 + i)]) / 10.0);
+    form.boxes[6] = QString::number(RoundHalfEven(LeadingNumber(values[12])), 'f', 0);
+    form.spFail = listItem(values[SlotSPFail]);
+    if (!form.spFail)
+        return form;
+    form.pvFail = listItem(values[SlotPVFail]);
+    if (!form.pvFail)
+        return form;
+    form.password = values[SlotPassword];
+    form.complete = true;
+    // A file without a model number matches no controller, not even one that gave none.
+    const QString& model = values[SlotModelNo];
+    form.uploadEnabled = !model.isEmpty() && model == identity.ModelNo;
+    return form;
+}
+
+std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set)
+{
+    std::int16_t* words[] = {&set.SPZero,          &set.SPSpan,          &set.PVZero,
+                             &set.PVSpan,          &set.LVZero,          &set.LVSpan,
+                             &set.CoarseControlUp, &set.CoarseControlDn, &set.FineControlUp,
+                             &set.FineControlDn,   &set.OilLevelAlarm,   &set.AlarmHysteresis,
+                             &set.PulseDelay};
+    for (int slot = 0; slot < 13; ++slot) {
+        const auto v = ToInt16(LeadingNumber(values[std::size_t(slot)]));
+        if (!v)
+            return std::nullopt;
+        *words[slot] = *v;
+    }
+    for (auto [slot, field] :
+         {std::pair{int(SlotSPFail), &set.SPFail}, std::pair{int(SlotPVFail), &set.PVFail}}) {
+        const double v = RoundHalfEven(LeadingNumber(values[std::size_t(slot)]));
+        if (v < 0 || v > 255)
+            return std::nullopt;
+        *field = std::uint8_t(v);
+    }
+    const QString& pswd = values[SlotPassword];
+    if (pswd.size() != 4)
+        return std::nullopt;
+    for (int k = 0; k < 4; ++k) {
+        const QChar c = pswd.at(k);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        set.pswd[std::size_t(k)] = std::uint8_t(c.unicode() - '0');
+    }
+    return set;
+}

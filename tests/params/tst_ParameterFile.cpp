@@ -1,0 +1,253 @@
+#include "ObjectLiteral.h"
+#include "ParameterFile.h"
+
+#include <QTest>
+
+class TestParameterFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void savedTextIsExact();
+    void firstField_data();
+    void firstField();
+    void saveThenLoadGivesTheSameValues();
+    void oneReadingServesEveryKey();
+    void otherLiteralForms_data();
+    void otherLiteralForms();
+    void textsThatAreNoObjectReadEmpty_data();
+    void textsThatAreNoObjectReadEmpty();
+    void uploadFollowsTheModelNumber_data();
+    void uploadFollowsTheModelNumber();
+    void failConditionWithoutItemStopsTheShowing();
+    void uploadRefusesValuesThatDoNotFit_data();
+    void uploadRefusesValuesThatDoNotFit();
+};
+
+namespace {
+DeviceIdentity identity()
+{
+    return {"EHA4-210315", "A137", "1.07"};
+}
+
+ParameterSet sample()
+{
+    ParameterSet s;
+    s.SPZero = 410;
+    s.SPSpan = 2048;
+    s.CoarseControlUp = 50;
+    s.CoarseControlDn = 45;
+    s.FineControlUp = 10;
+    s.FineControlDn = 12;
+    s.OilLevelAlarm = 200;
+    s.AlarmHysteresis = 20;
+    s.PulseDelay = 100;
+    s.SPFail = 1;
+    s.PVFail = 2;
+    s.pswd = {7, 1, 6, 2};
+    s.CoutZero = 3300;
+    return s;
+}
+
+LoadedValues load(const QString& text)
+{
+    LiteralReader reader;
+    return ReadLoadedValues(reader, text);
+}
+} // namespace
+
+void TestParameterFile::savedTextIsExact()
+{
+    const QString text = ParameterFileText(sample(), identity());
+    QCOMPARE(text,
+             QString("{'ModelNo': 'EHA4-210315', 'SerialNo': 'A137', 'VersionNo': '1.07', 'SPZero': '410', "
+                     "'SPSpan': '2048', 'PVZero': '0', 'PVSpan': '0', 'LVZero': '0', 'LVSpan': '0', "
+                     "'CoarseControlUp': '50', 'CoarseControlDn': '45', 'FineControlUp': '10', "
+                     "'FineControlDn': '12', 'OilLevelAlarm': '200', 'AlarmHysteresis': '20', "
+                     "'PulseDelay': '100', 'SPFail': '1', 'PVFail': '2', 'pswd': '7162', 'CoutZero': '3300', "
+                     "'CoutSpan': '0', 'Cout25': '0', 'Cout50': '0', 'Cout75': '0'}"));
+    QVERIFY(ParameterFileLine(ParameterFileText({}, {})).endsWith("'Cout75': '0'}\"\r\n"));
+    QVERIFY(ParameterFileLine(text).startsWith("\"{'ModelNo': '"));
+}
+
+void TestParameterFile::firstField_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("quoted") << QByteArray("\"{'a': '1', 'b': '2'}\"\r\n") << "{'a': '1', 'b': '2'}";
+    QTest::newRow("unquoted stops at a comma") << QByteArray("{'a': '1', 'b': '2'}\r\n") << "{'a': '1'";
+    QTest::newRow("unquoted stops at the line end") << QByteArray("{'a': '1'}\r\nmore") << "{'a': '1'}";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestParameterFile::firstField()
+{
+    QFETCH(QByteArray, content);
+    QTEST(FirstField(content), "field");
+}
+
+void TestParameterFile::saveThenLoadGivesTheSameValues()
+{
+    const QString text = FirstField(ParameterFileLine(ParameterFileText(sample(), identity())));
+    const LoadedValues values = load(text);
+    QCOMPARE(values[SlotModelNo], QString("EHA4-210315"));
+    QCOMPARE(values[SlotPassword], QString("7162"));
+    const auto applied = ApplyLoadedValues(values, ParameterSet{});
+    QVERIFY(applied);
+    ParameterSet expected = sample();
+    expected.CoutZero = 0; // not part of the upload
+    QCOMPARE(*applied, expected);
+    QCOMPARE(EncodeParameters(*applied, 1), EncodeParameters(sample(), 1));
+
+    const LoadedForm form = ShowLoadedValues(values, identity());
+    QCOMPARE(form.boxes[0], QString("5.0"));
+    QCOMPARE(form.boxes[1], QString("4.5"));
+    QCOMPARE(form.boxes[3], QString("1.2"));
+    QCOMPARE(form.boxes[6], QString("100"));
+    QCOMPARE(form.spFail, 1);
+    QCOMPARE(form.pvFail, 2);
+    QVERIFY(form.uploadEnabled);
+}
+
+void TestParameterFile::oneReadingServesEveryKey()
+{
+    LiteralReader reader;
+    const QString text = ParameterFileText(sample(), identity());
+    ReadLoadedValues(reader, text);
+    ReadLoadedValues(reader, text);
+    QCOMPARE(reader.readings(), 1);
+    reader.forget(); // the window closed and opened again
+    QCOMPARE(ReadLoadedValues(reader, text)[SlotPassword], QString("7162"));
+    QCOMPARE(reader.readings(), 2);
+}
+
+void TestParameterFile::otherLiteralForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("double quotes") << R"({"PulseDelay": "120"})"
+                                   << "PulseDelay"
+                                   << "120";
+    QTest::newRow("bare key and number") << "{PulseDelay: 120}"
+                                         << "PulseDelay"
+                                         << "120";
+    QTest::newRow("nested, dotted key") << "{a: {b: '5'}}"
+                                        << "a.b"
+                                        << "5";
+    QTest::newRow("escaped quote") << R"({'ModelNo': 'A\'B'})"
+                                   << "ModelNo"
+                                   << "A'B";
+    QTest::newRow("trailing comma") << "{'x': '1',}"
+                                    << "x"
+                                    << "1";
+    QTest::newRow("later entry wins") << "{'x': '1', 'x': '2'}"
+                                      << "x"
+                                      << "2";
+    QTest::newRow("missing key") << "{'x': '1'}"
+                                 << "y"
+                                 << "";
+    QTest::newRow("object where a text is asked") << "{a: {b: '5'}}"
+                                                  << "a"
+                                                  << "";
+    QTest::newRow("path through a text") << "{a: '5'}"
+                                         << "a.b"
+                                         << "";
+}
+
+void TestParameterFile::otherLiteralForms()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    LiteralReader reader;
+    QTEST(reader.JsonGet(key, text, "."), "value");
+}
+
+void TestParameterFile::textsThatAreNoObjectReadEmpty_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain words") << "hello world";
+    QTest::newRow("code is not run") << "{a: alert(1)}";
+    QTest::newRow("unclosed") << "{'a': '1'";
+    QTest::newRow("unclosed quote") << "{'a': '1}";
+    QTest::newRow("too deep") << QString(5000, '{');
+    QTest::newRow("blank") << "   ";
+}
+
+void TestParameterFile::textsThatAreNoObjectReadEmpty()
+{
+    QFETCH(QString, text);
+    const LoadedValues values = load(text);
+    for (const QString& value : values)
+        QVERIFY(value.isEmpty());
+    const LoadedForm form = ShowLoadedValues(values, identity());
+    QCOMPARE(form.boxes[0], QString("0.0"));
+    QCOMPARE(form.boxes[6], QString("0"));
+    QCOMPARE(form.spFail, 0); // "Stay Put"
+    QCOMPARE(form.password, QString());
+    QVERIFY(!form.uploadEnabled);
+}
+
+void TestParameterFile::uploadFollowsTheModelNumber_data()
+{
+    QTest::addColumn<QString>("fileModel");
+    QTest::addColumn<QString>("controllerModel");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("same model") << "EHA4-210315"
+                                << "EHA4-210315" << true;
+    QTest::newRow("other model") << "EHA4-210316"
+                                 << "EHA4-210315" << false;
+    QTest::newRow("case differs") << "eha4-210315"
+                                  << "EHA4-210315" << false;
+    QTest::newRow("neither has one") << ""
+                                     << "" << false;
+}
+
+void TestParameterFile::uploadFollowsTheModelNumber()
+{
+    QFETCH(QString, fileModel);
+    QFETCH(QString, controllerModel);
+    DeviceIdentity file = identity();
+    file.ModelNo = fileModel;
+    DeviceIdentity controller = identity();
+    controller.ModelNo = controllerModel;
+    QTEST(ShowLoadedValues(load(ParameterFileText(sample(), file)), controller).uploadEnabled, "enabled");
+}
+
+void TestParameterFile::failConditionWithoutItemStopsTheShowing()
+{
+    QString text = ParameterFileText(sample(), identity());
+    text.replace("'SPFail': '1'", "'SPFail': '3'");
+    const LoadedForm form = ShowLoadedValues(load(text), identity());
+    QCOMPARE(form.boxes[0], QString("5.0")); // the boxes before the lists are filled
+    QCOMPARE(form.boxes[6], QString("100"));
+    QVERIFY(!form.spFail);
+    QVERIFY(!form.complete);
+    QVERIFY(!form.uploadEnabled);
+}
+
+void TestParameterFile::uploadRefusesValuesThatDoNotFit_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("password with a letter") << "'pswd': '7162'"
+                                            << "'pswd': '71a2'";
+    QTest::newRow("short password") << "'pswd': '7162'"
+                                    << "'pswd': '716'";
+    QTest::newRow("word beyond 16 bits") << "'SPZero': '410'"
+                                         << "'SPZero': '40000'";
+    QTest::newRow("fail condition beyond a byte") << "'PVFail': '2'"
+                                                  << "'PVFail': '256'";
+}
+
+void TestParameterFile::uploadRefusesValuesThatDoNotFit()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QString text = ParameterFileText(sample(), identity());
+    QVERIFY(text.contains(from));
+    text.replace(from, to);
+    QVERIFY(!ApplyLoadedValues(load(text), ParameterSet{}));
+}
+
+QTEST_GUILESS_MAIN(TestParameterFile)
+#include "tst_ParameterFile.moc"
