@@ -185,11 +185,8 @@ void TestControllerLink::sendAndWait()
     QFETCH(QByteArrayList, replies);
     QFETCH(int, delayMs);
     FakeSerialPort port;
-    port.existingPorts = {1};
-    port.controllerPort = 1;
-    port.replyDelayMs = delayMs;
+    port.openOnController(1, delayMs);
     port.replies[Commands::InputCalibCommand(3)] = replies;
-    port.setPortOpen(true);
     ControllerLink link(port);
     link.state().AckOK = true; // left over from an earlier exchange
     link.state().AckFail = true;
@@ -205,12 +202,9 @@ void TestControllerLink::sendAndWait()
 void TestControllerLink::secondExchangeCannotStartWhileOneWaits()
 {
     FakeSerialPort port;
-    port.existingPorts = {1};
-    port.controllerPort = 1;
-    port.replyDelayMs = 30;
+    port.openOnController(1, 30);
     port.replies["#A\r"] = {"OK\r"};
     port.replies["#B\r"] = {"FAIL\r"};
-    port.setPortOpen(true);
     ControllerLink link(port);
 
     AckResult inner;

@@ -181,10 +181,7 @@ void TestParameterForm::exchange()
     QFETCH(bool, modify);
     QFETCH(QByteArray, ack);
     FakeSerialPort port;
-    port.existingPorts = {1};
-    port.controllerPort = 1;
-    port.replyDelayMs = 10;
-    port.setPortOpen(true);
+    port.openOnController(1, 10);
     if (!reply.isEmpty())
         port.replies[Commands::RequestParameters()] = {reply};
     ControllerLink link(port);

@@ -62,10 +62,7 @@ void TestOutputCalibration::saveAwaitsTheAnswer()
 {
     QFETCH(QByteArrayList, replies);
     FakeSerialPort port;
-    port.existingPorts = {1};
-    port.controllerPort = 1;
-    port.replyDelayMs = 10;
-    port.setPortOpen(true);
+    port.openOnController(1, 10);
     port.replies["%Q0E40C\r"] = replies;
     ControllerLink link(port);
     OutputCalibration calibration(link, false);

@@ -48,6 +48,15 @@ void FakeSerialPort::placeController(int n, const QByteArray& identityReply)
     replies[QByteArray("?\r")] = {identityReply};
 }
 
+void FakeSerialPort::openOnController(int n, int delayMs)
+{
+    existingPorts.insert(n);
+    controllerPort = n;
+    replyDelayMs = delayMs;
+    setCommPort(n);
+    setPortOpen(true);
+}
+
 void FakeSerialPort::feed(const QByteArray& text)
 {
     received_.append(text);

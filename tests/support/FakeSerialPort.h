@@ -37,6 +37,9 @@ public:
     // A controller on port n that answers "?" with identityReply.
     void placeController(int n, const QByteArray& identityReply);
 
+    // Port n open with the controller on it, answering after delayMs.
+    void openOnController(int n = 1, int delayMs = 10);
+
     // Delivers text now as one read on the open port.
     void feed(const QByteArray& text);
     // The device disappears: the port closes itself and reports it once.

@@ -51,10 +51,7 @@ struct Bench
 
     Bench()
     {
-        port.existingPorts = {1};
-        port.controllerPort = 1;
-        port.replyDelayMs = 10;
-        port.setPortOpen(true);
+        port.openOnController(1, 10);
         QObject::connect(&panel, &ControlPanel::notify, &panel,
                          [this](const Notice& n) { notices << n.title + ": " + n.text; });
     }

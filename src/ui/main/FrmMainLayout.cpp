@@ -151,8 +151,6 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
     auto* label7 = PlaceLabel(f1, "Label7", TwipsRect(13440, 4680, 1095, 255), "Remote SP", Qt::AlignCenter);
     label7->setFont(SansFont(8.25, true));
     c.txtRSP = valueBox(f1, "txtRSP", TwipsRect(13440, 5040, 1095, 495), QColor(0, 0, 192), "0.0");
-    c.txtRSP->setReadOnly(false);
-    c.txtRSP->setFocusPolicy(Qt::StrongFocus);
     SetForeground(c.txtRSP, Qt::white);
     c.cmdUp = button(f1, "cmdUp", TwipsRect(13560, 5640, 615, 615), QString());
     c.cmdUp->setIcon(Artwork::Arrow(true));
