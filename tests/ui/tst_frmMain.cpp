@@ -114,8 +114,8 @@ void TestFrmMain::pollingMovesValuesPistonAndChart()
     const ControllerState& s = window.link().state();
     QCOMPARE(text(window, "txtPV"), s.PVReading.text);
     QCOMPARE(child<ShapeWidget>(window, "shpPiston")->y(),
-             Px(PistonTop(DisplayPercent(s.PVReading.scaled), window.geometry())));
-    QCOMPARE(child<QLabel>(window, "imgSP")->y(), Px(MarkerTop(90, window.geometry())));
+             Px(PistonTop(DisplayPercent(s.PVReading.scaled), window.cylinderGeometry())));
+    QCOMPARE(child<QLabel>(window, "imgSP")->y(), Px(MarkerTop(90, window.cylinderGeometry())));
     QCOMPARE(child<ShapeWidget>(window, "shpUp")->fillColor(),
              s.UpValveOn ? QColor(255, 0, 0) : QColor(0, 0, 0));
     QVERIFY(s.UpValveOn); // a long way to go up: the up valve is wide open

@@ -55,7 +55,7 @@ QString RemoteSetPointDisplay(int dialValue)
     return FormatOneDecimal(float(dialValue) / 10.0f);
 }
 
-QString RemoteSetPointText(int dialValue)
+QString RemoteSetPointDigits(int dialValue)
 {
     return QStringLiteral("%1").arg(dialValue, 4, 10, QLatin1Char('0'));
 }

@@ -28,4 +28,4 @@ DialStep DragDialStep(double x, double y, int dialLastX, int dialValue);
 
 // "0.0" text of the remote set point box and the "0000" text that is sent.
 QString RemoteSetPointDisplay(int dialValue);
-QString RemoteSetPointText(int dialValue);
+QString RemoteSetPointDigits(int dialValue);

@@ -11,7 +11,7 @@ RemoteSetPoint::RemoteSetPoint(ControllerLink& link, QObject* parent) : QObject(
 
 void RemoteSetPoint::UpdateDial()
 {
-    RemoteSetPointText = ::RemoteSetPointText(DialValue);
+    RemoteSetPointText = RemoteSetPointDigits(DialValue);
     emit dialChanged(DialValue);
 }
 

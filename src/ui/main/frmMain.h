@@ -33,7 +33,7 @@ public:
     ControlPanel& panel() { return panel_; }
     RemoteSetPoint& remote() { return remote_; }
     const TrendBuffer& trend() const { return trend_; }
-    const CylinderGeometry& geometry() const { return geometry_; }
+    const CylinderGeometry& cylinderGeometry() const { return geometry_; }
     const FrmMainControls& controls() const { return ui_; }
 
     ParameterStore parameters;  // the controller's settings as last decoded from a "P" reply
