@@ -69,6 +69,8 @@ frmParameters::frmParameters(ParameterStore& store, const DeviceIdentity& identi
                QStringLiteral("Password:"));
     txtPassWord_ = Place<QLineEdit>(frame1, QStringLiteral("txtPassWord"), TwipsRect(1920, 3600, 975, 285));
     txtPassWord_->setMaxLength(4);
+    // The controller's password is a secret: it is typed and shown masked.
+    txtPassWord_->setEchoMode(QLineEdit::Password);
 
     cmdUpdate_ = Place<QPushButton>(this, QStringLiteral("cmdUpdate"), TwipsRect(360, 4320, 1215, 375),
                                     QStringLiteral("Upload"));

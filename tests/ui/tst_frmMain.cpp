@@ -226,11 +226,13 @@ void TestFrmMain::parametersAreReadCheckedAndUploaded()
     window.showNotice = [&](const Notice& n) { notices << n.text; };
     QStringList windowNotices;
     QString shownPulseDelay;
+    bool passwordMasked = false;
     window.configureParameters = [&](frmParameters& dialog) {
         dialog.showNotice = [&](const Notice& n) { windowNotices << n.title + " " + n.text; };
         QTimer::singleShot(0, &dialog, [&] {
             auto* pulse = dialog.findChild<QLineEdit*>("txtPara(6)");
             shownPulseDelay = pulse->text();
+            passwordMasked = dialog.findChild<QLineEdit*>("txtPassWord")->echoMode() == QLineEdit::Password;
             pulse->setText("24");
             dialog.clickModify(); // refused: the window stays open
             pulse->setText("120");
@@ -241,6 +243,7 @@ void TestFrmMain::parametersAreReadCheckedAndUploaded()
     QTest::mouseClick(child<QPushButton>(window, "cmdParameters"), Qt::LeftButton);
 
     QCOMPARE(shownPulseDelay, QString("100"));
+    QVERIFY(passwordMasked);
     QCOMPARE(windowNotices, QStringList{"Pulse Delay: Parameter Out of Range"});
     QCOMPARE(notices, QStringList{"Settings modified successfully"});
     QCOMPARE(port.model().word(29), 120);
