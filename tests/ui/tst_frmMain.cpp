@@ -37,6 +37,7 @@ private slots:
     void recordSaveAndReport();
     void serialNumberIsWrittenBehindTheAccessCode();
     void parameterFileSaveLoadAndUpload();
+    void chartSurfaceFollowsThePixelRatio();
 
 private:
     QTemporaryDir settings_;
@@ -383,6 +384,22 @@ void TestFrmMain::parameterFileSaveLoadAndUpload()
     QVERIFY(uploadAfterLoad);
     QCOMPARE(notices, QStringList{"Settings modified successfully"});
     QCOMPARE(port.model().word(29), 100);
+}
+
+void TestFrmMain::chartSurfaceFollowsThePixelRatio()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* chart = child<TrendChartWidget>(window, "pic");
+    chart->plot(window.trend());
+    const qreal dpr = chart->devicePixelRatioF();
+    QCOMPARE(chart->surface().size(), (QSizeF(chart->size()) * dpr).toSize());
+    QCOMPARE(chart->surface().devicePixelRatio(), dpr);
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2")
+        QCOMPARE(dpr, 2.0); // the run at scale factor 2 draws on twice the pixels
 }
 
 QTEST_MAIN(TestFrmMain)
