@@ -137,16 +137,15 @@ LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& id
 
 std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set)
 {
-    std::int16_t* words[] = {&set.SPZero,          &set.SPSpan,          &set.PVZero,
-                             &set.PVSpan,          &set.LVZero,          &set.LVSpan,
-                             &set.CoarseControlUp, &set.CoarseControlDn, &set.FineControlUp,
-                             &set.FineControlDn,   &set.OilLevelAlarm,   &set.AlarmHysteresis,
-                             &set.PulseDelay};
-    for (int slot = 0; slot < 13; ++slot) {
+    // Slots 0 to 5 hold the calibration words, slots 6 to 12 the settings in the window's box order.
+    std::int16_t* calibration[] = {&set.SPZero, &set.SPSpan, &set.PVZero,
+                                   &set.PVSpan, &set.LVZero, &set.LVSpan};
+    const auto settings = SettingFields(set);
+    for (int slot = 0; slot < 6 + SettingBoxes; ++slot) {
         const auto v = ToInt16(LeadingNumber(values[std::size_t(slot)]));
         if (!v)
             return std::nullopt;
-        *words[slot] = *v;
+        *(slot < 6 ? calibration[slot] : settings[std::size_t(slot - 6)]) = *v;
     }
     for (auto [slot, field] :
          {std::pair{int(SlotSPFail), &set.SPFail}, std::pair{int(SlotPVFail), &set.PVFail}}) {

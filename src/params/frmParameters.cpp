@@ -98,9 +98,7 @@ void frmParameters::ShowSettings()
         txtPara_[std::size_t(i)]->setText(form.boxes[std::size_t(i)]);
     cmbSPFail_->setCurrentIndex(form.spFail);
     cmbPVFail_->setCurrentIndex(form.pvFail);
-    // The controller may hold password bytes of 10 or more: show them all, so Modify asks again.
-    txtPassWord_->setMaxLength(std::max(4, int(form.password.size())));
-    txtPassWord_->setText(form.password);
+    showPassword(form.password);
 }
 
 void frmParameters::clickModify()
@@ -159,8 +157,7 @@ void frmParameters::clickLoad()
     if (!form.pvFail)
         return;
     cmbPVFail_->setCurrentIndex(*form.pvFail);
-    txtPassWord_->setMaxLength(std::max(4, int(form.password.size())));
-    txtPassWord_->setText(form.password);
+    showPassword(form.password);
     cmdUpdate_->setEnabled(form.uploadEnabled);
 }
 
@@ -178,4 +175,11 @@ void frmParameters::clickUpload()
     store_.ParameterCommand = EncodeParameters(store_.set, 1);
     store_.ParameterCommandReady = true;
     accept();
+}
+
+void frmParameters::showPassword(const QString& password)
+{
+    // Password bytes of 10 or more make a longer text: show all of it, so Modify asks for 4 digits.
+    txtPassWord_->setMaxLength(std::max(4, int(password.size())));
+    txtPassWord_->setText(password);
 }

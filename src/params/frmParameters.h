@@ -38,6 +38,7 @@ public:
 
 private:
     void ShowSettings();
+    void showPassword(const QString& password);
 
     ParameterStore& store_;
     const DeviceIdentity& identity_;
