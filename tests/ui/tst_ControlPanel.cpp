@@ -21,6 +21,8 @@ private slots:
     void knobCentre();
     void dragStep_data();
     void dragStep();
+    void dialStepsAlikeAtEveryPixel_data();
+    void dialStepsAlikeAtEveryPixel();
     void remoteSetPointTexts();
     void stepButtonsStopAtTheEnds();
     void onlyALeftDragInsideTheDiscTurnsIt_data();
@@ -82,25 +84,62 @@ void TestControlPanel::dragStep_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
-    QTest::addColumn<int>("lastX");
+    QTest::addColumn<double>("lastX");
     QTest::addColumn<int>("value");
-    QTest::addColumn<int>("newLastX");
-    QTest::newRow("upper, small move right") << 100.4 << 300.0 << 100 << 501 << 100;
-    QTest::newRow("upper, steps up and back") << 100.6 << 300.0 << 100 << 500 << 101;
-    QTest::newRow("upper, big move right") << 112.3 << 300.0 << 100 << 510 << 112;
-    QTest::newRow("upper, big move left") << 80.0 << 300.0 << 100 << 490 << 80;
-    QTest::newRow("lower, big move left rises by 9") << 590.2 << 700.0 << 600 << 509 << 590;
-    QTest::newRow("vertical move changes nothing") << 100.0 << 300.0 << 100 << 500 << 100;
+    QTest::addColumn<double>("newLastX");
+    QTest::newRow("upper, small move right") << 100.4 << 300.0 << 100.0 << 501 << 100.4;
+    // Kept as it was, the last x does not round up past the pointer and step straight back.
+    QTest::newRow("upper, small move right past a half") << 100.6 << 300.0 << 100.0 << 501 << 100.6;
+    QTest::newRow("upper, big move right") << 112.3 << 300.0 << 100.0 << 510 << 112.3;
+    QTest::newRow("upper, big move left") << 80.0 << 300.0 << 100.0 << 490 << 80.0;
+    QTest::newRow("lower, big move left") << 590.2 << 700.0 << 600.0 << 510 << 590.2;
+    QTest::newRow("vertical move changes nothing") << 100.0 << 300.0 << 100.0 << 500 << 100.0;
+    QTest::newRow("vertical move at a fractional x") << 100.6 << 300.0 << 100.6 << 500 << 100.6;
+    QTest::newRow("lower, vertical move at a fractional x") << 590.5 << 700.0 << 590.5 << 500 << 590.5;
 }
 
 void TestControlPanel::dragStep()
 {
     QFETCH(double, x);
     QFETCH(double, y);
-    QFETCH(int, lastX);
+    QFETCH(double, lastX);
     const DialStep step = DragDialStep(x, y, lastX, 500);
     QTEST(step.DialValue, "value");
     QTEST(step.DialLastX, "newLastX");
+}
+
+void TestControlPanel::dialStepsAlikeAtEveryPixel_data()
+{
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("clockwise"); // +1 when moving right raises the value
+    QTest::newRow("upper half") << 300.0 << 1;
+    QTest::newRow("lower half") << 700.0 << -1;
+}
+
+void TestControlPanel::dialStepsAlikeAtEveryPixel()
+{
+    // The dial of the main window is 209 pixels wide: a pixel is 4.78 dial units, and most
+    // pixels lie at a fractional x.
+    QFETCH(double, y);
+    QFETCH(int, clockwise);
+    const int pixels = 209;
+    auto units = [&](int pixel) { return pixel * 1000.0 / pixels; };
+    const QRectF disc(QPointF(153.1, 153.1), QPointF(846.9, 846.9));
+    Bench b;
+    for (int pixel = 40; pixel <= 165; ++pixel) {
+        b.remote.DialValue = 500;
+        b.remote.DialLastX = units(pixel);
+        b.remote.mouseMove({units(pixel + 1), y}, Qt::LeftButton, disc);
+        QVERIFY2(b.remote.DialValue == 500 + clockwise,
+                 qPrintable(QString("one pixel right of pixel %1").arg(pixel)));
+        for (double dy : {-20.0, -10.0, 10.0})
+            b.remote.mouseMove({units(pixel + 1), y + dy}, Qt::LeftButton, disc);
+        QVERIFY2(b.remote.DialValue == 500 + clockwise,
+                 qPrintable(QString("vertical drag at pixel %1").arg(pixel + 1)));
+        b.remote.mouseMove({units(pixel + 3), y}, Qt::LeftButton, disc);
+        QVERIFY2(b.remote.DialValue == 500 + 11 * clockwise,
+                 qPrintable(QString("two more pixels right of pixel %1").arg(pixel)));
+    }
 }
 
 void TestControlPanel::remoteSetPointTexts()

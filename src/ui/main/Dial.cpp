@@ -22,12 +22,12 @@ QPointF DialTickEnd(int k)
     return {500.0 + 400.0 * std::cos(phi), 500.0 + 400.0 * std::sin(phi)};
 }
 
-DialStep DragDialStep(double x, double y, int dialLastX, int dialValue)
+DialStep DragDialStep(double x, double y, double dialLastX, int dialValue)
 {
     // The step is taken against the last x as it stands at each test: the second test sees the
     // x the first one may just have moved.
     auto step = [&] { return std::abs(float(x) - float(dialLastX)) < 5.0f ? 1 : 10; };
-    auto moveTo = [&] { dialLastX = int(RoundHalfEven(x)); };
+    auto moveTo = [&] { dialLastX = x; };
     auto raise = [&] {
         dialValue = std::min(dialValue + step(), 1000);
         moveTo();

@@ -18,13 +18,14 @@ QPointF DialTickEnd(int k);
 struct DialStep
 {
     int DialValue;
-    int DialLastX;
+    double DialLastX;
 };
 
 // One mouse move over the dial at (x, y) in dial units with the left button held: clockwise
 // (rightwards over the upper half, leftwards over the lower half) raises the value, the other
-// way lowers it; by 1 for a move of less than 5 units, else by 10.
-DialStep DragDialStep(double x, double y, int dialLastX, int dialValue);
+// way lowers it; by 1 for a move of less than 5 units, else by 10. The last x is kept exactly as
+// the pointer was: rounded, a pixel's fractional x would read as a move and creep on a vertical drag.
+DialStep DragDialStep(double x, double y, double dialLastX, int dialValue);
 
 // "0.0" text of the remote set point box and the "0000" text that is sent.
 QString RemoteSetPointDisplay(int dialValue);

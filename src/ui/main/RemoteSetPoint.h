@@ -15,8 +15,8 @@ class RemoteSetPoint : public QObject
 public:
     explicit RemoteSetPoint(ControllerLink& link, QObject* parent = nullptr);
 
-    int DialValue = 0; // tenths of a percent, 0 to 1000
-    int DialLastX = 0; // dial x of the last step
+    int DialValue = 0;    // tenths of a percent, 0 to 1000
+    double DialLastX = 0; // dial x of the last step, exactly as the pointer was
     QString RemoteSetPointText = QStringLiteral("0000");
 
     // Sets the text that is sent from DialValue and tells the window to place the knob.
