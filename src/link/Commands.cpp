@@ -1,11 +1,34 @@
 #include "Commands.h"
 
+#include <QList>
+
 namespace {
 
-QByteArray line(QByteArray text)
+bool printableAscii(char32_t c)
 {
+    return c >= 0x20 && c <= 0x7E;
+}
+
+// The one place every command is built. The controller ends a command at a carriage return, so a
+// value holding one (pasted text, a line feed, any control or non-ASCII character) would send a
+// different command than the user meant: such a value refuses the whole command.
+std::optional<QByteArray> line(QByteArrayView head, QStringView value = {})
+{
+    QByteArray text = head.toByteArray();
+    text.reserve(head.size() + value.size() + 1);
+    for (const char32_t c : value.toUcs4()) {
+        if (!printableAscii(c))
+            return std::nullopt;
+        text.append(char(c));
+    }
     text.append('\r');
     return text;
+}
+
+// A command without a value: its text is a literal of this file and always builds.
+QByteArray fixed(const char* head)
+{
+    return *line(head);
 }
 
 } // namespace
@@ -14,74 +37,79 @@ namespace Commands {
 
 QByteArray Identify()
 {
-    return line("?");
+    return fixed("?");
 }
 
 QByteArray PollControl()
 {
-    return line("?C");
+    return fixed("?C");
 }
 
 QByteArray PollLevel()
 {
-    return line("?A");
+    return fixed("?A");
 }
 
 QByteArray RequestParameters()
 {
-    return line("?P");
+    return fixed("?P");
 }
 
-QByteArray ParameterUpload(const QString& parameterCommand)
+std::optional<QByteArray> ParameterUpload(const QString& parameterCommand)
 {
-    return line(parameterCommand.toLatin1());
+    return line({}, parameterCommand);
 }
 
 QByteArray RemoteEnterControl()
 {
-    return line("%C0");
+    return fixed("%C0");
 }
 
 QByteArray RemoteRequest()
 {
-    return line("%R1");
+    return fixed("%R1");
 }
 
 QByteArray RemoteLeave()
 {
-    return line("%C1");
+    return fixed("%C1");
 }
 
-QByteArray RemoteSetPointCommand(const QString& remoteSetPointText)
+std::optional<QByteArray> RemoteSetPointCommand(const QString& remoteSetPointText)
 {
-    return line("%RS" + remoteSetPointText.toLatin1());
+    return line("%RS", remoteSetPointText);
 }
 
-QByteArray InputCalibCommand(int index)
+std::optional<QByteArray> InputCalibCommand(int index)
 {
-    return line(QByteArray("#") + char('A' + index));
+    if (index < 0 || index > 5)
+        return std::nullopt;
+    return line("#", QString(QChar(char16_t(u'A' + index))));
 }
 
 QByteArray OutputCalibBegin()
 {
-    return line("%Q-");
+    return fixed("%Q-");
 }
 
 QByteArray OutputCalibEnd()
 {
-    return line("%Q+");
+    return fixed("%Q+");
 }
 
-QByteArray OutputCalibCommand(bool feedback, char slot, std::int16_t value)
+std::optional<QByteArray> OutputCalibCommand(bool feedback, char slot, std::int16_t value)
 {
-    return line(QByteArray(feedback ? "%U" : "%Q") + slot + HexWord(value).toLatin1());
+    if (slot != 'S' && (slot < '0' || slot > '4'))
+        return std::nullopt;
+    return line(feedback ? "%U" : "%Q", QLatin1Char(slot) + HexWord(value));
 }
 
 std::optional<QByteArray> SerialNumberCommand(const QString& text)
 {
-    if (text.size() != 4)
+    // Characters as the user sees them: a character outside the Basic Multilingual Plane is one.
+    if (text.toUcs4().size() != 4)
         return std::nullopt;
-    return line("*SN" + text.toLatin1());
+    return line("*SN", text);
 }
 
 } // namespace Commands

@@ -5,8 +5,15 @@
 
 #include <QCoreApplication>
 
+Notice NotConnectedNotice(const QString& title)
+{
+    return {Notice::Icon::Warning, QStringLiteral("The controller is not connected."), title};
+}
+
 QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure)
 {
+    if (ack.notConnected)
+        return {NotConnectedNotice(failure.title)};
     QList<Notice> notices;
     if (ack.ok)
         notices.append(success);
@@ -80,12 +87,14 @@ AckResult ControllerLink::SendAndWait(const QByteArray& command)
 {
     if (waiting_)
         return {};
+    if (!cm_.portOpen())
+        return {.notConnected = true};
     PendingCommand = command;
     reader_.state.AckOK = false;
     reader_.state.AckFail = false;
     cm_.output(command);
     WaitTick(WaitAckMs);
-    return {true, reader_.state.AckOK, reader_.state.AckFail};
+    return {.sent = true, .ok = reader_.state.AckOK, .fail = reader_.state.AckFail};
 }
 
 bool ControllerLink::WaitTick(int intervalMs)
@@ -93,6 +102,7 @@ bool ControllerLink::WaitTick(int intervalMs)
     if (waiting_)
         return false;
     waiting_ = true;
+    emit waitingChanged(true);
     tmrWait_.setInterval(intervalMs);
     WaitDone = false;
     tmrWait_.start();
@@ -100,6 +110,7 @@ bool ControllerLink::WaitTick(int intervalMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     tmrWait_.setInterval(WaitShortMs);
     waiting_ = false;
+    emit waitingChanged(false);
     return true;
 }
 

@@ -12,13 +12,17 @@
 
 struct AckResult
 {
-    bool sent = false; // false: another exchange was still waiting, nothing was written
-    bool ok = false;   // AckOK at the end of the wait
-    bool fail = false; // AckFail at the end of the wait
+    bool sent = false;         // false: nothing was written (see notConnected)
+    bool notConnected = false; // the port was closed (cable pulled): nothing written
+    bool ok = false;           // AckOK at the end of the wait
+    bool fail = false;         // AckFail at the end of the wait
 };
 
+// "The controller is not connected." under the title of the action that could not write.
+Notice NotConnectedNotice(const QString& title);
+
 // What to tell after an exchange: success first, then failure; both when both came, nothing when
-// neither did.
+// neither did. A closed port tells so under the failure's title.
 QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure);
 
 // The controller link of the main window: the port scan, polling, the traffic lamps and the
@@ -43,6 +47,8 @@ public:
     // The port scan: leaves the controller's port open and returns true, or returns false.
     bool Connect();
     bool isConnected() const { return connected_; }
+    // False once the device went away: whatever is written then goes nowhere.
+    bool portOpen() const { return cm_.portOpen(); }
 
     // Polling with "?C"/"?A" every 100 ms; monitor mode asks "?C" only.
     void startPolling(bool monitorMode);
@@ -51,11 +57,12 @@ public:
 
     // Writes command (with its carriage return) as an acknowledged exchange: clears the flags,
     // writes, waits 200 ms while the event loop runs and returns the flags. While another wait
-    // runs nothing is written, so one command's reply is never taken for another's.
+    // runs nothing is written, so one command's reply is never taken for another's; on a closed
+    // port nothing is written and nothing awaited.
     AckResult SendAndWait(const QByteArray& command);
 
     // One tick of tmrWait at intervalMs, running the event loop meanwhile; false (at once) when
-    // another wait is still running.
+    // another wait is still running. waitingChanged tells its start and end.
     bool WaitTick(int intervalMs);
     bool isWaiting() const { return waiting_; }
 
@@ -76,6 +83,9 @@ signals:
     void rxLampChanged(bool lit);
     void txLampChanged(bool lit);
     void connectionLost();
+    // A wait starts (true) or ends (false): windows lock the buttons that would start another
+    // exchange meanwhile, as its click would find this one's flags.
+    void waitingChanged(bool waiting);
 
 private:
     void onComm(CommEvent event);

@@ -11,6 +11,11 @@ void ParameterExchange::clickParameters()
 {
     if (link_.isWaiting())
         return;
+    const QString title = QStringLiteral("Settings");
+    if (!link_.portOpen()) {
+        emit notify(NotConnectedNotice(title));
+        return;
+    }
     const int decodedBefore = store_.decodedReplies;
     link_.write(Commands::RequestParameters());
     link_.state().ParamsReceived = false;
@@ -26,11 +31,12 @@ void ParameterExchange::clickParameters()
     if (store_.ParameterCommand.size() != ParameterCommandLength || !store_.ParameterCommandReady)
         return;
 
-    const AckResult ack = link_.SendAndWait(Commands::ParameterUpload(store_.ParameterCommand));
-    if (ack.ok)
-        emit notify({Notice::Icon::Information, QStringLiteral("Settings modified successfully"),
-                     QStringLiteral("Settings")});
-    if (ack.fail)
-        emit notify({Notice::Icon::Warning, QStringLiteral("Settings modification failed"),
-                     QStringLiteral("Settings")});
+    const auto upload = Commands::ParameterUpload(store_.ParameterCommand);
+    if (!upload)
+        return;
+    const AckResult ack = link_.SendAndWait(*upload);
+    for (const Notice& notice :
+         AckNotices(ack, {Notice::Icon::Information, QStringLiteral("Settings modified successfully"), title},
+                    {Notice::Icon::Warning, QStringLiteral("Settings modification failed"), title}))
+        emit notify(notice);
 }

@@ -9,19 +9,28 @@ std::int16_t StepOutputValue(std::int16_t value, int step, bool up)
     return std::int16_t(up ? std::min(value + step, 20000) : std::max(value - step, 1000));
 }
 
-void OutputCalibration::step(int size, bool up)
+namespace {
+const QString Title = QStringLiteral("Settings");
+}
+
+QList<Notice> OutputCalibration::step(int size, bool up)
 {
     OutputValue = StepOutputValue(OutputValue, size, up);
-    link_.PendingCommand = Commands::OutputCalibCommand(feedback_, 'S', OutputValue);
-    link_.write(link_.PendingCommand);
+    if (!link_.portOpen())
+        return {NotConnectedNotice(Title)};
+    if (const auto command = Commands::OutputCalibCommand(feedback_, 'S', OutputValue)) {
+        link_.PendingCommand = *command;
+        link_.write(link_.PendingCommand);
+    }
+    return {};
 }
 
 QList<Notice> OutputCalibration::save(int index)
 {
-    const AckResult ack =
-        link_.SendAndWait(Commands::OutputCalibCommand(feedback_, char('0' + index), OutputValue));
-    return AckNotices(
-        ack,
-        {Notice::Icon::Information, QStringLiteral("Calibration successful"), QStringLiteral("Settings")},
-        {Notice::Icon::Warning, QStringLiteral("Calibration failed"), QStringLiteral("Settings")});
+    const auto command = Commands::OutputCalibCommand(feedback_, char('0' + index), OutputValue);
+    if (!command)
+        return {};
+    return AckNotices(link_.SendAndWait(*command),
+                      {Notice::Icon::Information, QStringLiteral("Calibration successful"), Title},
+                      {Notice::Icon::Warning, QStringLiteral("Calibration failed"), Title});
 }

@@ -21,8 +21,9 @@ public:
 
     std::int16_t OutputValue = StartValue;
 
-    // Steps and sends the new setting at once; nothing is awaited.
-    void step(int size, bool up);
+    // Steps and sends the new setting at once; nothing is awaited. Returns what to tell the user:
+    // nothing, or that the controller is not connected.
+    QList<Notice> step(int size, bool up);
     // Saves the present setting as point 0 to 4 and returns what to tell the user.
     QList<Notice> save(int index);
 

@@ -42,6 +42,8 @@ private slots:
     void sendAndWait();
     void secondExchangeCannotStartWhileOneWaits();
     void unpluggedPortReportsNotConnected();
+    void valueThatWouldChangeACommandRefusesIt_data();
+    void valueThatWouldChangeACommandRefusesIt();
 };
 
 void TestControllerLink::scanFindsControllerOnSecondPort()
@@ -144,6 +146,7 @@ void TestControllerLink::monitorModeAsksControlStatusOnly()
 void TestControllerLink::panelModesLockEachOther()
 {
     FakeSerialPort port;
+    port.openOnController(1);
     ControllerLink link(port);
     RemoteSetPoint remote(link);
     ControlPanel panel(link, remote);
@@ -186,12 +189,12 @@ void TestControllerLink::sendAndWait()
     QFETCH(int, delayMs);
     FakeSerialPort port;
     port.openOnController(1, delayMs);
-    port.replies[Commands::InputCalibCommand(3)] = replies;
+    port.replies[*Commands::InputCalibCommand(3)] = replies;
     ControllerLink link(port);
     link.state().AckOK = true; // left over from an earlier exchange
     link.state().AckFail = true;
 
-    const AckResult result = link.SendAndWait(Commands::InputCalibCommand(3));
+    const AckResult result = link.SendAndWait(*Commands::InputCalibCommand(3));
     QVERIFY(result.sent);
     QTEST(result.ok, "ok");
     QTEST(result.fail, "fail");
@@ -206,10 +209,12 @@ void TestControllerLink::secondExchangeCannotStartWhileOneWaits()
     port.replies["#A\r"] = {"OK\r"};
     port.replies["#B\r"] = {"FAIL\r"};
     ControllerLink link(port);
+    QSignalSpy waiting(&link, &ControllerLink::waitingChanged);
 
     AckResult inner;
     QTimer::singleShot(10, &link, [&] { inner = link.SendAndWait("#B\r"); });
     const AckResult outer = link.SendAndWait("#A\r");
+    QCOMPARE(waiting, (QList<QVariantList>{{true}, {false}})); // windows lock their buttons meanwhile
     QVERIFY(outer.sent);
     QVERIFY(outer.ok);
     QVERIFY(!outer.fail);
@@ -233,6 +238,34 @@ void TestControllerLink::unpluggedPortReportsNotConnected()
     QCOMPARE(port.writes.size(), written);
     const AckResult result = link.SendAndWait("#A\r");
     QVERIFY(!result.ok && !result.fail);
+    QVERIFY(result.notConnected);
+    QVERIFY(!port.writesWhileClosed.contains("#A\r"));
+    QCOMPARE(AckNotices(result, {}, {Notice::Icon::Warning, "Settings failed", "Settings"}).value(0).text,
+             QString("The controller is not connected."));
+}
+
+void TestControllerLink::valueThatWouldChangeACommandRefusesIt_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("command");
+    QTest::addColumn<QByteArray>("expected"); // empty: refused
+    QTest::newRow("set point") << Commands::RemoteSetPointCommand("0453") << QByteArray("%RS0453\r");
+    QTest::newRow("set point with a carriage return")
+        << Commands::RemoteSetPointCommand("04\r#A") << QByteArray();
+    QTest::newRow("upload") << Commands::ParameterUpload("*P1" + QString(64, '0'))
+                            << "*P1" + QByteArray(64, '0') + "\r";
+    QTest::newRow("upload with a line feed") << Commands::ParameterUpload("*P1\n%C0") << QByteArray();
+    QTest::newRow("zero of SP") << Commands::InputCalibCommand(0) << QByteArray("#A\r");
+    QTest::newRow("no seventh calibration point") << Commands::InputCalibCommand(6) << QByteArray();
+    QTest::newRow("output save point 4")
+        << Commands::OutputCalibCommand(false, '4', 1000) << QByteArray("%Q4E803\r");
+    QTest::newRow("output slot that does not exist")
+        << Commands::OutputCalibCommand(false, '\r', 1000) << QByteArray();
+}
+
+void TestControllerLink::valueThatWouldChangeACommandRefusesIt()
+{
+    QFETCH(std::optional<QByteArray>, command);
+    QTEST(command.value_or(QByteArray()), "expected");
 }
 
 QTEST_GUILESS_MAIN(TestControllerLink)

@@ -196,7 +196,7 @@ void TestParameterForm::exchange()
         store.set.PulseDelay = 120;
         store.ParameterCommand = EncodeParameters(store.set, 0);
         store.ParameterCommandReady = true;
-        port.replies[Commands::ParameterUpload(store.ParameterCommand)] = {ack};
+        port.replies[*Commands::ParameterUpload(store.ParameterCommand)] = {ack};
     };
     QStringList messages;
     connect(&exchange, &ParameterExchange::notify, this,

@@ -12,6 +12,7 @@ private slots:
     void steps();
     void saveAwaitsTheAnswer_data();
     void saveAwaitsTheAnswer();
+    void unpluggedCableSendsNothingAndSaysSo();
 };
 
 void TestOutputCalibration::steps_data()
@@ -72,6 +73,22 @@ void TestOutputCalibration::saveAwaitsTheAnswer()
     QTEST(notices, "notices");
     QCOMPARE(port.writtenTexts(), QByteArrayList{"%Q0E40C\r"});
     QCOMPARE(calibration.OutputValue, OutputCalibration::StartValue); // several points can be saved
+}
+
+void TestOutputCalibration::unpluggedCableSendsNothingAndSaysSo()
+{
+    FakeSerialPort port;
+    port.openOnController(1, 10);
+    port.replies["%Q0E40C\r"] = {"OK\r"};
+    ControllerLink link(port);
+    OutputCalibration calibration(link, false);
+    port.vanish();
+    QStringList notices;
+    for (const Notice& n : calibration.step(100, true) + calibration.save(0))
+        notices << n.title + ": " + n.text;
+    QCOMPARE(notices, QStringList(2, "Settings: The controller is not connected."));
+    QVERIFY(port.writes.isEmpty());
+    QVERIFY(port.writesWhileClosed.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestOutputCalibration)

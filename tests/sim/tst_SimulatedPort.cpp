@@ -51,7 +51,7 @@ void TestSimulatedPort::acknowledgedFaults()
     port.setPortOpen(true);
     port.faults = faults;
     ControllerLink link(port);
-    const AckResult result = link.SendAndWait(Commands::InputCalibCommand(0));
+    const AckResult result = link.SendAndWait(*Commands::InputCalibCommand(0));
     QTEST(result.ok, "ok");
     QTEST(result.fail, "fail");
 }

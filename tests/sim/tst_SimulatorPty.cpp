@@ -43,7 +43,7 @@ void TestSimulatorPty::scanPollAndAcknowledgeOverRealSerialIo()
     QVERIFY(link.state().LevelReading.text != "---");
     panel.clickRun();
 
-    const AckResult ack = link.SendAndWait(Commands::InputCalibCommand(2));
+    const AckResult ack = link.SendAndWait(*Commands::InputCalibCommand(2));
     QVERIFY(ack.ok);
     QVERIFY(!ack.fail);
 

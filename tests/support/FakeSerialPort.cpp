@@ -21,8 +21,10 @@ bool FakeSerialPort::setPortOpen(bool open)
 
 void FakeSerialPort::output(QByteArrayView text)
 {
-    if (!open_)
+    if (!open_) {
+        writesWhileClosed.append(text.toByteArray());
         return;
+    }
     writes.append({port_, text.toByteArray()});
     if (port_ != controllerPort)
         return;

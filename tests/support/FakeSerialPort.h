@@ -26,6 +26,7 @@ public:
 
     QList<Write> writes;
     QList<int> openAttempts;
+    QByteArrayList writesWhileClosed; // went nowhere: the program should not have tried
 
     void setCommPort(int port) override;
     int commPort() const override { return port_; }

@@ -148,7 +148,7 @@ void TestControlPanel::remoteSetPointTexts()
     QCOMPARE(RemoteSetPointDisplay(0), QString("0.0"));
     QCOMPARE(RemoteSetPointDisplay(1000), QString("100.0"));
     QCOMPARE(RemoteSetPointDigits(453), QString("0453"));
-    QCOMPARE(Commands::RemoteSetPointCommand("0453"), QByteArray("%RS0453\r"));
+    QCOMPARE(*Commands::RemoteSetPointCommand("0453"), QByteArray("%RS0453\r"));
 }
 
 void TestControlPanel::stepButtonsStopAtTheEnds()
@@ -352,6 +352,26 @@ void TestControlPanel::serialNumber_data()
                           << QStringList{"Edit SN: Invalid Serial Number"};
     QTest::newRow("empty") << "" << QByteArray() << QByteArrayList{}
                            << QStringList{"Edit SN: Invalid Serial Number"};
+    QTest::newRow("punctuation and space") << "~ !/" << QByteArray("OK\r") << QByteArrayList{"*SN~ !/\r"}
+                                           << QStringList{"Edit SN: Serial Number Modified"};
+    // Pasted with a carriage return, this once wrote "*SN", then "#A": a zero calibration of SP.
+    QTest::newRow("pasted carriage returns")
+        << "\r#A\r" << QByteArray() << QByteArrayList{} << QStringList{"Edit SN: Invalid Serial Number"};
+    QTest::newRow("line feed") << "B0\n1" << QByteArray() << QByteArrayList{}
+                               << QStringList{"Edit SN: Invalid Serial Number"};
+    QTest::newRow("tab") << "B0\t1" << QByteArray() << QByteArrayList{}
+                         << QStringList{"Edit SN: Invalid Serial Number"};
+    QTest::newRow("delete") << "B0\x7f"
+                               "1"
+                            << QByteArray() << QByteArrayList{}
+                            << QStringList{"Edit SN: Invalid Serial Number"};
+    QTest::newRow("euro sign") << QStringLiteral("B0\u20ac1") << QByteArray() << QByteArrayList{}
+                               << QStringList{"Edit SN: Invalid Serial Number"};
+    QTest::newRow("e acute") << QStringLiteral("B\u00e901") << QByteArray() << QByteArrayList{}
+                             << QStringList{"Edit SN: Invalid Serial Number"};
+    // Four UTF-16 units, but three characters.
+    QTest::newRow("outside the BMP") << QStringLiteral("B0\U0001F600") << QByteArray() << QByteArrayList{}
+                                     << QStringList{"Edit SN: Invalid Serial Number"};
 }
 
 void TestControlPanel::serialNumber()

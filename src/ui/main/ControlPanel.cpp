@@ -141,9 +141,10 @@ void ControlPanel::clickCalibrate()
 
 void ControlPanel::clickCalib(int index)
 {
-    if (index < 0 || index > 5)
+    const auto command = Commands::InputCalibCommand(index);
+    if (!command)
         return;
-    const AckResult ack = link_.SendAndWait(Commands::InputCalibCommand(index));
+    const AckResult ack = link_.SendAndWait(*command);
     tellOutcome(ack, information("Calibration successful", "Settings"),
                 warning("Calibration failed", "Settings"));
 }

@@ -41,6 +41,7 @@ void RemoteSetPoint::mouseMove(QPointF at, Qt::MouseButtons buttons, const QRect
 
 void RemoteSetPoint::tick()
 {
-    link_.write(Commands::RemoteSetPointCommand(RemoteSetPointText));
+    if (const auto command = Commands::RemoteSetPointCommand(RemoteSetPointText))
+        link_.write(*command);
     link_.lightTxLamp();
 }
