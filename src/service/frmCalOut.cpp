@@ -45,16 +45,31 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, QWidget* parent)
         auto* save =
             Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
                                TwipsRect(360, 360 + 480 * i, 1575, 375), QString::fromLatin1(points[i]));
-        connect(save, &QPushButton::clicked, this, [this, i] {
-            for (const Notice& n : calibration_.save(i))
-                showNotice(n);
-        });
+        connect(save, &QPushButton::clicked, this, [this, i] { tell(calibration_.save(i)); });
     }
     auto* exit = Place<QPushButton>(this, QStringLiteral("cmdExit"), TwipsRect(1920, 3120, 1815, 435),
                                     QStringLiteral("Exit"));
     connect(up, &QPushButton::clicked, this, [this] { step(true); });
     connect(down, &QPushButton::clicked, this, [this] { step(false); });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        // Enter that dismisses a message must not click a button again and resend its command.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    // A click during a save's wait would find that save's answer; the buttons wait with it.
+    connect(&link, &ControllerLink::waitingChanged, this, [buttons](bool waiting) {
+        for (QPushButton* button : buttons)
+            button->setEnabled(!waiting);
+    });
+}
+
+void frmCalOut::tell(const QList<Notice>& notices)
+{
+    for (const Notice& n : notices)
+        showNotice(n);
 }
 
 int frmCalOut::stepSize() const
@@ -64,6 +79,7 @@ int frmCalOut::stepSize() const
 
 void frmCalOut::step(bool up)
 {
-    calibration_.step(stepSize(), up);
+    const QList<Notice> notices = calibration_.step(stepSize(), up);
     txtValue_->setText(QString::number(calibration_.OutputValue));
+    tell(notices);
 }

@@ -25,6 +25,7 @@ public:
 private:
     void step(bool up);
     int stepSize() const;
+    void tell(const QList<Notice>& notices);
 
     OutputCalibration calibration_;
     QRadioButton* optCoarse_;

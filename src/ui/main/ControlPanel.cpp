@@ -36,6 +36,10 @@ ControlPanel::ControlPanel(ControllerLink& link, RemoteSetPoint& remote, QObject
         view_.connectCaption = QStringLiteral("Not Connected");
         emit viewChanged();
     });
+    connect(&link_, &ControllerLink::waitingChanged, this, [this](bool waiting) {
+        view_.exchangeWaiting = waiting;
+        emit viewChanged();
+    });
 }
 
 bool ControlPanel::connectController()
@@ -70,9 +74,19 @@ void ControlPanel::tellOutcome(const AckResult& ack, const Notice& success, cons
         emit notify(notice);
 }
 
+bool ControlPanel::connectedFor(const QString& title)
+{
+    if (link_.portOpen())
+        return true;
+    emit notify(NotConnectedNotice(title));
+    return false;
+}
+
 void ControlPanel::clickRun()
 {
     if (view_.runCaption == Scan) {
+        if (!connectedFor(QStringLiteral("Connect")))
+            return;
         link_.startPolling(false);
         view_.runCaption = Stop;
         view_.controlPanelEnabled = false;
@@ -87,6 +101,8 @@ void ControlPanel::clickRun()
 void ControlPanel::clickMonitor()
 {
     if (view_.monitorCaption == Monitor) {
+        if (!connectedFor(Monitor))
+            return;
         view_.monitorCaption = ExitMonitor;
         lockForMode(Service::Monitor, true);
         link_.startPolling(true);
@@ -104,11 +120,16 @@ void ControlPanel::clickRemoteControl()
     if (link_.isWaiting())
         return;
     if (view_.remoteControlCaption == RemoteControl) {
+        // Entering sends nothing on a closed port, so the mode stays off.
+        if (!connectedFor(RemoteControl))
+            return;
         view_.remoteControlCaption = ExitControl;
         lockForMode(Service::RemoteControl, true);
         emit viewChanged();
         link_.SendAndWait(Commands::RemoteEnterControl());
         const AckResult ack = link_.SendAndWait(Commands::RemoteRequest());
+        if (ack.notConnected)
+            emit notify(NotConnectedNotice(RemoteControl));
         if (ack.ok) {
             emit notify(information("Remote Control Mode ON", "Remote Control"));
             remote_.tmrRScan().start();
@@ -117,8 +138,11 @@ void ControlPanel::clickRemoteControl()
             emit notify(warning("Remote Control failed", "Remote Control"));
         return;
     }
+    // Leaving always frees the panel, also on a closed port: the mode must not lock it for good.
     remote_.tmrRScan().stop();
     const AckResult ack = link_.SendAndWait(Commands::RemoteLeave());
+    if (ack.notConnected)
+        emit notify(NotConnectedNotice(RemoteControl));
     if (ack.ok) {
         emit notify(information("Remote Control Mode OFF", "Remote Control"));
         remote_.tmrRScan().start();

@@ -28,6 +28,8 @@ struct PanelView
     bool setupEnabled = true;
     bool calibFrameEnabled = false;
     bool setupFrameVisible = false;
+    // An acknowledged exchange waits: the buttons that would start another one are locked.
+    bool exchangeWaiting = false;
 };
 
 // The modes of the Connect frame and the control panel: polling with the Scan button, monitor,
@@ -65,6 +67,8 @@ private:
     void lockForMode(Service own, bool locked);
     // Two flags may both be set: success is told first.
     void tellOutcome(const AckResult& ack, const Notice& success, const Notice& failure);
+    // False, after telling so under title, when the controller's port has closed.
+    bool connectedFor(const QString& title);
 
     ControllerLink& link_;
     RemoteSetPoint& remote_;

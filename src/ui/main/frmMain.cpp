@@ -113,6 +113,11 @@ void frmMain::wireControls()
 
 void frmMain::openOutputCalibration(int index)
 {
+    const QString title = QStringLiteral("Settings");
+    if (!link_.portOpen()) {
+        showNotice(NotConnectedNotice(title));
+        return;
+    }
     CalibFeedback = index != 0;
     link_.write(Commands::OutputCalibBegin());
     {
@@ -121,6 +126,11 @@ void frmMain::openOutputCalibration(int index)
         if (configureCalOut)
             configureCalOut(window);
         window.exec();
+    }
+    // Without "%Q+" the controller stays in output calibration: say why it was not sent.
+    if (!link_.portOpen()) {
+        showNotice(NotConnectedNotice(title));
+        return;
     }
     link_.write(Commands::OutputCalibEnd());
 }
@@ -268,10 +278,17 @@ void frmMain::applyPanelView()
     ui_.FrameConnect->setEnabled(v.connectFrameEnabled);
     ui_.FrameControlPanel->setEnabled(v.controlPanelEnabled);
     ui_.cmdCalibrate->setEnabled(v.calibrateEnabled);
-    ui_.cmdParameters->setEnabled(v.parametersEnabled);
-    ui_.cmdRemoteControl->setEnabled(v.remoteControlEnabled);
     ui_.cmdDiagnostics->setEnabled(v.diagnosticsEnabled);
     ui_.cmdSetup->setEnabled(v.setupEnabled);
+    // While an exchange waits, a second click on a button that starts one would be lost.
+    const bool idle = !v.exchangeWaiting;
+    ui_.cmdRemoteControl->setEnabled(v.remoteControlEnabled && idle);
+    ui_.cmdParameters->setEnabled(v.parametersEnabled && idle);
+    for (QPushButton* button : ui_.cmdCalib)
+        button->setEnabled(idle);
+    for (QPushButton* button : ui_.cmdCalibOut)
+        button->setEnabled(idle);
+    ui_.cmdSetupSend->setEnabled(idle);
 }
 
 void frmMain::showIdentity(const DeviceIdentity& identity)
