@@ -1,13 +1,10 @@
-#include "AccessCode.h"
 #include "Commands.h"
 #include "ControlPanel.h"
 #include "Dial.h"
 #include "FakeSerialPort.h"
 #include "RemoteSetPoint.h"
 
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Notice)
@@ -34,8 +31,6 @@ private slots:
     void calibrateTwiceRestoresThePanel();
     void calibrationOutcome_data();
     void calibrationOutcome();
-    void accessCode_data();
-    void accessCode();
     void setupLocksThePanelUntilClosed();
     void serialNumber_data();
     void serialNumber();
@@ -300,24 +295,6 @@ void TestControlPanel::calibrationOutcome()
     b.panel.clickCalib(3);
     QCOMPARE(b.port.writtenTexts(), QByteArrayList{"#D\r"});
     QTEST(b.notices, "notices");
-}
-
-void TestControlPanel::accessCode_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("the code") << "7162" << true;
-    QTest::newRow("trailing space") << "7162 " << false;
-    QTest::newRow("the default text") << "0" << false;
-    QTest::newRow("cancelled") << "" << false;
-}
-
-void TestControlPanel::accessCode()
-{
-    QFETCH(QString, typed);
-    QTemporaryDir settings; // no workshop's own code: the default holds
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    QTEST(AccessCodeAccepted(typed), "accepted");
 }
 
 void TestControlPanel::setupLocksThePanelUntilClosed()

@@ -334,6 +334,8 @@ void TestFrmMain::serialNumberIsWrittenBehindTheAccessCode()
 
     QTest::mouseClick(child<QPushButton>(window, "cmdSetup"), Qt::LeftButton);
     QVERIFY(!setup->isVisible());
+    QCOMPARE(notices, QStringList{"Wrong access code"});
+    notices.clear();
     typed = "7162";
     QTest::mouseClick(child<QPushButton>(window, "cmdSetup"), Qt::LeftButton);
     QVERIFY(setup->isVisible());

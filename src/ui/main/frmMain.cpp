@@ -1,11 +1,12 @@
 #include "frmMain.h"
 
-#include "AccessCode.h"
+#include "AccessCodeSetting.h"
 #include "Artwork.h"
 #include "Commands.h"
 #include "Dial.h"
 #include "DialWidget.h"
 #include "NoticeBox.h"
+#include "SetupAccess.h"
 #include "ShapeWidget.h"
 #include "TrendChartWidget.h"
 #include "Twips.h"
@@ -89,13 +90,17 @@ void frmMain::wireControls()
 
     askSavePath = [this] { return QFileDialog::getSaveFileName(this); };
     askOpenPath = [this] { return QFileDialog::getOpenFileName(this); };
-    askAccessCode = [this] {
+    askAccessCode = [this]() -> std::optional<QString> {
         // The code is a secret: it is typed masked.
-        return QInputDialog::getText(this, QStringLiteral("Setup"), QStringLiteral("Enter Password"),
-                                     QLineEdit::Password, QStringLiteral("0"));
+        bool ok = false;
+        const QString typed =
+            QInputDialog::getText(this, QStringLiteral("Setup"), QStringLiteral("Enter Password"),
+                                  QLineEdit::Password, QStringLiteral("0"), &ok);
+        if (!ok)
+            return std::nullopt;
+        return typed;
     };
-    connect(ui_.cmdSetup, &QPushButton::clicked, this,
-            [this] { panel_.openSetup(AccessCodeAccepted(askAccessCode())); });
+    connect(ui_.cmdSetup, &QPushButton::clicked, this, &frmMain::clickSetup);
     connect(ui_.cmdSetupSend, &QPushButton::clicked, this,
             [this] { panel_.clickSetupSend(ui_.txtSetup->text()); });
     connect(ui_.cmdCancelSetup, &QPushButton::clicked, &panel_, &ControlPanel::clickCancelSetup);
@@ -133,6 +138,14 @@ void frmMain::openOutputCalibration(int index)
         return;
     }
     link_.write(Commands::OutputCalibEnd());
+}
+
+void frmMain::clickSetup()
+{
+    const SetupAccess access = AskSetupAccess(AccessCodeSetting::Load(), askAccessCode);
+    if (access.notice)
+        showNotice(*access.notice);
+    panel_.openSetup(access.granted);
 }
 
 void frmMain::clickRecord()

@@ -16,6 +16,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class SerialPort;
 
@@ -49,8 +50,8 @@ public:
     // File dialogs; an empty path means cancelled. Tests answer them directly.
     std::function<QString()> askSavePath;
     std::function<QString()> askOpenPath;
-    // The access code prompt; returns what was typed, empty when cancelled.
-    std::function<QString()> askAccessCode;
+    // The access code prompt; returns what was typed, nothing when cancelled.
+    std::function<std::optional<QString>()> askAccessCode;
 
     frmHistory* reportWindow() const { return report_; }
 
@@ -61,6 +62,7 @@ private:
     void wireControls();
     void showDial(int dialValue);
     void openOutputCalibration(int index);
+    void clickSetup();
     void clickRecord();
     void clickPause();
     void clickReport();

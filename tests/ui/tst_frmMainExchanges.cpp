@@ -1,0 +1,239 @@
+#include "FakeSerialPort.h"
+#include "frmCalOut.h"
+#include "frmMain.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The main window's commands go out only as the user meant them: not on a pulled cable, not
+// twice, not lost to a click during a wait, and Setup not without its code.
+class TestFrmMainExchanges : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void unpluggedCableSendsNothingAndSaysSo_data();
+    void unpluggedCableSendsNothingAndSaysSo();
+    void buttonsWaitWithTheExchange_data();
+    void buttonsWaitWithTheExchange();
+    void outputCalibrationWaitsAndIgnoresEnter();
+    void damagedAccessCodeSettingKeepsSetupLocked();
+
+private:
+    QTemporaryDir settings_;
+};
+
+namespace {
+template <typename W> W* child(const QObject& window, const QString& name)
+{
+    auto* w = window.findChild<W*>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+// The main window on a fake controller at port 3 that answers each command as scripted.
+struct Bench
+{
+    FakeSerialPort port;
+    std::unique_ptr<frmMain> window;
+    QStringList notices;
+    bool calOutOpened = false;
+
+    Bench()
+    {
+        port.placeController(3, "@1.07EHA4210315A137\r");
+        port.replyDelayMs = 10;
+        window = std::make_unique<frmMain>(port);
+        window->showNotice = [this](const Notice& n) { notices << n.title + ": " + n.text; };
+        window->askAccessCode = [] { return QString("7162"); };
+        window->configureCalOut = [this](frmCalOut& dialog) {
+            calOutOpened = true;
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+        };
+        window->load();
+        port.writes.clear();
+    }
+
+    QPushButton* button(const QString& name) const { return child<QPushButton>(*window, name); }
+    void click(const QStringList& names)
+    {
+        for (const QString& name : names)
+            QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+};
+} // namespace
+
+void TestFrmMainExchanges::initTestCase()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+}
+
+void TestFrmMainExchanges::unpluggedCableSendsNothingAndSaysSo_data()
+{
+    QTest::addColumn<QStringList>("before"); // clicked while the cable is in
+    QTest::addColumn<QString>("action");     // clicked after it was pulled
+    QTest::addColumn<QString>("notice");
+    const QString message = ": The controller is not connected.";
+    QTest::newRow("zero") << QStringList{"cmdCalibrate"} << "cmdCalib(0)"
+                          << "Settings" + message;
+    QTest::newRow("calibrate output") << QStringList{"cmdCalibrate"} << "cmdCalibOut(0)"
+                                      << "Settings" + message;
+    QTest::newRow("serial number") << QStringList{"cmdSetup"} << "cmdSetupSend"
+                                   << "Edit SN" + message;
+    QTest::newRow("parameters") << QStringList{} << "cmdParameters"
+                                << "Settings" + message;
+    QTest::newRow("enter remote control") << QStringList{} << "cmdRemoteControl"
+                                          << "Remote Control" + message;
+    QTest::newRow("leave remote control") << QStringList{"cmdRemoteControl"} << "cmdRemoteControl"
+                                          << "Remote Control" + message;
+    QTest::newRow("scan") << QStringList{} << "cmdRun"
+                          << "Connect" + message;
+    QTest::newRow("monitor") << QStringList{} << "cmdMonitor"
+                             << "Monitor" + message;
+}
+
+void TestFrmMainExchanges::unpluggedCableSendsNothingAndSaysSo()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    Bench b;
+    b.port.replies["%R1\r"] = {"FAIL\r"}; // remote control on, but the set point timer stays off
+    b.click(before);
+    b.notices.clear();
+    b.port.vanish();
+
+    b.click({action});
+    QTEST(b.notices.join('\n'), "notice"); // the one message: no success
+    QVERIFY2(b.port.writesWhileClosed.isEmpty(), b.port.writesWhileClosed.join(' ').constData());
+    QVERIFY(!b.calOutOpened);
+    QCOMPARE(b.button("cmdRemoteControl")->text(), QString("Remote Control"));
+    QCOMPARE(b.button("cmdRun")->text(), QString("Scan"));
+    QCOMPARE(b.button("cmdMonitor")->text(), QString("Monitor"));
+}
+
+void TestFrmMainExchanges::buttonsWaitWithTheExchange_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QByteArray>("firstCommand");
+    QTest::addColumn<QByteArray>("secondCommand");
+    QTest::addColumn<int>("notices"); // of the first click alone
+    QTest::newRow("zero, then span") << QStringList{"cmdCalibrate"} << "cmdCalib(0)"
+                                     << "cmdCalib(1)" << QByteArray("#A\r") << QByteArray("#B\r") << 1;
+    QTest::newRow("zero, then calibrate output")
+        << QStringList{"cmdCalibrate"} << "cmdCalib(0)"
+        << "cmdCalibOut(0)" << QByteArray("#A\r") << QByteArray("%Q-\r") << 1;
+    QTest::newRow("serial number twice")
+        << QStringList{"cmdSetup"} << "cmdSetupSend"
+        << "cmdSetupSend" << QByteArray("*SNB001\r") << QByteArray("*SNB001\r") << 1;
+    QTest::newRow("parameters, then remote control")
+        << QStringList{} << "cmdParameters"
+        << "cmdRemoteControl" << QByteArray("?P\r") << QByteArray("%C0\r") << 0;
+}
+
+void TestFrmMainExchanges::buttonsWaitWithTheExchange()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QByteArray, firstCommand);
+    QFETCH(QByteArray, secondCommand);
+    Bench b;
+    for (const char* command : {"#A\r", "#B\r", "*SNB001\r", "%C0\r", "%R1\r"})
+        b.port.replies[command] = {"OK\r"};
+    b.click(before);
+    b.notices.clear();
+
+    // Zero, then Span 50 ms later: the second button is greyed for the wait, so the click on it
+    // visibly goes nowhere instead of being dropped in silence.
+    bool enabledDuringWait = true;
+    QTimer::singleShot(50, b.window.get(), [&] {
+        enabledDuringWait = b.button(second)->isEnabled();
+        QTest::mouseClick(b.button(second), Qt::LeftButton);
+    });
+    b.click({first});
+    QVERIFY(!enabledDuringWait);
+    QCOMPARE(b.port.writtenTexts().first(), firstCommand);
+    QVERIFY(!b.port.writtenTexts().contains(secondCommand) || first == second);
+    QCOMPARE(b.port.writes.size(), 1);
+    QTEST(int(b.notices.size()), "notices");
+    QVERIFY(b.button(second)->isEnabled());
+
+    b.port.writes.clear();
+    b.click({second});
+    QCOMPARE(b.port.writtenTexts().value(0), secondCommand);
+}
+
+void TestFrmMainExchanges::outputCalibrationWaitsAndIgnoresEnter()
+{
+    Bench b;
+    b.port.replies["%Q0E40C\r"] = {"OK\r"};
+    b.port.replies["%Q1E40C\r"] = {"OK\r"};
+    QStringList buttonsEnabledDuringWait;
+    bool anyDefault = false;
+    qsizetype writesBeforeEnter = -1;
+    qsizetype writesAfterEnter = -1;
+    b.window->configureCalOut = [&](frmCalOut& dialog) {
+        dialog.showNotice = [&](const Notice& n) { b.notices << n.title + ": " + n.text; };
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* save = child<QPushButton>(dialog, "cmdSetOut(0)");
+            QTimer::singleShot(50, &dialog, [&] {
+                for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                    if (button->isEnabled())
+                        buttonsEnabledDuringWait << button->objectName();
+                QTest::mouseClick(child<QPushButton>(dialog, "cmdSetOut(1)"), Qt::LeftButton);
+            });
+            QTest::mouseClick(save, Qt::LeftButton);
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                anyDefault = anyDefault || button->autoDefault() || button->isDefault();
+
+            // Enter, as when it dismissed the message, sends nothing again.
+            writesBeforeEnter = b.port.writes.size();
+            save->setFocus();
+            QTest::keyClick(save, Qt::Key_Return);
+            QTest::keyClick(&dialog, Qt::Key_Enter);
+            writesAfterEnter = b.port.writes.size();
+            QTest::mouseClick(child<QPushButton>(dialog, "cmdExit"), Qt::LeftButton);
+        });
+    };
+    b.click({"cmdCalibrate", "cmdCalibOut(0)"});
+
+    QCOMPARE(buttonsEnabledDuringWait, QStringList{});
+    QCOMPARE(writesAfterEnter, writesBeforeEnter);
+    QVERIFY(!anyDefault);
+    QCOMPARE(b.port.writtenTexts(), QByteArrayList({"%Q-\r", "%Q0E40C\r", "%Q+\r"}));
+    QCOMPARE(b.notices, QStringList{"Settings: Calibration successful"});
+}
+
+void TestFrmMainExchanges::damagedAccessCodeSettingKeepsSetupLocked()
+{
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Tessavar", "Tessavar");
+        settings.setValue("service/accessCode", "7162"); // a code in the clear, as kept before
+    }
+    Bench b;
+    bool asked = false;
+    b.window->askAccessCode = [&] {
+        asked = true;
+        return QString("7162");
+    };
+    b.click({"cmdSetup"});
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Tessavar", "Tessavar")
+        .remove("service/accessCode");
+
+    QVERIFY(!asked);
+    QVERIFY(!child<QGroupBox>(*b.window, "FrameSetup")->isVisibleTo(b.window.get()));
+    QCOMPARE(b.notices.size(), 1);
+    QVERIFY2(b.notices[0].startsWith("Setup: ") && b.notices[0].contains("service/accessCode"),
+             qPrintable(b.notices[0]));
+}
+
+QTEST_MAIN(TestFrmMainExchanges)
+#include "tst_frmMainExchanges.moc"
