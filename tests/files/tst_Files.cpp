@@ -1,5 +1,6 @@
 #include "AtomicWrite.h"
 #include "BoundedRead.h"
+#include "Fifo.h"
 #include "FileSizeLimit.h"
 
 #include <QDir>
@@ -7,15 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <chrono>
-#include <future>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 class TestFiles : public QObject
 {
@@ -140,21 +132,12 @@ void TestFiles::deviceIsRefused()
 
 void TestFiles::pipeIsRefusedWithoutWaiting()
 {
-#ifdef Q_OS_UNIX
     const QString path = dir_.filePath("pipe");
-    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    auto reading = std::async(std::launch::async, [&] { return ReadBoundedFile(path, 1024); });
-    if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        // Release the reader that waits for a writer, so that the test ends.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-        QFAIL("reading a pipe waited for a writer");
-    }
-    QVERIFY(!reading.get().ok());
-#else
-    QSKIP("no named pipes on this platform");
-#endif
+    if (!MakeFifo(path))
+        QSKIP("no named pipes on this platform");
+    BoundedRead result;
+    QVERIFY(ReturnsWithoutWaiting(path, [&] { result = ReadBoundedFile(path, 1024); }));
+    QVERIFY(!result.ok());
 }
 
 void TestFiles::missingFileIsRefused()

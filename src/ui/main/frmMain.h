@@ -5,6 +5,7 @@
 #include "FrmMainLayout.h"
 #include "LiveDisplay.h"
 #include "Notice.h"
+#include "NoticeBox.h"
 #include "ParameterExchange.h"
 #include "Recorder.h"
 #include "RemoteSetPoint.h"
@@ -49,6 +50,9 @@ public:
     // File dialogs; an empty path means cancelled. Tests answer them directly.
     std::function<QString()> askSavePath;
     std::function<QString()> askOpenPath;
+    // A question with Yes and No; true for Yes. Tests answer it directly.
+    std::function<bool(const QString& text, const QString& title)> askYesNo =
+        [this](const QString& text, const QString& title) { return AskYesNo(this, text, title); };
     // The access code prompt; returns what was typed, empty when cancelled.
     std::function<QString()> askAccessCode;
 
@@ -62,6 +66,9 @@ private:
     void showDial(int dialValue);
     void openOutputCalibration(int index);
     void clickRecord();
+    void showRecordState();
+    void stopFullRecording();
+    void saveRecording();
     void clickPause();
     void clickReport();
     void makeLampsOpaque();
