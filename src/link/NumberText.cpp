@@ -63,8 +63,7 @@ template <typename Text> double leadingNumber(const Text& text)
     if (!digits)
         return 0.0;
     // Converted as a whole, so the value is the double nearest to what was written.
-    const std::string written =
-        (digits->integral.empty() ? "0" : digits->integral) + '.' + digits->fraction + '0';
+    const std::string written = (digits->integral.empty() ? "0" : digits->integral) + '.' + digits->fraction;
     double value = std::numeric_limits<double>::max();
     std::from_chars(written.data(), written.data() + written.size(), value);
     return digits->negative ? -value : value;

@@ -5,7 +5,7 @@
 #include "NumberText.h"
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -196,6 +196,7 @@ LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& id
 std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set, QString* refusal)
 {
     // The first value Upload cannot take stops it: a missing calibration value must never go out as 0.
+    constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN(); // fits no field
     auto refused = [&](int slot, bool fits) {
         const QString why = refusalOf(slot, values[std::size_t(slot)], fits);
         if (!why.isEmpty() && refusal)
@@ -207,14 +208,14 @@ std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, Parame
                                    &set.PVSpan, &set.LVZero, &set.LVSpan};
     const auto settings = SettingFields(set);
     for (int slot = 0; slot < 6 + SettingBoxes; ++slot) {
-        const auto v = ToInt16(LeadingNumberRounded(values[std::size_t(slot)]).value_or(NAN));
+        const auto v = ToInt16(LeadingNumberRounded(values[std::size_t(slot)]).value_or(NoNumber));
         if (refused(slot, v.has_value()))
             return std::nullopt;
         *(slot < 6 ? calibration[slot] : settings[std::size_t(slot - 6)]) = *v;
     }
     for (auto [slot, field] :
          {std::pair{int(SlotSPFail), &set.SPFail}, std::pair{int(SlotPVFail), &set.PVFail}}) {
-        const double v = LeadingNumberRounded(values[std::size_t(slot)]).value_or(NAN);
+        const double v = LeadingNumberRounded(values[std::size_t(slot)]).value_or(NoNumber);
         if (refused(slot, v >= 0 && v <= 255))
             return std::nullopt;
         *field = std::uint8_t(v);
