@@ -1,101 +1,212 @@
 #include "History.h"
 
+#include "AtomicWrite.h"
+#include "BoundedRead.h"
+#include "HistoryNumber.h"
 #include "NumberText.h"
 
-#include <QFile>
-#include <QSaveFile>
-
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <optional>
-
-QString FormatHistoryNumber(float value)
-{
-    if (value == 0.0f)
-        return QStringLiteral("0");
-    QString text = QString::number(double(value), 'g', 7);
-    if (text.contains(QLatin1Char('e'))) {
-        text = QString::number(double(value), 'f', 7);
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return text;
-}
-
-bool SaveHistory(const QString& path, const HistoryBuffer& buffer)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray text = QByteArray::number(buffer.count) + "\r\n";
-    text.reserve(qsizetype(buffer.count) * 14 + 16);
-    for (int i = 0; i < buffer.count; ++i) {
-        const HistorySample& s = buffer.samples[std::size_t(i)];
-        text += FormatHistoryNumber(s.SP).toLatin1() + ',' + FormatHistoryNumber(s.PV).toLatin1() + "\r\n";
-    }
-    return file.write(text) == text.size() && file.commit();
-}
+#include <limits>
+#include <string_view>
 
 namespace {
 
-// Fields are separated by commas and line ends; blanks around a field do not count.
+// A file longer than the largest recording can hold is not a history file.
+constexpr qint64 LargestHistoryFile = qint64(HistoryBuffer::Capacity) * 64 + 64;
+
+// Fields are separated by commas and line ends; blanks around a field do not count, nor do empty
+// fields. Lines are counted for the messages: CR LF, a lone CR or a lone LF ends one.
 class FieldReader
 {
 public:
-    explicit FieldReader(QByteArray text) : text_(std::move(text)) {}
+    explicit FieldReader(QByteArrayView text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-    std::optional<double> next()
+    std::optional<std::string_view> next()
     {
-        while (pos_ < text_.size()) {
-            qsizetype end = pos_;
-            while (end < text_.size() && text_[end] != ',' && text_[end] != '\r' && text_[end] != '\n')
-                ++end;
-            const QByteArray field = text_.mid(pos_, end - pos_).trimmed();
-            pos_ = end + 1;
-            if (field.isEmpty())
-                continue;
-            bool ok = false;
-            const double value = field.toDouble(&ok);
-            if (!ok)
-                return std::nullopt;
-            return value;
+        while (p_ < end_) {
+            const char* start = p_;
+            while (p_ < end_ && *p_ != ',' && *p_ != '\r' && *p_ != '\n')
+                ++p_;
+            const std::string_view field = trimmed(start, p_);
+            fieldLine_ = line_;
+            skipSeparator();
+            if (!field.empty())
+                return field;
         }
+        fieldLine_ = line_;
         return std::nullopt;
     }
 
+    // The line of the field last returned, or where the text ended.
+    int line() const { return fieldLine_; }
+
 private:
-    QByteArray text_;
-    qsizetype pos_ = 0;
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+    static std::string_view trimmed(const char* first, const char* last)
+    {
+        while (first < last && isBlank(*first))
+            ++first;
+        while (last > first && isBlank(last[-1]))
+            --last;
+        return {first, std::size_t(last - first)};
+    }
+
+    void skipSeparator()
+    {
+        if (p_ == end_)
+            return;
+        const char c = *p_++;
+        if (c == '\n' || c == '\r')
+            ++line_;
+        if (c == '\r' && p_ < end_ && *p_ == '\n')
+            ++p_;
+    }
+
+    const char* p_;
+    const char* end_;
+    int line_ = 1;
+    int fieldLine_ = 1;
 };
+
+enum class FieldValue { Number, NotANumber, OutOfRange };
+
+// A decimal number with an optional sign, leading zero, fraction and exponent.
+FieldValue readNumber(std::string_view field, double& value)
+{
+    const char* first = field.data();
+    const char* last = first + field.size();
+    if (*first == '+' && ++first < last && *first == '-') // from_chars takes a minus but no plus
+        return FieldValue::NotANumber;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (end != last || first == last)
+        return FieldValue::NotANumber;
+    if (error == std::errc::result_out_of_range)
+        return FieldValue::OutOfRange;
+    if (error != std::errc())
+        return FieldValue::NotANumber;
+    return std::isfinite(value) ? FieldValue::Number : FieldValue::OutOfRange;
+}
+
+// A field as a message shows it: its start, bytes that are no printable ASCII as "?".
+QString excerpt(std::string_view field)
+{
+    constexpr std::size_t Shown = 24;
+    QString text;
+    for (const char c : field.substr(0, Shown))
+        text += (c >= 0x20 && c <= 0x7E) ? QLatin1Char(c) : QLatin1Char('?');
+    if (field.size() > Shown)
+        text += QStringLiteral("...");
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+HistoryFileError fieldError(const FieldReader& fields, std::string_view field, FieldValue value,
+                            const QString& what)
+{
+    const QString problem = value == FieldValue::NotANumber
+                                ? QStringLiteral("is not a number")
+                                : QStringLiteral("is not a finite number a sample can hold");
+    return {fields.line(),
+            what + QLatin1Char(' ') + excerpt(field) + QLatin1Char(' ') + problem + QLatin1Char('.')};
+}
+
+std::optional<HistoryFileError> readCount(FieldReader& fields, int& count)
+{
+    const auto field = fields.next();
+    if (!field)
+        return HistoryFileError{fields.line(), QStringLiteral("The file holds no sample count.")};
+    double value = 0;
+    const FieldValue read = readNumber(*field, value);
+    if (read == FieldValue::Number) {
+        const double whole = RoundHalfEven(value);
+        if (whole >= 0 && whole <= HistoryBuffer::Capacity) {
+            count = int(whole);
+            return std::nullopt;
+        }
+    }
+    if (read == FieldValue::NotANumber)
+        return fieldError(fields, *field, read, QStringLiteral("The sample count"));
+    return HistoryFileError{fields.line(),
+                            QStringLiteral("The sample count %1 is not a whole number from 0 to %2.")
+                                .arg(excerpt(*field))
+                                .arg(HistoryBuffer::Capacity)};
+}
 
 } // namespace
 
-bool LoadHistory(const QString& path, HistoryBuffer& buffer)
+QString FormatHistoryNumber(float value)
 {
-    QFile file(path);
-    // A file longer than the largest recording can hold is not a history file.
-    constexpr qint64 Largest = qint64(HistoryBuffer::Capacity) * 64 + 64;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Largest)
-        return false;
-    FieldReader fields(file.readAll());
-    file.close();
-    const auto count = fields.next();
-    if (!count || std::abs(*count) > 1e9)
-        return false;
-    buffer.count = int(RoundHalfEven(*count));
-    for (int i = 0; i < buffer.count; ++i) {
-        if (i >= HistoryBuffer::Capacity)
-            return false;
-        const auto sp = fields.next();
-        const auto pv = sp ? fields.next() : std::nullopt;
-        if (!pv)
-            return false;
-        buffer.samples[std::size_t(i)] = {float(*sp), float(*pv)};
+    char text[HistoryNumberRoom];
+    const char* end = WriteHistoryNumber(text, value);
+    return QString::fromLatin1(text, end - text);
+}
+
+QByteArray HistoryFileBytes(const HistoryBuffer& buffer)
+{
+    const int samples = std::clamp(buffer.count, 0, int(buffer.samples.size()));
+    constexpr qsizetype LineRoom = 2 * HistoryNumberRoom + 3;
+    // Room for typical lines of readings, "45.3,44.9" and CR LF; grown when larger ones come.
+    QByteArray out(qsizetype(samples) * 16 + LineRoom, Qt::Uninitialized);
+    char* p = std::to_chars(out.data(), out.data() + LineRoom, buffer.count).ptr;
+    *p++ = '\r';
+    *p++ = '\n';
+    qsizetype used = p - out.data();
+    for (int i = 0; i < samples; ++i) {
+        if (out.size() - used < LineRoom)
+            out.resize(out.size() * 2);
+        char* const start = out.data() + used;
+        const HistorySample& s = buffer.samples[std::size_t(i)];
+        p = WriteHistoryNumber(start, s.SP);
+        *p++ = ',';
+        p = WriteHistoryNumber(p, s.PV);
+        *p++ = '\r';
+        *p++ = '\n';
+        used += p - start;
     }
-    return true;
+    out.resize(used);
+    return out;
+}
+
+std::optional<HistoryFileError> ParseHistoryFile(QByteArrayView content, HistoryBuffer& buffer)
+{
+    FieldReader fields(content);
+    int count = 0;
+    if (auto error = readCount(fields, count))
+        return error;
+    buffer.count = count;
+    constexpr double FloatMax = std::numeric_limits<float>::max();
+    for (int i = 0; i < count; ++i) {
+        float pair[2];
+        for (float& target : pair) {
+            const auto field = fields.next();
+            if (!field)
+                return HistoryFileError{
+                    fields.line(),
+                    QStringLiteral("The file ends after %1 of its %2 samples.").arg(i).arg(count)};
+            double value = 0;
+            FieldValue read = readNumber(*field, value);
+            if (read == FieldValue::Number && std::abs(value) > FloatMax)
+                read = FieldValue::OutOfRange;
+            if (read != FieldValue::Number)
+                return fieldError(fields, *field, read, QStringLiteral("The value"));
+            target = float(value);
+        }
+        buffer.samples[std::size_t(i)] = {pair[0], pair[1]};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SaveHistory(const QString& path, const HistoryBuffer& buffer)
+{
+    return WriteFileAtomically(path, HistoryFileBytes(buffer));
+}
+
+std::optional<HistoryFileError> LoadHistory(const QString& path, HistoryBuffer& buffer)
+{
+    const BoundedRead file = ReadBoundedFile(path, LargestHistoryFile);
+    if (!file.ok())
+        return HistoryFileError{0, file.error};
+    return ParseHistoryFile(file.content, buffer);
 }

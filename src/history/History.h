@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // One recorded sample: the scaled SP and PV readings in percent.
@@ -20,14 +23,30 @@ struct HistoryBuffer
     int count = 0;
 };
 
+// Why a history file was not read, and at which line (0 when the file itself could not be read).
+struct HistoryFileError
+{
+    int line = 0;
+    QString reason;
+};
+
 // A value as the history file holds it: seven significant digits, a period, no trailing zeros,
 // no zero before the period (".5"), "0" for zero.
 QString FormatHistoryNumber(float value);
 
-// Writes the count line and one "SP,PV" line per sample, each ended by CR LF. The file is replaced
-// only when the whole of it could be written.
-bool SaveHistory(const QString& path, const HistoryBuffer& buffer);
+// The whole file: the count line and one "SP,PV" line per sample, each ended by CR LF.
+QByteArray HistoryFileBytes(const HistoryBuffer& buffer);
 
-// Reads a history file into buffer. On failure buffer.count may already hold the file's count and
-// the samples read so far, as the file said.
-bool LoadHistory(const QString& path, HistoryBuffer& buffer);
+// Reads a file's content into buffer; empty on success. The count must round to a whole number
+// from 0 to the capacity and every sample field must be a finite number that a sample can hold.
+// On failure buffer.count may already hold the file's count and the samples read so far, as the
+// file said; samples beyond the file's count keep what they held.
+std::optional<HistoryFileError> ParseHistoryFile(QByteArrayView content, HistoryBuffer& buffer);
+
+// Writes the file; an existing file is replaced only when the whole of it could be written.
+// Empty on success, else the reason.
+std::optional<QString> SaveHistory(const QString& path, const HistoryBuffer& buffer);
+
+// Reads a history file into buffer, as ParseHistoryFile does; refuses anything that is not a
+// regular file no longer than the largest recording can make.
+std::optional<HistoryFileError> LoadHistory(const QString& path, HistoryBuffer& buffer);

@@ -19,6 +19,8 @@ public:
     // Stores a sample. A full buffer keeps its samples and drops new ones, so the live display
     // and the link go on as before; returns false for a dropped sample.
     bool AppendRecordSample(float sp, float pv);
+    // The buffer holds as many samples as a history file takes: the recording ends here.
+    bool full() const { return RecordBuffer.count >= HistoryBuffer::Capacity; }
 
     QString recordCaption() const { return Recording ? QStringLiteral("STOP RC") : QStringLiteral("REC"); }
     QString pauseCaption() const { return Paused ? QStringLiteral("RESUME") : QStringLiteral("PAUSE"); }

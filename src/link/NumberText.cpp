@@ -1,7 +1,10 @@
 #include "NumberText.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -20,38 +23,50 @@ char32_t codeOf(QChar c)
     return c.unicode();
 }
 
-template <typename Text> double leadingNumber(const Text& text)
+// The digits of a number as written, and its sign.
+struct DecimalDigits
 {
-    double integral = 0.0;
-    double fraction = 0.0;
-    double scale = 1.0;
     bool negative = false;
+    std::string integral; // digits before the point
+    std::string fraction; // digits after it
+};
+
+// The one reading rule of LeadingNumber and LeadingNumberRounded.
+template <typename Text> std::optional<DecimalDigits> leadingDigits(const Text& text)
+{
+    DecimalDigits d;
     bool seenSign = false;
-    bool seenDigit = false;
     bool seenPoint = false;
     for (auto ch : text) {
         const char32_t c = codeOf(ch);
         if (isBlank(c))
             continue;
-        if ((c == '+' || c == '-') && !seenSign && !seenDigit && !seenPoint) {
+        if ((c == '+' || c == '-') && !seenSign && d.integral.empty() && d.fraction.empty() && !seenPoint) {
             seenSign = true;
-            negative = c == '-';
+            d.negative = c == '-';
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else if (c >= '0' && c <= '9') {
-            seenDigit = true;
-            if (seenPoint) {
-                scale /= 10.0;
-                fraction += (c - '0') * scale;
-            } else {
-                integral = integral * 10.0 + (c - '0');
-            }
+            (seenPoint ? d.fraction : d.integral) += char(c);
         } else {
             break;
         }
     }
-    const double value = integral + fraction;
-    return negative ? -value : value;
+    if (d.integral.empty() && d.fraction.empty())
+        return std::nullopt;
+    return d;
+}
+
+template <typename Text> double leadingNumber(const Text& text)
+{
+    const auto digits = leadingDigits(text);
+    if (!digits)
+        return 0.0;
+    // Converted as a whole, so the value is the double nearest to what was written.
+    const std::string written = (digits->integral.empty() ? "0" : digits->integral) + '.' + digits->fraction;
+    double value = std::numeric_limits<double>::max();
+    std::from_chars(written.data(), written.data() + written.size(), value);
+    return digits->negative ? -value : value;
 }
 
 } // namespace
@@ -64,6 +79,41 @@ double LeadingNumber(QByteArrayView text)
 double LeadingNumber(QStringView text)
 {
     return leadingNumber(text);
+}
+
+std::optional<double> LeadingNumberRounded(QStringView text, int scale)
+{
+    auto digits = leadingDigits(text);
+    if (!digits)
+        return std::nullopt;
+    // Move the point scale places to the right: the whole part, then the digits that are dropped.
+    std::string whole = digits->integral;
+    std::string dropped = digits->fraction;
+    for (int i = 0; i < scale; ++i) {
+        whole += dropped.empty() ? '0' : dropped.front();
+        if (!dropped.empty())
+            dropped.erase(0, 1);
+    }
+    const auto firstNonZero = whole.find_first_not_of('0');
+    whole.erase(0, firstNonZero == std::string::npos ? whole.size() : firstNonZero);
+    const double sign = digits->negative ? -1.0 : 1.0;
+    if (whole.size() > 18) { // far beyond every field: the nearest double does, and no half is left
+        double huge = std::numeric_limits<double>::max();
+        std::from_chars(whole.data(), whole.data() + whole.size(), huge);
+        return sign * huge;
+    }
+
+    std::uint64_t n = 0;
+    for (const char c : whole)
+        n = n * 10 + std::uint64_t(c - '0');
+    if (!dropped.empty()) {
+        const bool moreThanHalf =
+            dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string::npos);
+        const bool half = dropped[0] == '5' && !moreThanHalf;
+        if (moreThanHalf || (half && n % 2 == 1))
+            ++n;
+    }
+    return n == 0 ? 0.0 : sign * double(n);
 }
 
 int HexDigitValue(char c)

@@ -15,6 +15,12 @@
 double LeadingNumber(QByteArrayView text);
 double LeadingNumber(QStringView text);
 
+// The leading numeric part of a text, read by the rule above, times 10^scale and rounded to the
+// nearest integer, halves to the even neighbour. Exact: the decimal digits are rounded as written,
+// so "0.65" with scale 1 gives 6, where 0.65 * 10 in binary floating point would give 7. Empty when
+// the text holds no digit where the number is read.
+std::optional<double> LeadingNumberRounded(QStringView text, int scale = 0);
+
 // Value of one hexadecimal digit (either case), or -1 for any other character.
 int HexDigitValue(char c);
 

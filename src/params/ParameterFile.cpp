@@ -1,6 +1,11 @@
 #include "ParameterFile.h"
 
+#include "AtomicWrite.h"
+#include "BoundedRead.h"
 #include "NumberText.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -57,10 +62,40 @@ std::array<QString, LoadedSlots> slotTexts(const ParameterSet& s, const DeviceId
 
 std::optional<int> listItem(const QString& text)
 {
-    const double v = RoundHalfEven(LeadingNumber(text));
+    const double v = LeadingNumberRounded(text).value_or(0.0);
     if (v < 0 || v > 2)
         return std::nullopt;
     return int(v);
+}
+
+// A loaded value as a message quotes it: its start, characters that are no printable ASCII as "?".
+QString quoted(const QString& value)
+{
+    constexpr qsizetype Shown = 24;
+    QString text;
+    for (const QChar c : value.left(Shown))
+        text += (c.unicode() >= 0x20 && c.unicode() <= 0x7E) ? c : QLatin1Char('?');
+    if (value.size() > Shown)
+        text += QStringLiteral("...");
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// Why a loaded value cannot be uploaded, naming its key; empty when it can.
+QString refusalOf(int slot, const QString& value, bool fits)
+{
+    const QString key = QLatin1String(LoadedKeys()[std::size_t(slot)]);
+    if (value.trimmed().isEmpty())
+        return QStringLiteral("The parameter file holds no value for %1.").arg(key);
+    if (fits)
+        return {};
+    if (slot == SlotPassword)
+        return QStringLiteral("The value %1 of %2 in the parameter file is not four digits.")
+            .arg(quoted(value), key);
+    if (!LeadingNumberRounded(value))
+        return QStringLiteral("The value %1 of %2 in the parameter file is no number.")
+            .arg(quoted(value), key);
+    return QStringLiteral("The value %1 of %2 in the parameter file is out of range.")
+        .arg(quoted(value), key);
 }
 
 } // namespace
@@ -106,6 +141,29 @@ QString FirstField(const QByteArray& content)
     return QString::fromLatin1(field);
 }
 
+ParameterFileRead ReadParameterFile(const QByteArray& content)
+{
+    const QString text = FirstField(content);
+    if (!ParseObjectLiteral(text))
+        return {QString(),
+                QStringLiteral("The file does not hold settings as a parameter file does: its line is "
+                               "no object literal such as {'ModelNo': '...', 'SerialNo': '...', ...}.")};
+    return {text, QString()};
+}
+
+ParameterFileRead LoadParameterFile(const QString& path)
+{
+    const BoundedRead file = ReadBoundedFile(path, LargestParameterFile);
+    if (!file.ok())
+        return {QString(), file.error};
+    return ReadParameterFile(file.content);
+}
+
+std::optional<QString> SaveParameterFile(const QString& path, const QString& fileText)
+{
+    return WriteFileAtomically(path, ParameterFileLine(fileText));
+}
+
 LoadedValues ReadLoadedValues(LiteralReader& reader, const QString& fileText)
 {
     LoadedValues values;
@@ -120,7 +178,7 @@ LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& id
     LoadedForm form;
     for (int i = 0; i < 6; ++i)
         form.boxes[std::size_t(i)] = FormatOneDecimal(LeadingNumber(values[std::size_t(6 + i)]) / 10.0);
-    form.boxes[6] = QString::number(RoundHalfEven(LeadingNumber(values[12])), 'f', 0);
+    form.boxes[6] = QString::number(LeadingNumberRounded(values[12]).value_or(0.0), 'f', 0);
     form.spFail = listItem(values[SlotSPFail]);
     if (!form.spFail)
         return form;
@@ -135,33 +193,40 @@ LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& id
     return form;
 }
 
-std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set)
+std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set, QString* refusal)
 {
+    // The first value Upload cannot take stops it: a missing calibration value must never go out as 0.
+    constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN(); // fits no field
+    auto refused = [&](int slot, bool fits) {
+        const QString why = refusalOf(slot, values[std::size_t(slot)], fits);
+        if (!why.isEmpty() && refusal)
+            *refusal = why;
+        return !why.isEmpty();
+    };
     // Slots 0 to 5 hold the calibration words, slots 6 to 12 the settings in the window's box order.
     std::int16_t* calibration[] = {&set.SPZero, &set.SPSpan, &set.PVZero,
                                    &set.PVSpan, &set.LVZero, &set.LVSpan};
     const auto settings = SettingFields(set);
     for (int slot = 0; slot < 6 + SettingBoxes; ++slot) {
-        const auto v = ToInt16(LeadingNumber(values[std::size_t(slot)]));
-        if (!v)
+        const auto v = ToInt16(LeadingNumberRounded(values[std::size_t(slot)]).value_or(NoNumber));
+        if (refused(slot, v.has_value()))
             return std::nullopt;
         *(slot < 6 ? calibration[slot] : settings[std::size_t(slot - 6)]) = *v;
     }
     for (auto [slot, field] :
          {std::pair{int(SlotSPFail), &set.SPFail}, std::pair{int(SlotPVFail), &set.PVFail}}) {
-        const double v = RoundHalfEven(LeadingNumber(values[std::size_t(slot)]));
-        if (v < 0 || v > 255)
+        const double v = LeadingNumberRounded(values[std::size_t(slot)]).value_or(NoNumber);
+        if (refused(slot, v >= 0 && v <= 255))
             return std::nullopt;
         *field = std::uint8_t(v);
     }
     const QString& pswd = values[SlotPassword];
-    if (pswd.size() != 4)
+    const bool fourDigits = pswd.size() == 4 && std::all_of(pswd.begin(), pswd.end(), [](QChar c) {
+                                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                            });
+    if (refused(SlotPassword, fourDigits))
         return std::nullopt;
-    for (int k = 0; k < 4; ++k) {
-        const QChar c = pswd.at(k);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        set.pswd[std::size_t(k)] = std::uint8_t(c.unicode() - '0');
-    }
+    for (int k = 0; k < 4; ++k)
+        set.pswd[std::size_t(k)] = std::uint8_t(pswd.at(k).unicode() - '0');
     return set;
 }

@@ -24,6 +24,27 @@ QByteArray ParameterFileLine(const QString& fileText);
 // up to the first comma or line end.
 QString FirstField(const QByteArray& content);
 
+// A parameter file is one short line; anything far larger is not one.
+inline constexpr qint64 LargestParameterFile = 64 * 1024;
+
+// The object text of a parameter file, or why the file holds none.
+struct ParameterFileRead
+{
+    QString text;  // the first field, an object literal
+    QString error; // empty when the file could be read as a parameter file
+    bool ok() const { return error.isEmpty(); }
+};
+
+// From a file's content: its first field, which must be an object literal.
+ParameterFileRead ReadParameterFile(const QByteArray& content);
+
+// From the file at path: a regular file of at most LargestParameterFile bytes, read as above.
+ParameterFileRead LoadParameterFile(const QString& path);
+
+// Writes the file's one line to path; an existing file is replaced only when the whole line could
+// be written. Empty on success, else the reason.
+std::optional<QString> SaveParameterFile(const QString& path, const QString& fileText);
+
 // The values a Load read, one text per key, in slot order.
 inline constexpr int LoadedSlots = 24;
 using LoadedValues = std::array<QString, LoadedSlots>;
@@ -46,6 +67,8 @@ struct LoadedForm
 
 LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& identity);
 
-// The settings of block bytes 1 to 32 from a loaded file, on top of set. Empty when a value does
-// not fit its field or the password is not four digits: such a file uploads nothing.
-std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set);
+// The settings of block bytes 1 to 32 from a loaded file, on top of set. Empty when a value that
+// Upload takes over is missing, holds no digits or does not fit its field, or the password is not
+// four digits: such a file uploads nothing, and refusal (when given) says which key and value.
+std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set,
+                                              QString* refusal = nullptr);

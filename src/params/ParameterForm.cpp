@@ -58,7 +58,8 @@ SettingsCheck CheckSettings(const std::array<QString, SettingBoxes>& boxes, cons
     SettingsCheck check;
     for (int i = 0; i < SettingBoxes; ++i) {
         const SettingLimits& limits = SettingTable()[std::size_t(i)];
-        const double v = RoundHalfEven(LeadingNumber(boxes[std::size_t(i)]) * (limits.tenths ? 10.0 : 1.0));
+        // A text without digits reads as 0, which every box refuses.
+        const double v = LeadingNumberRounded(boxes[std::size_t(i)], limits.tenths ? 1 : 0).value_or(0.0);
         check.rewritten[std::size_t(i)] = shown(v, limits.tenths);
         // A number beyond 16 bits cannot be held; it is out of range like any other.
         if (!(v >= limits.lower && v <= limits.upper)) {

@@ -6,12 +6,10 @@
 #include "Widgets.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 // Where label i and box i of the settings stand, in twips inside "Settings".
@@ -126,10 +124,10 @@ void frmParameters::clickSave()
     const QString path = askSavePath();
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray line = ParameterFileLine(FileText);
-    if (file.open(QIODevice::WriteOnly) && file.write(line) == line.size())
-        file.commit();
+    if (const auto error = SaveParameterFile(path, FileText))
+        showNotice({Notice::Icon::Warning,
+                    QStringLiteral("The parameter file could not be written:\n%1").arg(*error),
+                    QStringLiteral("Save")});
 }
 
 void frmParameters::clickLoad()
@@ -137,15 +135,15 @@ void frmParameters::clickLoad()
     const QString path = askOpenPath();
     if (path.isEmpty())
         return;
-    QFile file(path);
-    // A parameter file is one short line; anything far larger is not one.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+    const ParameterFileRead file = LoadParameterFile(path);
+    if (!file.ok()) {
+        // The boxes keep what they showed: blanked boxes would look like a file of zeros.
+        showNotice({Notice::Icon::Warning,
+                    QStringLiteral("The parameter file could not be loaded:\n%1").arg(file.error),
+                    QStringLiteral("Load")});
         return;
-    const QString text = FirstField(file.readAll());
-    file.close();
-    if (text.isEmpty())
-        return;
-    FileText = text;
+    }
+    FileText = file.text;
     loaded_ = ReadLoadedValues(reader_, FileText);
     cmdUpdate_->setEnabled(false);
     const LoadedForm form = ShowLoadedValues(loaded_, identity_);
@@ -163,12 +161,11 @@ void frmParameters::clickLoad()
 
 void frmParameters::clickUpload()
 {
-    const auto values = ApplyLoadedValues(loaded_, store_.set);
+    QString refusal;
+    const auto values = ApplyLoadedValues(loaded_, store_.set, &refusal);
     if (!values) {
-        // Sending them would put values into the controller that its block cannot hold.
-        showNotice({Notice::Icon::Warning,
-                    QStringLiteral("The parameter file holds values the controller cannot take"),
-                    QStringLiteral("Settings")});
+        // Sending them would put values into the controller that the file does not hold.
+        showNotice({Notice::Icon::Warning, refusal, QStringLiteral("Settings")});
         return;
     }
     store_.set = *values;

@@ -1,9 +1,12 @@
+#include "Fifo.h"
+#include "FileSizeLimit.h"
 #include "History.h"
 #include "Recorder.h"
 #include "ReplyReader.h"
 #include "Report.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,11 +19,20 @@ private slots:
     void savedFileIsExact();
     void emptyRecordingSavesACountOfZero();
     void tenthsSurviveARoundTrip();
+    void fullRecordingSurvivesARoundTrip();
     void readerAcceptsOtherNumberForms();
     void load_data();
     void load();
+    void countField_data();
+    void countField();
+    void sampleField_data();
+    void sampleField();
     void shorterFileLeavesOlderSamplesBehind();
     void unwritablePathFails();
+    void fullFileSystemKeepsTheOldFile();
+    void nonRegularFilesAreRefused_data();
+    void nonRegularFilesAreRefused();
+    void oversizedFileIsRefused();
     void pausedRepliesAreNotRecorded();
     void fullBufferDropsNewSamples();
     void reportScale_data();
@@ -48,6 +60,18 @@ QByteArray read(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Why a save or load failed, empty when it succeeded: compared with an empty text, a failing test
+// shows the reason.
+QString reason(const std::optional<QString>& error)
+{
+    return error.value_or(QString());
+}
+
+QString reason(const std::optional<HistoryFileError>& error)
+{
+    return error ? QString("line %1: %2").arg(error->line).arg(error->reason) : QString();
 }
 } // namespace
 
@@ -79,8 +103,9 @@ void TestHistory::savedFileIsExact()
     buffer.samples[2] = {0.5f, 0.0f};
     buffer.count = 3;
     const QString path = dir_.filePath("three.txt");
-    QVERIFY(SaveHistory(path, buffer));
+    QCOMPARE(reason(SaveHistory(path, buffer)), QString());
     QCOMPARE(read(path), QByteArray("3\r\n45.3,44.9\r\n45.3,45\r\n.5,0\r\n"));
+    QCOMPARE(HistoryFileBytes(buffer), read(path));
 }
 
 void TestHistory::emptyRecordingSavesACountOfZero()
@@ -89,7 +114,7 @@ void TestHistory::emptyRecordingSavesACountOfZero()
     QVERIFY(!recorder.clickRecord());
     QVERIFY(recorder.clickRecord());
     const QString path = dir_.filePath("empty.txt");
-    QVERIFY(SaveHistory(path, recorder.RecordBuffer));
+    QCOMPARE(reason(SaveHistory(path, recorder.RecordBuffer)), QString());
     QCOMPARE(read(path), QByteArray("0\r\n"));
 }
 
@@ -101,10 +126,28 @@ void TestHistory::tenthsSurviveARoundTrip()
     saved.samples[1001] = {3276.7f, 0.0f};
     saved.count = 1002;
     const QString path = dir_.filePath("tenths.txt");
-    QVERIFY(SaveHistory(path, saved));
+    QCOMPARE(reason(SaveHistory(path, saved)), QString());
     HistoryBuffer loaded;
-    QVERIFY(LoadHistory(path, loaded));
+    QCOMPARE(reason(LoadHistory(path, loaded)), QString());
     QCOMPARE(loaded.count, saved.count);
+    for (int i = 0; i < saved.count; ++i) {
+        QCOMPARE(loaded.samples[std::size_t(i)].SP, saved.samples[std::size_t(i)].SP);
+        QCOMPARE(loaded.samples[std::size_t(i)].PV, saved.samples[std::size_t(i)].PV);
+    }
+}
+
+void TestHistory::fullRecordingSurvivesARoundTrip()
+{
+    HistoryBuffer saved;
+    for (int i = 0; i < HistoryBuffer::Capacity; ++i)
+        saved.samples[std::size_t(i)] = {float(i % 32768) / 10.0f, float((i * 7) % 1001) / 10.0f};
+    saved.count = HistoryBuffer::Capacity;
+    const QString path = dir_.filePath("full.txt");
+    QCOMPARE(reason(SaveHistory(path, saved)), QString());
+    QVERIFY(read(path).startsWith("75001\r\n0,0\r\n.1,.7\r\n"));
+    HistoryBuffer loaded;
+    QCOMPARE(reason(LoadHistory(path, loaded)), QString());
+    QCOMPARE(loaded.count, HistoryBuffer::Capacity);
     for (int i = 0; i < saved.count; ++i) {
         QCOMPARE(loaded.samples[std::size_t(i)].SP, saved.samples[std::size_t(i)].SP);
         QCOMPARE(loaded.samples[std::size_t(i)].PV, saved.samples[std::size_t(i)].PV);
@@ -114,7 +157,7 @@ void TestHistory::tenthsSurviveARoundTrip()
 void TestHistory::readerAcceptsOtherNumberForms()
 {
     HistoryBuffer buffer;
-    QVERIFY(LoadHistory(write(" 2 \n 4.53e1 , 044.9 \n-.5,+1E0\n"), buffer));
+    QCOMPARE(reason(LoadHistory(write(" 2 \n 4.53e1 , 044.9 \n-.5,+1E0\n"), buffer)), QString());
     QCOMPARE(buffer.count, 2);
     QCOMPARE(buffer.samples[0].SP, 45.3f);
     QCOMPARE(buffer.samples[0].PV, 44.9f);
@@ -125,20 +168,109 @@ void TestHistory::readerAcceptsOtherNumberForms()
 void TestHistory::load_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("loads");
+    QTest::addColumn<int>("errorLine"); // 0: the file loads
     QTest::addColumn<int>("count");
-    QTest::newRow("count 5, 3 samples") << QByteArray("5\r\n1,2\r\n3,4\r\n5,6\r\n") << false << 5;
-    QTest::newRow("not a number") << QByteArray("2\r\n1,x\r\n3,4\r\n") << false << 2;
-    QTest::newRow("empty") << QByteArray() << false << 0;
-    QTest::newRow("count above the buffer") << QByteArray("75002\r\n") << false << 75002;
+    QTest::newRow("count 5, 3 samples") << QByteArray("5\r\n1,2\r\n3,4\r\n5,6\r\n") << 5 << 5;
+    QTest::newRow("not a number") << QByteArray("2\r\n1,x\r\n3,4\r\n") << 2 << 2;
+    QTest::newRow("lone line feeds") << QByteArray("2\n1,2\n3,y\n") << 3 << 2;
+    QTest::newRow("empty") << QByteArray() << 1 << 0;
+    QTest::newRow("count above the buffer") << QByteArray("75002\r\n") << 1 << 0;
+    QTest::newRow("more lines than the count") << QByteArray("1\r\n1,2\r\nanything\r\n") << 0 << 1;
 }
 
 void TestHistory::load()
 {
     QFETCH(QByteArray, content);
+    QFETCH(int, errorLine);
     HistoryBuffer buffer;
-    QTEST(LoadHistory(write(content), buffer), "loads");
+    const auto error = LoadHistory(write(content), buffer);
+    QCOMPARE(error ? error->line : 0, errorLine);
+    if (error)
+        QVERIFY(!error->reason.isEmpty());
     QTEST(buffer.count, "count");
+}
+
+void TestHistory::countField_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<int>("count"); // -1: refused
+    QTest::newRow("0") << QByteArray("0") << 0;
+    QTest::newRow("3") << QByteArray("3") << 3;
+    QTest::newRow("blanks around") << QByteArray(" \t3 ") << 3;
+    QTest::newRow("exponent") << QByteArray("3e0") << 3;
+    QTest::newRow("half to even, down") << QByteArray("2.5") << 2;
+    QTest::newRow("half to even, up") << QByteArray("3.5") << 4;
+    QTest::newRow("minus zero") << QByteArray("-0.4") << 0;
+    QTest::newRow("full buffer") << QByteArray("75001") << 75001;
+    QTest::newRow("one beyond") << QByteArray("75002") << -1;
+    QTest::newRow("rounds beyond") << QByteArray("75001.5") << -1;
+    QTest::newRow("negative") << QByteArray("-1") << -1;
+    QTest::newRow("nan") << QByteArray("nan") << -1;
+    QTest::newRow("inf") << QByteArray("inf") << -1;
+    QTest::newRow("-inf") << QByteArray("-inf") << -1;
+    QTest::newRow("beyond a double") << QByteArray("1e400") << -1;
+    QTest::newRow("huge") << QByteArray("1e18") << -1;
+    QTest::newRow("word") << QByteArray("abc") << -1;
+    QTest::newRow("two signs") << QByteArray("+-3") << -1;
+    QTest::newRow("hexadecimal") << QByteArray("0x10") << -1;
+}
+
+void TestHistory::countField()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(int, count);
+    HistoryBuffer buffer;
+    buffer.count = 7; // a refused count does not reach the buffer
+    const QByteArray content = field + "\r\n" + QByteArray("1,2\r\n").repeated(std::max(count, 0));
+    const auto error = ParseHistoryFile(content, buffer);
+    if (count < 0) {
+        QVERIFY(error);
+        QCOMPARE(error->line, 1);
+        QVERIFY2(error->reason.contains("sample count"), qPrintable(error->reason));
+        QCOMPARE(buffer.count, 7);
+    } else {
+        QCOMPARE(reason(error), QString());
+        QCOMPARE(buffer.count, count);
+    }
+}
+
+void TestHistory::sampleField_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<float>("value");
+    QTest::newRow("tenths") << QByteArray("45.3") << true << 45.3f;
+    QTest::newRow("exponent") << QByteArray("4.53e1") << true << 45.3f;
+    QTest::newRow("plus sign") << QByteArray("+1E0") << true << 1.0f;
+    QTest::newRow("no zero before the point") << QByteArray("-.5") << true << -0.5f;
+    QTest::newRow("leading zero") << QByteArray("044.9") << true << 44.9f;
+    QTest::newRow("largest float") << QByteArray("3.4e38") << true << 3.4e38f;
+    QTest::newRow("nan") << QByteArray("nan") << false << 0.0f;
+    QTest::newRow("inf") << QByteArray("inf") << false << 0.0f;
+    QTest::newRow("-inf") << QByteArray("-inf") << false << 0.0f;
+    QTest::newRow("beyond a float") << QByteArray("1e40") << false << 0.0f;
+    QTest::newRow("just beyond a float") << QByteArray("3.5e38") << false << 0.0f;
+    QTest::newRow("beyond a double") << QByteArray("1e400") << false << 0.0f;
+    QTest::newRow("word") << QByteArray("x") << false << 0.0f;
+    QTest::newRow("two points") << QByteArray("1.2.3") << false << 0.0f;
+    QTest::newRow("two signs") << QByteArray("+-1") << false << 0.0f;
+    QTest::newRow("control character") << QByteArray("1\x01") << false << 0.0f;
+}
+
+void TestHistory::sampleField()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(bool, accepted);
+    HistoryBuffer buffer;
+    const auto error = ParseHistoryFile("2\r\n1,2\r\n3," + field + "\r\n", buffer);
+    if (accepted) {
+        QCOMPARE(reason(error), QString());
+        QTEST(buffer.samples[1].PV, "value");
+    } else {
+        QVERIFY(error);
+        QCOMPARE(error->line, 3);
+        QVERIFY2(error->reason.contains("value"), qPrintable(error->reason));
+    }
 }
 
 void TestHistory::shorterFileLeavesOlderSamplesBehind()
@@ -147,8 +279,8 @@ void TestHistory::shorterFileLeavesOlderSamplesBehind()
     QByteArray thousand = "1000\r\n";
     for (int i = 0; i < 1000; ++i)
         thousand += "7,8\r\n";
-    QVERIFY(LoadHistory(write(thousand), buffer));
-    QVERIFY(LoadHistory(write("10\r\n" + QByteArray("1,2\r\n").repeated(10)), buffer));
+    QCOMPARE(reason(LoadHistory(write(thousand), buffer)), QString());
+    QCOMPARE(reason(LoadHistory(write("10\r\n" + QByteArray("1,2\r\n").repeated(10)), buffer)), QString());
     QCOMPARE(buffer.count, 10);
     QCOMPARE(buffer.samples[9].SP, 1.0f);
     QCOMPARE(buffer.samples[10].SP, 7.0f);
@@ -158,8 +290,62 @@ void TestHistory::shorterFileLeavesOlderSamplesBehind()
 void TestHistory::unwritablePathFails()
 {
     HistoryBuffer buffer;
-    QVERIFY(!SaveHistory(dir_.filePath("no-such-folder/file.txt"), buffer));
-    QVERIFY(!LoadHistory(dir_.filePath("missing.txt"), buffer));
+    QVERIFY(!reason(SaveHistory(dir_.filePath("no-such-folder/file.txt"), buffer)).isEmpty());
+    const auto error = LoadHistory(dir_.filePath("missing.txt"), buffer);
+    QVERIFY(error);
+    QCOMPARE(error->line, 0);
+}
+
+void TestHistory::fullFileSystemKeepsTheOldFile()
+{
+    const QByteArray old = "1\r\n45.3,44.9\r\n";
+    const QString path = write(old);
+    HistoryBuffer buffer;
+    for (int i = 0; i < 1000; ++i)
+        buffer.samples[std::size_t(i)] = {45.3f, 44.9f};
+    buffer.count = 1000; // about 11 kB: more than the file system takes, less than a write buffer
+    std::optional<QString> error;
+    {
+        FileSizeLimit full(4096);
+        if (!full.active())
+            QSKIP("no file size limit on this platform");
+        error = SaveHistory(path, buffer);
+    }
+    QVERIFY(!reason(error).isEmpty());
+    QCOMPARE(read(path), old);
+}
+
+void TestHistory::nonRegularFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("device") << "/dev/zero";
+    QTest::newRow("pipe") << dir_.filePath("pipe");
+    QTest::newRow("folder") << dir_.path();
+}
+
+void TestHistory::nonRegularFilesAreRefused()
+{
+    QFETCH(QString, path);
+    if (path.endsWith("pipe") && !QFile::exists(path) && !MakeFifo(path))
+        QSKIP("no named pipes on this platform");
+    if (!QFileInfo::exists(path))
+        QSKIP("no such device on this platform");
+    HistoryBuffer buffer;
+    std::optional<HistoryFileError> error;
+    QVERIFY(ReturnsWithoutWaiting(path, [&] { error = LoadHistory(path, buffer); }));
+    QVERIFY(error);
+    QCOMPARE(error->line, 0);
+    QCOMPARE(buffer.count, 0);
+}
+
+void TestHistory::oversizedFileIsRefused()
+{
+    // Longer than the largest recording could make, though it starts like a history file.
+    const QByteArray content = "1\r\n1,2\r\n" + QByteArray(5 * 1024 * 1024, ' ');
+    HistoryBuffer buffer;
+    const auto error = LoadHistory(write(content), buffer);
+    QVERIFY(error);
+    QCOMPARE(error->line, 0);
 }
 
 void TestHistory::pausedRepliesAreNotRecorded()

@@ -1,6 +1,11 @@
+#include "Fifo.h"
+#include "FileSizeLimit.h"
 #include "ObjectLiteral.h"
 #include "ParameterFile.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestParameterFile : public QObject
@@ -21,6 +26,14 @@ private slots:
     void failConditionWithoutItemStopsTheShowing();
     void uploadRefusesValuesThatDoNotFit_data();
     void uploadRefusesValuesThatDoNotFit();
+    void readingRefusesTextsThatAreNoParameterFile_data();
+    void readingRefusesTextsThatAreNoParameterFile();
+    void loadRefusesWhatIsNoRegularFile_data();
+    void loadRefusesWhatIsNoRegularFile();
+    void saveOnAFullFileSystemKeepsTheOldFile();
+
+private:
+    QTemporaryDir dir_;
 };
 
 namespace {
@@ -229,14 +242,42 @@ void TestParameterFile::uploadRefusesValuesThatDoNotFit_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("password with a letter") << "'pswd': '7162'"
-                                            << "'pswd': '71a2'";
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("password with a letter")
+        << "'pswd': '7162'"
+        << "'pswd': '71a2'"
+        << "The value \"71a2\" of pswd in the parameter file is not four digits.";
     QTest::newRow("short password") << "'pswd': '7162'"
-                                    << "'pswd': '716'";
-    QTest::newRow("word beyond 16 bits") << "'SPZero': '410'"
-                                         << "'SPZero': '40000'";
-    QTest::newRow("fail condition beyond a byte") << "'PVFail': '2'"
-                                                  << "'PVFail': '256'";
+                                    << "'pswd': '716'"
+                                    << "The value \"716\" of pswd in the parameter file is not four digits.";
+    QTest::newRow("word beyond 16 bits")
+        << "'SPZero': '410'"
+        << "'SPZero': '40000'"
+        << "The value \"40000\" of SPZero in the parameter file is out of range.";
+    QTest::newRow("fail condition beyond a byte")
+        << "'PVFail': '2'"
+        << "'PVFail': '256'"
+        << "The value \"256\" of PVFail in the parameter file is out of range.";
+    QTest::newRow("missing calibration value") << "'SPSpan': '2048', "
+                                               << ""
+                                               << "The parameter file holds no value for SPSpan.";
+    QTest::newRow("empty calibration value") << "'LVSpan': '0'"
+                                             << "'LVSpan': ''"
+                                             << "The parameter file holds no value for LVSpan.";
+    QTest::newRow("calibration value without digits")
+        << "'PVZero': '0'"
+        << "'PVZero': 'zero'"
+        << "The value \"zero\" of PVZero in the parameter file is no number.";
+    QTest::newRow("digits only after a letter")
+        << "'PulseDelay': '100'"
+        << "'PulseDelay': 'x100'"
+        << "The value \"x100\" of PulseDelay in the parameter file is no number.";
+    QTest::newRow("missing fail condition") << "'SPFail': '1', "
+                                            << ""
+                                            << "The parameter file holds no value for SPFail.";
+    QTest::newRow("missing password") << "'pswd': '7162', "
+                                      << ""
+                                      << "The parameter file holds no value for pswd.";
 }
 
 void TestParameterFile::uploadRefusesValuesThatDoNotFit()
@@ -246,7 +287,90 @@ void TestParameterFile::uploadRefusesValuesThatDoNotFit()
     QString text = ParameterFileText(sample(), identity());
     QVERIFY(text.contains(from));
     text.replace(from, to);
-    QVERIFY(!ApplyLoadedValues(load(text), ParameterSet{}));
+    QString refusal;
+    QVERIFY(!ApplyLoadedValues(load(text), ParameterSet{}, &refusal));
+    QTEST(refusal, "refusal");
+}
+
+void TestParameterFile::readingRefusesTextsThatAreNoParameterFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("as saved") << ParameterFileLine(ParameterFileText(sample(), identity())) << true;
+    QTest::newRow("unquoted object") << QByteArray("{PulseDelay: 120}\r\n") << true;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("plain words") << QByteArray("\"hello world\"\r\n") << false;
+    QTest::newRow("code") << QByteArray("\"{a: alert(1)}\"\r\n") << false;
+    QTest::newRow("cut off") << QByteArray("\"{'ModelNo': 'EHA4\r\n") << false;
+    QTest::newRow("a history file") << QByteArray("3\r\n45.3,44.9\r\n") << false;
+}
+
+void TestParameterFile::readingRefusesTextsThatAreNoParameterFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, read);
+    const ParameterFileRead file = ReadParameterFile(content);
+    QCOMPARE(file.ok(), read);
+    QCOMPARE(file.error.isEmpty(), read);
+    if (read)
+        QCOMPARE(file.text, FirstField(content));
+}
+
+void TestParameterFile::loadRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("device") << "/dev/zero";
+    QTest::newRow("pipe") << dir_.filePath("pipe");
+    QTest::newRow("folder") << dir_.path();
+    QTest::newRow("missing") << dir_.filePath("missing.par");
+    QTest::newRow("too large") << dir_.filePath("large.par");
+}
+
+void TestParameterFile::loadRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, path);
+    if (path.endsWith("pipe") && !QFile::exists(path) && !MakeFifo(path))
+        QSKIP("no named pipes on this platform");
+    if (path.startsWith("/dev/") && !QFile::exists(path))
+        QSKIP("no such device on this platform");
+    if (path.endsWith("large.par")) {
+        // A valid line, then more than a parameter file can hold.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ParameterFileLine(ParameterFileText(sample(), identity())));
+        file.write(QByteArray(LargestParameterFile, ' '));
+    }
+    ParameterFileRead file;
+    QVERIFY(ReturnsWithoutWaiting(path, [&] { file = LoadParameterFile(path); }));
+    QVERIFY(!file.ok());
+    QVERIFY(file.text.isEmpty());
+}
+
+void TestParameterFile::saveOnAFullFileSystemKeepsTheOldFile()
+{
+    const QString path = dir_.filePath("controller.par");
+    const QByteArray old = ParameterFileLine(ParameterFileText({}, identity()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    std::optional<QString> error;
+    {
+        FileSizeLimit full(100); // the line takes about 500 bytes
+        if (!full.active())
+            QSKIP("no file size limit on this platform");
+        error = SaveParameterFile(path, ParameterFileText(sample(), identity()));
+    }
+    QVERIFY(error);
+    QVERIFY(!error->isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+
+    QCOMPARE(SaveParameterFile(path, ParameterFileText(sample(), identity())).value_or("saved"),
+             QString("saved"));
+    QCOMPARE(LoadParameterFile(path).text, ParameterFileText(sample(), identity()));
 }
 
 QTEST_GUILESS_MAIN(TestParameterFile)

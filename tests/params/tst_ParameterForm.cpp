@@ -75,6 +75,32 @@ void TestParameterForm::box_data()
                                        << "1.2" << true;
     QTest::newRow("1.75 half to even") << 2 << "1.75"
                                        << "1.8" << true;
+    QTest::newRow("0.65 half to even") << 0 << "0.65"
+                                       << "0.6" << true;
+    QTest::newRow("2.65 half to even") << 0 << "2.65"
+                                       << "2.6" << true;
+    QTest::newRow("0.75 half to even") << 0 << "0.75"
+                                       << "0.8" << true;
+    QTest::newRow("1.05 half to even") << 0 << "1.05"
+                                       << "1.0" << true;
+    QTest::newRow("1.15 half to even") << 0 << "1.15"
+                                       << "1.2" << true;
+    QTest::newRow("19.95 half to even") << 0 << "19.95"
+                                        << "20.0" << true;
+    QTest::newRow("just above the half") << 0 << "2.6500000000000000001"
+                                         << "2.7" << true;
+    QTest::newRow("just below the half") << 0 << "2.7499999999999999999"
+                                         << "2.7" << true;
+    QTest::newRow("half with zeros after") << 0 << "2.650000"
+                                           << "2.6" << true;
+    QTest::newRow("blanks and sign") << 0 << " + 2 .65"
+                                     << "2.6" << true;
+    QTest::newRow("stops at a letter") << 0 << "2.65x5"
+                                       << "2.6" << true;
+    QTest::newRow("point without a leading digit") << 0 << ".65"
+                                                   << "0.6" << true;
+    QTest::newRow("negative half") << 0 << "-0.05"
+                                   << "0.0" << false;
     QTest::newRow("fine above 10") << 3 << "10.1"
                                    << "10.1" << false;
     QTest::newRow("alarm 100") << 4 << "100"

@@ -1,4 +1,5 @@
 #include "FakeSerialPort.h"
+#include "FileSizeLimit.h"
 #include "ShapeWidget.h"
 #include "SimulatedPort.h"
 #include "TrendChartWidget.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -35,6 +37,12 @@ private slots:
     void parametersAreReadCheckedAndUploaded();
     void outputCalibrationIsBracketed();
     void recordSaveAndReport();
+    void failedHistorySaveOffersTheDialogAgain();
+    void cancelledSaveDiscardsOnlyWhenTheUserSaysSo_data();
+    void cancelledSaveDiscardsOnlyWhenTheUserSaysSo();
+    void fullRecordingStopsAndIsSaved();
+    void refusedReportFileLeavesTheOpenReport_data();
+    void refusedReportFileLeavesTheOpenReport();
     void serialNumberIsWrittenBehindTheAccessCode();
     void parameterFileSaveLoadAndUpload();
     void chartSurfaceFollowsThePixelRatio();
@@ -60,6 +68,55 @@ template <typename W> W* child(const QWidget& window, const char* name)
 QString text(const QWidget& window, const char* name)
 {
     return child<QLineEdit>(window, name)->text();
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write the test file");
+}
+
+// Answers the window's dialogs in turn and keeps what it was told and asked.
+struct DialogScript
+{
+    QStringList savePaths; // "" cancels the dialog
+    QList<bool> discardAnswers;
+    QStringList notices;   // "title: text"
+    QStringList questions; // "title: text"
+    int saveDialogs = 0;
+    std::function<void()> beforeSaveDialog;
+
+    void attach(frmMain& window)
+    {
+        window.showNotice = [this](const Notice& n) { notices << n.title + ": " + n.text; };
+        window.askSavePath = [this] {
+            if (beforeSaveDialog)
+                beforeSaveDialog();
+            ++saveDialogs;
+            // A test that runs out of answers cancels and discards, so it fails instead of looping.
+            return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+        };
+        window.askYesNo = [this](const QString& text, const QString& title) {
+            questions << title + ": " + text;
+            return discardAnswers.isEmpty() || discardAnswers.takeFirst();
+        };
+    }
+};
+
+// Records n samples with REC, the hook the reply reader calls, and STOP RC.
+void recordAndStop(frmMain& window, int samples)
+{
+    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
+    for (int i = 0; i < samples; ++i)
+        window.link().reader().hooks.AppendRecordSample(45.3f, float(i % 1000) / 10.0f);
+    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
 }
 } // namespace
 
@@ -318,6 +375,168 @@ void TestFrmMain::recordSaveAndReport()
     report->pressed(QPointF(1700, 5000), Qt::RightButton); // marks removed: the buttons do nothing
     QTest::mouseClick(report->findChild<QPushButton*>("cmdTravelUp"), Qt::LeftButton);
     QCOMPARE(report->findChild<QLabel*>("lblTravel(0)")->text(), QString("Travel Time (0% to 100%) :"));
+}
+
+void TestFrmMain::failedHistorySaveOffersTheDialogAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stroke.txt");
+    const QByteArray old = "1\r\n1,2\r\n";
+    writeFile(path, old);
+    FakeSerialPort port;
+    frmMain window(port);
+    window.load();
+    DialogScript script;
+    script.savePaths = {dir.filePath("no-such-folder/stroke.txt"), path, "", path};
+    script.discardAnswers = {false};
+    auto full = std::make_unique<FileSizeLimit>(4096);
+    if (!full->active())
+        QSKIP("no file size limit on this platform");
+    bool oldFileKept = true;
+    script.beforeSaveDialog = [&] {
+        if (script.saveDialogs == 3) { // after the full disk: the file must be as it was, then room is made
+            oldFileKept = fileContent(path) == old;
+            full.reset();
+        }
+    };
+    script.attach(window);
+
+    recordAndStop(window, 1000); // about 11 kB, more than the full file system takes
+
+    QCOMPARE(script.saveDialogs, 4);
+    QCOMPARE(script.notices.size(), 2);
+    for (const QString& notice : script.notices) {
+        QVERIFY2(notice.startsWith("Record: The history file could not be written:\n"), qPrintable(notice));
+        QVERIFY2(notice.size() > QString("Record: The history file could not be written:\n").size(),
+                 "the warning names the reason");
+    }
+    QVERIFY(oldFileKept);
+    QCOMPARE(script.questions, QStringList{"Record: Discard the recording?"});
+    QCOMPARE(fileContent(path), HistoryFileBytes(window.recorder.RecordBuffer));
+    QVERIFY(fileContent(path).startsWith("1000\r\n45.3,0\r\n45.3,.1\r\n"));
+}
+
+void TestFrmMain::cancelledSaveDiscardsOnlyWhenTheUserSaysSo_data()
+{
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("yes at once") << QList<bool>{true} << 1;
+    QTest::newRow("no, then yes") << QList<bool>{false, true} << 2;
+}
+
+void TestFrmMain::cancelledSaveDiscardsOnlyWhenTheUserSaysSo()
+{
+    QFETCH(QList<bool>, answers);
+    FakeSerialPort port;
+    frmMain window(port);
+    window.load();
+    DialogScript script;
+    script.discardAnswers = answers;
+    script.attach(window);
+    recordAndStop(window, 3);
+    QTEST(script.saveDialogs, "dialogs");
+    QCOMPARE(script.questions.size(), answers.size());
+    QVERIFY(script.notices.isEmpty());
+    QCOMPARE(child<QPushButton>(window, "cmdRecord")->text(), QString("REC"));
+    QCOMPARE(window.recorder.RecordBuffer.count, 3); // kept until the next REC
+}
+
+void TestFrmMain::fullRecordingStopsAndIsSaved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.txt");
+    SimulatedPort port(3);
+    port.model().placePiston(10.0);
+    port.model().setLocalSetPoint(90.0);
+    frmMain window(port);
+    window.load();
+    window.show();
+    DialogScript script;
+    script.savePaths = {path};
+    QString pvWhenSaved;
+    script.beforeSaveDialog = [&] { pvWhenSaved = text(window, "txtPV"); };
+    script.attach(window);
+
+    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
+    window.recorder.RecordBuffer.count = HistoryBuffer::Capacity - 3; // two hours later
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(script.saveDialogs, 1, 5000);
+
+    QCOMPARE(child<QPushButton>(window, "cmdRecord")->text(), QString("REC"));
+    QVERIFY(!window.recorder.Recording);
+    QVERIFY(!child<QLabel>(window, "lblHistory")->isVisible());
+    QCOMPARE(child<QLabel>(window, "lblHistory")->text(), QString("75001"));
+    QCOMPARE(script.notices.size(), 1);
+    QVERIFY2(script.notices[0].startsWith("Record: The recording is full"), qPrintable(script.notices[0]));
+    QVERIFY(script.questions.isEmpty());
+    QVERIFY(fileContent(path).startsWith("75001\r\n"));
+    QCOMPARE(window.recorder.RecordBuffer.count, HistoryBuffer::Capacity);
+    // Polling and the live display go on.
+    QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtPV") != pvWhenSaved, 3000);
+    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Stop"));
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+}
+
+void TestFrmMain::refusedReportFileLeavesTheOpenReport_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("path"); // instead of the content, when set
+    QTest::addColumn<QString>("said");
+    QTest::newRow("nan sample") << QByteArray("3\r\n1,2\r\n3,nan\r\n5,6\r\n") << QString()
+                                << "Line 3: The value \"nan\"";
+    QTest::newRow("nan count") << QByteArray("nan\r\n") << QString() << "Line 1: The sample count \"nan\"";
+    QTest::newRow("short file") << QByteArray("5\r\n1,2\r\n") << QString()
+                                << "Line 3: The file ends after 1 of its 5 samples.";
+    QTest::newRow("device") << QByteArray() << "/dev/zero"
+                            << "The file cannot be shown as a report.\nThis is not a regular file";
+}
+
+void TestFrmMain::refusedReportFileLeavesTheOpenReport()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, path);
+    QFETCH(QString, said);
+    if (!path.isEmpty() && !QFile::exists(path))
+        QSKIP("no such device on this platform");
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.txt");
+    QByteArray text = "250\r\n";
+    for (int i = 0; i < 250; ++i)
+        text += QByteArray::number(i % 100) + ",50\r\n";
+    writeFile(good, text);
+    if (path.isEmpty()) {
+        path = dir.filePath("refused.txt");
+        writeFile(path, content);
+    }
+    FakeSerialPort port;
+    frmMain window(port);
+    QStringList notices;
+    window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
+    QString answer = good;
+    window.askOpenPath = [&] { return answer; };
+    window.load();
+
+    QTest::mouseClick(child<QPushButton>(window, "cmdReport"), Qt::LeftButton);
+    QPointer<frmHistory> report = window.reportWindow();
+    QVERIFY(report && report->isVisible());
+    report->pointerMoved(QPointF(3490, 6000)); // sample 249
+    const QString readout = report->findChild<QLabel*>("lblVal")->text();
+
+    answer = path;
+    QTest::mouseClick(child<QPushButton>(window, "cmdReport"), Qt::LeftButton);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices[0].startsWith("Report: The file cannot be shown as a report.\n"),
+             qPrintable(notices[0]));
+    QVERIFY2(notices[0].contains(said), qPrintable(notices[0]));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(report);
+    QCOMPARE(window.reportWindow(), report.data());
+    QVERIFY(report->isVisible());
+    QCOMPARE(report->findChild<QLabel*>("lblPoints")->text(), QString("250"));
+    QCOMPARE(window.ReportBuffer.count, 250);
+    QCOMPARE(window.ReportBuffer.samples[1].SP, 1.0f); // the refused file's samples did not reach it
+    report->pointerMoved(QPointF(3490, 6000));
+    QCOMPARE(report->findChild<QLabel*>("lblVal")->text(), readout);
 }
 
 void TestFrmMain::serialNumberIsWrittenBehindTheAccessCode()

@@ -2,7 +2,12 @@
 
 #include "Notice.h"
 
+#include <QString>
+
 class QWidget;
 
 // Shows a notice as a message box with one OK button, modal over parent.
 void ShowNoticeBox(QWidget* parent, const Notice& notice);
+
+// Asks a question with Yes and No buttons, modal over parent; No is the default. True for Yes.
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title);

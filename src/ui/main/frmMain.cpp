@@ -151,17 +151,51 @@ void frmMain::clickSetup()
 void frmMain::clickRecord()
 {
     const bool stopped = recorder.clickRecord();
+    showRecordState();
+    if (stopped)
+        saveRecording();
+}
+
+void frmMain::showRecordState()
+{
     ui_.cmdRecord->setText(recorder.recordCaption());
     ui_.lblHistory->setVisible(recorder.Recording);
-    if (!stopped)
-        return;
-    const QString path = askSavePath();
-    if (path.isEmpty())
-        return;
-    // The samples would otherwise be lost without a word: say so, they stay until the next REC.
-    if (!SaveHistory(path, recorder.RecordBuffer))
-        showNotice({Notice::Icon::Warning, QStringLiteral("The history file could not be written."),
+}
+
+void frmMain::stopFullRecording()
+{
+    recorder.clickRecord(); // as if STOP RC were clicked
+    showRecordState();
+    // The reply that filled the buffer is still being handled: the dialogs wait until it is done,
+    // and polling goes on while they are open.
+    QTimer::singleShot(0, this, [this] {
+        showNotice({Notice::Icon::Information,
+                    QStringLiteral("The recording is full: it holds %1 samples, as many as a history file "
+                                   "takes. Recording has stopped.")
+                        .arg(HistoryBuffer::Capacity),
                     QStringLiteral("Record")});
+        saveRecording();
+    });
+}
+
+void frmMain::saveRecording()
+{
+    // Nothing recorded is lost by a mistyped path or a full disk: the dialog comes back until the
+    // file is written or the user says to discard the recording.
+    for (;;) {
+        const QString path = askSavePath();
+        if (path.isEmpty()) {
+            if (askYesNo(QStringLiteral("Discard the recording?"), QStringLiteral("Record")))
+                return;
+            continue;
+        }
+        const auto error = SaveHistory(path, recorder.RecordBuffer);
+        if (!error)
+            return;
+        showNotice({Notice::Icon::Warning,
+                    QStringLiteral("The history file could not be written:\n%1").arg(*error),
+                    QStringLiteral("Record")});
+    }
 }
 
 void frmMain::clickPause()
@@ -174,11 +208,22 @@ void frmMain::clickPause()
 void frmMain::clickReport()
 {
     const QString path = askOpenPath();
-    if (path.isEmpty() || !LoadHistory(path, ReportBuffer))
+    if (path.isEmpty())
         return;
+    // Read apart, so that a refused file changes neither ReportBuffer nor an open report window.
+    // A copy: samples beyond a shorter file's count keep what the earlier file left, as always.
+    HistoryBuffer loaded = ReportBuffer;
+    if (const auto error = LoadHistory(path, loaded)) {
+        const QString where = error->line > 0 ? QStringLiteral("Line %1: ").arg(error->line) : QString();
+        showNotice({Notice::Icon::Warning,
+                    QStringLiteral("The file cannot be shown as a report.\n") + where + error->reason,
+                    QStringLiteral("Report")});
+        return;
+    }
     // A report window shows the file it was opened on; a newly loaded file gets a new window.
     if (report_)
         report_->close();
+    ReportBuffer = std::move(loaded);
     report_ = new frmHistory(ReportBuffer, this);
     report_->show();
 }
@@ -207,8 +252,11 @@ void frmMain::wireLink()
     hooks.Paused = [this] { return recorder.Paused; };
     hooks.Recording = [this] { return recorder.Recording; };
     hooks.AppendRecordSample = [this](float sp, float pv) {
-        if (recorder.AppendRecordSample(sp, pv))
-            ui_.lblHistory->setText(recorder.countCaption());
+        if (!recorder.AppendRecordSample(sp, pv))
+            return;
+        ui_.lblHistory->setText(recorder.countCaption());
+        if (recorder.full())
+            stopFullRecording();
     };
 
     connect(&link_, &ControllerLink::identityReceived, this, &frmMain::showIdentity);

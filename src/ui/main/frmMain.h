@@ -5,6 +5,7 @@
 #include "FrmMainLayout.h"
 #include "LiveDisplay.h"
 #include "Notice.h"
+#include "NoticeBox.h"
 #include "ParameterExchange.h"
 #include "Recorder.h"
 #include "RemoteSetPoint.h"
@@ -50,6 +51,9 @@ public:
     // File dialogs; an empty path means cancelled. Tests answer them directly.
     std::function<QString()> askSavePath;
     std::function<QString()> askOpenPath;
+    // A question with Yes and No; true for Yes. Tests answer it directly.
+    std::function<bool(const QString& text, const QString& title)> askYesNo =
+        [this](const QString& text, const QString& title) { return AskYesNo(this, text, title); };
     // The access code prompt; returns what was typed, nothing when cancelled.
     std::function<std::optional<QString>()> askAccessCode;
 
@@ -64,6 +68,9 @@ private:
     void openOutputCalibration(int index);
     void clickSetup();
     void clickRecord();
+    void showRecordState();
+    void stopFullRecording();
+    void saveRecording();
     void clickPause();
     void clickReport();
     void makeLampsOpaque();
