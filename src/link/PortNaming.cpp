@@ -24,3 +24,31 @@ PortNamer ListPortNamer(const QStringList& devices)
         return port >= 1 && port <= devices.size() ? devices.at(port - 1) : QString();
     };
 }
+
+namespace {
+std::optional<int> portNumber(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 3 ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int n = digits.toInt();
+    if (n < 1 || n > PortName::LastNumber)
+        return std::nullopt;
+    return n;
+}
+} // namespace
+
+std::optional<PortName> ParsePortName(const QString& text)
+{
+    // A device name ends up in a file name to open: nothing invisible may hide in it.
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return std::nullopt;
+    if (text.contains(u'/') || text.contains(u'\\'))
+        return PortName{0, text};
+    QStringView digits(text);
+    if (digits.startsWith(u"COM", Qt::CaseInsensitive))
+        digits = digits.sliced(3);
+    if (const auto n = portNumber(digits))
+        return PortName{*n, {}};
+    return std::nullopt;
+}
