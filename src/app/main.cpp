@@ -1,15 +1,21 @@
+#include "CommandLine.h"
+#include "LastPort.h"
 #include "QtSerialPortBackend.h"
 #include "frmMain.h"
 
 #include <QApplication>
 
-// Tessavar on the PC's serial ports.
+// Tessavar on the PC's serial ports, or on the one port given with --port.
 int main(int argc, char* argv[])
 {
+    const CommandLine line = ParseCommandLine(Program::Tessavar, ArgumentsOf(argc, argv));
+    if (line.action != CommandLine::Action::Run)
+        return FinishCommandLine(line);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
     QtSerialPortBackend port(SystemPortNamer());
     frmMain window(port);
+    UseLastPort(window.link(), line.port);
     window.load();
     window.show();
     return app.exec();
