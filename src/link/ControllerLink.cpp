@@ -47,6 +47,7 @@ bool ControllerLink::Connect()
     tmrRetry_.stop();
     cm_.setPortOpen(false);
     connected_ = false;
+    connectedPort_.reset();
     reader_.state.DeviceFound = false;
     std::optional<PortName> found;
     if (const auto& named = choice_.only ? choice_.only : choice_.first) {
@@ -132,10 +133,11 @@ void ControllerLink::foundOn(const PortName& port)
 {
     connected_ = true;
     connectedPort_ = port;
-    retryPort_ = port;
     tmrRetry_.stop();
+    // Tried again by its device, which stays when the system's numbering changes meanwhile.
     const auto device = ParsePortName(cm_.commDevice());
-    emit controllerFound(device ? *device : port);
+    retryPort_ = device ? *device : port;
+    emit controllerFound(*retryPort_);
 }
 
 void ControllerLink::loseController()
@@ -167,7 +169,8 @@ void ControllerLink::retryTick()
     const PortName port = *retryPort_;
     if (!Probe(port))
         return;
-    foundOn(port);
+    // The port that was lost keeps the name it was shown with.
+    foundOn(connectedPort_.value_or(port));
     emit reconnected();
 }
 

@@ -30,8 +30,10 @@ struct PortChoice
     std::optional<PortName> first; // the port it last answered on: tried before all the others
 };
 
-// The controller link of the main window: the port scan, polling, the traffic lamps and the
-// acknowledged exchange. Everything runs on the GUI thread; waits run the event loop.
+// The controller link of the main window: the port scan, polling, the traffic lamps, the
+// acknowledged exchange, and finding the controller again after its port was lost (polling stops,
+// the readings go back to "---" and the port is reopened quietly every RetryMs). Everything runs
+// on the GUI thread; waits run the event loop.
 class ControllerLink : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,9 @@
 #include "PortNaming.h"
 
+#include <QElapsedTimer>
 #include <QSerialPortInfo>
+
+#include <memory>
 
 #include <algorithm>
 
@@ -9,12 +12,24 @@ PortNamer SystemPortNamer()
 #ifdef Q_OS_WIN
     return [](int port) { return QStringLiteral("COM%1").arg(port); };
 #else
-    QStringList devices;
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : ports)
-        devices.append(info.systemLocation());
-    std::sort(devices.begin(), devices.end());
-    return ListPortNamer(devices);
+    // A scan asks for 255 names at once: they come from one listing.
+    struct Listing
+    {
+        QStringList devices;
+        QElapsedTimer age;
+    };
+    auto listing = std::make_shared<Listing>();
+    return [listing](int port) {
+        if (!listing->age.isValid() || listing->age.elapsed() > 1000) {
+            listing->devices.clear();
+            const auto ports = QSerialPortInfo::availablePorts();
+            for (const QSerialPortInfo& info : ports)
+                listing->devices.append(info.systemLocation());
+            std::sort(listing->devices.begin(), listing->devices.end());
+            listing->age.start();
+        }
+        return ListPortNamer(listing->devices)(port);
+    };
 #endif
 }
 

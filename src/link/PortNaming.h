@@ -10,7 +10,8 @@
 using PortNamer = std::function<QString(int port)>;
 
 // The system's numbering: "COMn" on Windows; elsewhere the n-th serial port of the system, sorted
-// by name, as it stood when the namer was made.
+// by name. The system is asked again when its last answer is a second old, so a device plugged in
+// after the start has a number at the next scan.
 PortNamer SystemPortNamer();
 
 // Port n is the n-th device of the list (1-based), for tests and explicit setups.
