@@ -1,19 +1,35 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "PortNaming.h"
 
-#include <memory>
+#include <QString>
+#include <QStringList>
 
-// What the command line asks for.
+#include <optional>
+
+// The programs that read a command line; each knows its own options.
+enum class Program { Tessavar, Demo, Simulator };
+
+// What a command line asks for.
 struct CommandLine
 {
-    bool setAccessCode = false; // --set-access-code: set the access code on the terminal, then end
+    enum class Action { Run, SetAccessCode, ShowHelp, ShowVersion, Fail };
+
+    Action action = Action::Run;
+    QString text;                 // the help or the version for stdout, or the error for stderr
+    std::optional<PortName> port; // tessavar --port: the one port to try
+
+    // 0 after help and version, 2 after an error; Run has no exit status.
+    int exitCode() const { return action == Action::Fail ? 2 : 0; }
 };
 
-// The application object: tasks done on the terminal need no display, so they get a
-// QCoreApplication, the windows a QApplication (Qt's way: look at the raw arguments first).
-// argc must live as long as the application.
-std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char* argv[]);
+// Reads arguments (the program's name first). It runs before the application object exists, so
+// that help, version and errors need no screen; the toolkit's common options (-platform, -style,
+// ...) pass here and are taken by the application object. Nothing here touches the settings.
+CommandLine ParseCommandLine(Program program, const QStringList& arguments);
 
-// Reads the options; ends the program with a message on an unknown one.
-CommandLine ParseCommandLine(const QCoreApplication& app);
+// argv as text, before any application object exists.
+QStringList ArgumentsOf(int argc, char* argv[]);
+
+// Writes the help or version to stdout, or the error to stderr; returns the exit status.
+int FinishCommandLine(const CommandLine& line);

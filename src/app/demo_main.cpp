@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "SimulatedPort.h"
 #include "frmMain.h"
 
@@ -6,6 +7,9 @@
 // Tessavar with the simulated controller on port 3: no hardware needed.
 int main(int argc, char* argv[])
 {
+    const CommandLine line = ParseCommandLine(Program::Demo, ArgumentsOf(argc, argv));
+    if (line.action != CommandLine::Action::Run)
+        return FinishCommandLine(line);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
     SimulatedPort port(3);

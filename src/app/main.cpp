@@ -1,20 +1,29 @@
 #include "CommandLine.h"
+#include "LastPort.h"
 #include "QtSerialPortBackend.h"
 #include "SetAccessCode.h"
 #include "frmMain.h"
 
-// Tessavar on the PC's serial ports.
+#include <QApplication>
+
+// Tessavar on the PC's serial ports, or on the one port given with --port.
 int main(int argc, char* argv[])
 {
-    const std::unique_ptr<QCoreApplication> app = CreateApplication(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Tessavar"));
-    const CommandLine options = ParseCommandLine(*app);
-    if (options.setAccessCode)
+    const CommandLine line = ParseCommandLine(Program::Tessavar, ArgumentsOf(argc, argv));
+    if (line.action == CommandLine::Action::SetAccessCode) {
+        // A task on the terminal: no display needed.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Tessavar"));
         return SetAccessCodeOnTerminal();
-
+    }
+    if (line.action != CommandLine::Action::Run)
+        return FinishCommandLine(line);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessavar"));
     QtSerialPortBackend port(SystemPortNamer());
     frmMain window(port);
+    UseLastPort(window.link(), line.port);
     window.load();
     window.show();
-    return app->exec();
+    return app.exec();
 }

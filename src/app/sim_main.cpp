@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "SimulatorServer.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,9 @@
 // Serves the simulated controller on a pseudo-terminal and prints the device to open.
 int main(int argc, char* argv[])
 {
+    const CommandLine line = ParseCommandLine(Program::Simulator, ArgumentsOf(argc, argv));
+    if (line.action != CommandLine::Action::Run)
+        return FinishCommandLine(line);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessavar-sim"));
     SimulatorServer server;

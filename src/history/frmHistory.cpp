@@ -4,8 +4,10 @@
 #include "Widgets.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 QLabel* readout(QWidget* container, const QString& name, QRect geometry)
@@ -17,14 +19,21 @@ QLabel* readout(QWidget* container, const QString& name, QRect geometry)
 } // namespace
 
 frmHistory::frmHistory(const HistoryBuffer& report, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       report_(report), scale_(ReportScale(report.count))
 {
+    // An ordinary window beside the main window, not one held above it (as a window with a parent
+    // would be): the main window can be raised over it. It still goes with its parent.
+    if (parent)
+        connect(parent, &QObject::destroyed, this, [this] { delete this; });
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(QStringLiteral("Report"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(SansFont(8.25));
     setFixedSize(Px(15435), Px(8220));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(120, 240, 15255, 6615));
     pic_ = Place<ReportChartWidget>(frame1, QStringLiteral("pic"), TwipsRect(360, 480, 12855, 5415));

@@ -28,6 +28,7 @@ ControllerLink::ControllerLink(SerialPort& cm, QObject* parent) : QObject(parent
     tmrWait_.setInterval(WaitShortMs);
     tmrRx_.setInterval(LampMs);
     tmrTx_.setInterval(LampMs);
+    tmrRetry_.setInterval(RetryMs);
     connect(&tmrScan_, &QTimer::timeout, this, &ControllerLink::pollTick);
     connect(&tmrWait_, &QTimer::timeout, this, [this] {
         WaitDone = true;
@@ -41,11 +42,43 @@ ControllerLink::ControllerLink(SerialPort& cm, QObject* parent) : QObject(parent
         tmrTx_.stop();
         emit txLampChanged(false);
     });
+    connect(&tmrRetry_, &QTimer::timeout, this, &ControllerLink::retryTick);
     connect(&cm_, &SerialPort::onComm, this, &ControllerLink::onComm);
 }
 
 bool ControllerLink::Connect()
 {
+    if (scanning_ || waiting_)
+        return connected_;
+    scanning_ = true;
+    tmrRetry_.stop();
+    cm_.setPortOpen(false);
+    connected_ = false;
+    connectedPort_.reset();
+    reader_.state.DeviceFound = false;
+    std::optional<PortName> found;
+    if (const auto& named = choice_.only ? choice_.only : choice_.first) {
+        if (!named->isDevice())
+            emit scanningPort(named->number);
+        if (Probe(*named))
+            found = named;
+    }
+    if (!found && !choice_.only)
+        found = scanAllPorts();
+    scanning_ = false;
+    if (found) {
+        foundOn(*found);
+        return true;
+    }
+    if (choice_.only || choice_.first)
+        retryPort_ = choice_.only ? choice_.only : choice_.first;
+    keepTrying();
+    return false;
+}
+
+std::optional<PortName> ControllerLink::scanAllPorts()
+{
+    cm_.setCommDevice({});
     for (int n = 1; n <= LastPort; ++n) {
         cm_.setCommPort(n);
         PortAvailable[n] = cm_.setPortOpen(true);
@@ -53,22 +86,99 @@ bool ControllerLink::Connect()
             cm_.setPortOpen(false);
     }
     reader_.state.DeviceFound = false;
-    for (int n = 1; n <= LastPort && !reader_.state.DeviceFound; ++n) {
+    for (int n = 1; n <= LastPort; ++n) {
         if (!PortAvailable[n])
             continue;
         emit scanningPort(n);
-        cm_.setCommPort(n);
-        if (!cm_.setPortOpen(true))
-            continue;
-        // Whatever the previous port left unfinished must not spoil this port's identity reply.
-        reader_.clearBuffer();
-        cm_.output(Commands::Identify());
-        WaitTick(tmrWait_.interval());
-        if (!reader_.state.DeviceFound)
-            cm_.setPortOpen(false);
+        if (Probe(PortName{n, {}}))
+            return PortName{n, {}};
     }
-    connected_ = reader_.state.DeviceFound;
-    return connected_;
+    return std::nullopt;
+}
+
+bool ControllerLink::Probe(const PortName& port)
+{
+    if (waiting_)
+        return false;
+    cm_.setPortOpen(false);
+    if (!selectPort(port) || !cm_.setPortOpen(true))
+        return false;
+    // Whatever the previous port left unfinished must not spoil this port's identity reply.
+    reader_.clearBuffer();
+    reader_.state.DeviceFound = false;
+    if (askIdentity())
+        return true;
+    cm_.setPortOpen(false);
+    return false;
+}
+
+void ControllerLink::RequestIdentity()
+{
+    if (connected_ && !waiting_)
+        askIdentity();
+}
+
+bool ControllerLink::selectPort(const PortName& port)
+{
+    if (!cm_.setCommDevice(port.device))
+        return false;
+    if (!port.isDevice())
+        cm_.setCommPort(port.number);
+    return true;
+}
+
+bool ControllerLink::askIdentity()
+{
+    awaitingIdentity_ = true;
+    cm_.output(Commands::Identify());
+    WaitTick(tmrWait_.interval());
+    awaitingIdentity_ = false;
+    return reader_.state.DeviceFound;
+}
+
+void ControllerLink::foundOn(const PortName& port)
+{
+    connected_ = true;
+    connectedPort_ = port;
+    tmrRetry_.stop();
+    // Tried again by its device, which stays when the system's numbering changes meanwhile.
+    const auto device = ParsePortName(cm_.commDevice());
+    retryPort_ = device ? *device : port;
+    emit controllerFound(*retryPort_);
+}
+
+void ControllerLink::loseController()
+{
+    connected_ = false;
+    awaitingIdentity_ = false;
+    tmrScan_.stop();
+    tmrRx_.stop();
+    tmrTx_.stop();
+    emit rxLampChanged(false);
+    emit txLampChanged(false);
+    reader_.clearBuffer();
+    reader_.state.forgetReadings();
+    emit connectionLost();
+    keepTrying();
+}
+
+void ControllerLink::keepTrying()
+{
+    if (retryPort_ && !connected_)
+        tmrRetry_.start();
+}
+
+void ControllerLink::retryTick()
+{
+    // A scan or an exchange has the port now: try again at the next tick.
+    if (connected_ || scanning_ || waiting_ || !retryPort_)
+        return;
+    const PortName port = *retryPort_;
+    if (!Probe(port))
+        return;
+    // The port that was lost keeps the name it was shown with.
+    foundOn(connectedPort_.value_or(port));
+    emit reconnected();
 }
 
 void ControllerLink::startPolling(bool monitorMode)
@@ -133,13 +243,23 @@ void ControllerLink::pollTick()
 void ControllerLink::onComm(CommEvent event)
 {
     if (event == CommEvent::Lost) {
-        connected_ = false;
-        emit connectionLost();
+        // A port lost while it was only being tried just fails the try.
+        if (connected_)
+            loseController();
         return;
     }
     if (event != CommEvent::Received)
         return;
-    if (!reader_.AppendReceived(cm_.input()))
+    QByteArray received = cm_.input();
+    if (awaitingIdentity_) {
+        // Noise or a reply cut in half may wait in the port: the identity reply starts at '@'.
+        const qsizetype at = received.indexOf('@');
+        if (at < 0)
+            return;
+        received.remove(0, at);
+        awaitingIdentity_ = false;
+    }
+    if (!reader_.AppendReceived(received))
         return;
     while (const auto kind = reader_.HandleReply()) {
         emit rxLampChanged(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Notice.h"
+#include "PortNaming.h"
 #include "ReplyReader.h"
 #include "SerialPort.h"
 
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 struct AckResult
 {
@@ -25,8 +27,17 @@ Notice NotConnectedNotice(const QString& title);
 // neither did. A closed port tells so under the failure's title.
 QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure);
 
-// The controller link of the main window: the port scan, polling, the traffic lamps and the
-// acknowledged exchange. Everything runs on the GUI thread; waits run the event loop.
+// Where the port scan looks for the controller.
+struct PortChoice
+{
+    std::optional<PortName> only;  // the port named on the command line: no other is tried
+    std::optional<PortName> first; // the port it last answered on: tried before all the others
+};
+
+// The controller link of the main window: the port scan, polling, the traffic lamps, the
+// acknowledged exchange, and finding the controller again after its port was lost (polling stops,
+// the readings go back to "---" and the port is reopened quietly every RetryMs). Everything runs
+// on the GUI thread; waits run the event loop.
 class ControllerLink : public QObject
 {
     Q_OBJECT
@@ -36,6 +47,7 @@ public:
     static constexpr int WaitAckMs = 200;
     static constexpr int PollIntervalMs = 100;
     static constexpr int LampMs = 50;
+    static constexpr int RetryMs = 2000;
 
     explicit ControllerLink(SerialPort& cm, QObject* parent = nullptr);
 
@@ -44,11 +56,24 @@ public:
     const ControllerState& state() const { return reader_.state; }
     ControllerState& state() { return reader_.state; }
 
-    // The port scan: leaves the controller's port open and returns true, or returns false.
+    void setPortChoice(const PortChoice& choice) { choice_ = choice; }
+
+    // The port scan: leaves the controller's port open and returns true, or returns false. It
+    // tries the chosen ports first (or only); when it finds nothing it keeps trying the port it
+    // was given or last lost, every RetryMs.
     bool Connect();
     bool isConnected() const { return connected_; }
     // False once the device went away: whatever is written then goes nowhere.
     bool portOpen() const { return cm_.portOpen(); }
+    bool isScanning() const { return scanning_; }
+    // The port the controller answers on, as it was tried: by number or by device path.
+    std::optional<PortName> connectedPort() const { return connectedPort_; }
+
+    // Opens port, asks for the identity and waits one tick: true, with the port left open, when
+    // the controller answered. Bytes before the reply's '@' are dropped.
+    bool Probe(const PortName& port);
+    // Asks the connected controller for its identity again and waits one tick for the reply.
+    void RequestIdentity();
 
     // Polling with "?C"/"?A" every 100 ms; monitor mode asks "?C" only.
     void startPolling(bool monitorMode);
@@ -76,6 +101,8 @@ public:
 
     const QTimer& tmrWait() const { return tmrWait_; }
     const QTimer& tmrScan() const { return tmrScan_; }
+    // Reopens the lost port quietly until the controller answers again.
+    const QTimer& tmrRetry() const { return tmrRetry_; }
 
 signals:
     void scanningPort(int port);
@@ -86,10 +113,23 @@ signals:
     // A wait starts (true) or ends (false): windows lock the buttons that would start another
     // exchange meanwhile, as its click would find this one's flags.
     void waitingChanged(bool waiting);
+    // The port opened again after a loss (or a scan that found nothing) and the controller
+    // answered it; polling is off until the panel resumes it.
+    void reconnected();
+    // The controller answered on port; named by its device path where the port knows it, since
+    // the system's numbering may change between runs.
+    void controllerFound(const PortName& port);
 
 private:
     void onComm(CommEvent event);
     void pollTick();
+    std::optional<PortName> scanAllPorts();
+    bool selectPort(const PortName& port);
+    bool askIdentity();
+    void foundOn(const PortName& port);
+    void loseController();
+    void keepTrying();
+    void retryTick();
 
     SerialPort& cm_;
     ReplyReader reader_;
@@ -97,7 +137,13 @@ private:
     QTimer tmrWait_;
     QTimer tmrRx_;
     QTimer tmrTx_;
+    QTimer tmrRetry_;
+    PortChoice choice_;
+    std::optional<PortName> connectedPort_;
+    std::optional<PortName> retryPort_;
     bool monitorMode_ = false;
     bool waiting_ = false;
     bool connected_ = false;
+    bool scanning_ = false;
+    bool awaitingIdentity_ = false; // drop what comes before the identity reply's '@'
 };

@@ -34,4 +34,11 @@ struct ControllerState
     bool ParamsReceived = false;
     bool AckOK = false;
     bool AckFail = false;
+
+    // The readings as before the first reply: "---", 0 % and the lamps off.
+    void forgetReadings()
+    {
+        SPReading = PVReading = ErrorReading = LevelReading = ChannelReading{};
+        UpValveOn = DownValveOn = RelayOn = false;
+    }
 };

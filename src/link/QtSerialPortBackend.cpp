@@ -14,6 +14,18 @@ void QtSerialPortBackend::setCommPort(int port)
         commPort_ = port;
 }
 
+bool QtSerialPortBackend::setCommDevice(const QString& device)
+{
+    if (!port_.isOpen())
+        device_ = device;
+    return true;
+}
+
+QString QtSerialPortBackend::commDevice() const
+{
+    return device_.isEmpty() ? namer_(commPort_) : device_;
+}
+
 bool QtSerialPortBackend::setPortOpen(bool open)
 {
     if (!open) {
@@ -22,7 +34,7 @@ bool QtSerialPortBackend::setPortOpen(bool open)
     }
     if (port_.isOpen())
         return true;
-    const QString device = namer_(commPort_);
+    const QString device = commDevice();
     if (device.isEmpty())
         return false;
     port_.setPortName(device);
@@ -36,6 +48,9 @@ bool QtSerialPortBackend::setPortOpen(bool open)
         port_.close();
         return false;
     }
+    // What waited in the port before it was opened is not for us (a reply to another program,
+    // noise of a device that was just plugged in).
+    port_.clear(QSerialPort::Input);
     return true;
 }
 

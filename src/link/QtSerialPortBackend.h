@@ -14,6 +14,8 @@ public:
 
     void setCommPort(int port) override;
     int commPort() const override { return commPort_; }
+    bool setCommDevice(const QString& device) override;
+    QString commDevice() const override;
     bool setPortOpen(bool open) override;
     bool portOpen() const override { return port_.isOpen(); }
     void output(QByteArrayView text) override;
@@ -25,4 +27,5 @@ private:
     PortNamer namer_;
     QSerialPort port_;
     int commPort_ = 1;
+    QString device_; // opened by path in place of commPort_ when set
 };

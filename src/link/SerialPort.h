@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
+#include <QString>
 
 // Cause of an onComm event. Only Received carries characters; the reader ignores the rest.
 enum class CommEvent : int {
@@ -22,6 +23,13 @@ public:
     // Port number to open next; may be changed only while the port is closed.
     virtual void setCommPort(int port) = 0;
     virtual int commPort() const = 0;
+
+    // A device to open by its path in place of port number CommPort; empty goes back to the
+    // number. May be changed only while the port is closed. Ports that know no device paths
+    // refuse with false and stay with their numbers.
+    virtual bool setCommDevice(const QString& device) { return device.isEmpty(); }
+    // The device the port opens or has open, when the port knows devices; else empty.
+    virtual QString commDevice() const { return {}; }
 
     // Opens or closes the port set with setCommPort; returns PortOpen as read back.
     virtual bool setPortOpen(bool open) = 0;

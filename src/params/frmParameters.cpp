@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 // Where label i and box i of the settings stand, in twips inside "Settings".
 struct BoxPlace
@@ -32,6 +34,37 @@ QComboBox* failList(QWidget* container, const QString& name, QRect geometry)
         {QStringLiteral("Stay Put"), QStringLiteral("Up Valve ON"), QStringLiteral("Down Valve ON")});
     return list;
 }
+
+// The layout was drawn for a narrower font than this system may have. Each column of boxes moves
+// right as far as its longest label needs, and each label ends before its box.
+void fitSettingLabels(const std::array<QLabel*, 7>& labels, const std::array<QLineEdit*, 7>& boxes)
+{
+    constexpr int Gap = 4;
+    for (const int labelLeft : {Places[0].labelLeft, Places[2].labelLeft}) {
+        int boxLeft = 0;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (Places[i].labelLeft == labelLeft)
+                boxLeft =
+                    std::max({boxLeft, boxes[i]->x(), labels[i]->x() + labels[i]->sizeHint().width() + Gap});
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (Places[i].labelLeft != labelLeft)
+                continue;
+            boxes[i]->move(boxLeft, boxes[i]->y());
+            labels[i]->resize(boxLeft - Gap - labels[i]->x(), labels[i]->height());
+        }
+    }
+}
+
+// A fail list as wide as its longest item; the PV list and its label move along, the frame grows.
+void fitFailLists(QWidget* frame, QComboBox* spList, QWidget* pvLabel, QComboBox* pvList)
+{
+    const int grow = std::max(0, spList->sizeHint().width() - spList->width());
+    spList->resize(spList->width() + grow, spList->height());
+    pvLabel->move(pvLabel->x() + grow, pvLabel->y());
+    pvList->setGeometry(pvList->x() + grow, pvList->y(), pvList->width() + grow, pvList->height());
+    frame->resize(frame->width() + 2 * grow, frame->height());
+}
 } // namespace
 
 frmParameters::frmParameters(ParameterStore& store, const DeviceIdentity& identity, QWidget* parent)
@@ -48,21 +81,25 @@ frmParameters::frmParameters(ParameterStore& store, const DeviceIdentity& identi
 
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 6975, 4095),
                                     QStringLiteral("Settings"));
+    std::array<QLabel*, 7> labels{};
     for (int i = 0; i < 7; ++i) {
         const BoxPlace& at = Places[std::size_t(i)];
-        PlaceLabel(frame1, QStringLiteral("Label1(%1)").arg(i), TwipsRect(at.labelLeft, at.top, 1575, 255),
-                   QString::fromLatin1(SettingTable()[std::size_t(i)].label));
+        labels[std::size_t(i)] = PlaceLabel(frame1, QStringLiteral("Label1(%1)").arg(i),
+                                            TwipsRect(at.labelLeft, at.top, 1575, 255),
+                                            QString::fromLatin1(SettingTable()[std::size_t(i)].label));
         txtPara_[std::size_t(i)] = Place<QLineEdit>(frame1, QStringLiteral("txtPara(%1)").arg(i),
                                                     TwipsRect(at.boxLeft, at.top, 1335, 285));
     }
+    fitSettingLabels(labels, txtPara_);
     auto* frame2 = Place<QGroupBox>(frame1, QStringLiteral("Frame2"), TwipsRect(720, 2280, 5055, 1095),
                                     QStringLiteral("Fail Conditions"));
     PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255),
                QStringLiteral("SP Fail:"));
     cmbSPFail_ = failList(frame2, QStringLiteral("cmbSPFail"), TwipsRect(960, 480, 1455, 315));
-    PlaceLabel(frame2, QStringLiteral("Label1(9)"), TwipsRect(2520, 480, 735, 255),
-               QStringLiteral("PV Fail:"));
+    auto* pvLabel = PlaceLabel(frame2, QStringLiteral("Label1(9)"), TwipsRect(2520, 480, 735, 255),
+                               QStringLiteral("PV Fail:"));
     cmbPVFail_ = failList(frame2, QStringLiteral("cmbPVFail"), TwipsRect(3240, 480, 1455, 315));
+    fitFailLists(frame2, cmbSPFail_, pvLabel, cmbPVFail_);
     PlaceLabel(frame1, QStringLiteral("Label1(7)"), TwipsRect(840, 3600, 855, 255),
                QStringLiteral("Password:"));
     txtPassWord_ = Place<QLineEdit>(frame1, QStringLiteral("txtPassWord"), TwipsRect(1920, 3600, 975, 285));

@@ -36,6 +36,8 @@ public:
 
     // The device disappears: the port closes itself, reports it, and cannot be opened again.
     void vanish();
+    // The device is back (plugged in again): it can be opened again.
+    void reappear() { vanished_ = false; }
 
     void setCommPort(int port) override;
     int commPort() const override { return commPort_; }

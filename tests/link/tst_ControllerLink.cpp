@@ -2,9 +2,12 @@
 #include "ControlPanel.h"
 #include "ControllerLink.h"
 #include "FakeSerialPort.h"
+#include "LastPort.h"
 #include "RemoteSetPoint.h"
 
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -31,10 +34,14 @@ class TestControllerLink : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void scanFindsControllerOnSecondPort();
     void scanWithoutPortsReportsNotFound();
     void scanTriesPort255ButNot256();
     void strayCharactersOfOnePortDoNotSpoilTheNext();
+    void chosenPortIsTriedFirst_data();
+    void chosenPortIsTriedFirst();
+    void lastPortIsKeptInTheSettings();
     void pollingAlternatesAndRestartsWithControlQuery();
     void monitorModeAsksControlStatusOnly();
     void panelModesLockEachOther();
@@ -44,7 +51,16 @@ private slots:
     void unpluggedPortReportsNotConnected();
     void valueThatWouldChangeACommandRefusesIt_data();
     void valueThatWouldChangeACommandRefusesIt();
+
+private:
+    QTemporaryDir settings_;
 };
+
+void TestControllerLink::initTestCase()
+{
+    // The remembered port goes to a settings file of the test's own.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+}
 
 void TestControllerLink::scanFindsControllerOnSecondPort()
 {
@@ -80,7 +96,7 @@ void TestControllerLink::scanWithoutPortsReportsNotFound()
     QVERIFY(!panel.connectController());
     QVERIFY(port.writes.isEmpty());
     QCOMPARE(panel.view().usbCaption, QString("USB Port: Not Found"));
-    QVERIFY(!panel.view().runEnabled);
+    QVERIFY(panel.view().runEnabled); // a click scans again
     QVERIFY(!panel.view().controlPanelEnabled);
 }
 
@@ -108,6 +124,60 @@ void TestControllerLink::strayCharactersOfOnePortDoNotSpoilTheNext()
     });
     QVERIFY(link.Connect());
     QCOMPARE(link.state().identity.VersionNo, QString("V123"));
+}
+
+void TestControllerLink::chosenPortIsTriedFirst_data()
+{
+    QTest::addColumn<int>("only");  // named on the command line; 0: none
+    QTest::addColumn<int>("first"); // remembered; 0: none
+    QTest::addColumn<QList<int>>("asked");
+    QTest::addColumn<bool>("found");
+    // Ports 3 and 5 exist, the controller sits on 7.
+    QTest::newRow("remembered port answers at once") << 0 << 7 << QList<int>{7} << true;
+    QTest::newRow("remembered port silent: the scan goes on") << 0 << 5 << QList<int>{5, 3, 5, 7} << true;
+    QTest::newRow("remembered port gone: the scan goes on") << 0 << 9 << QList<int>{3, 5, 7} << true;
+    QTest::newRow("named port answers") << 7 << 0 << QList<int>{7} << true;
+    QTest::newRow("named port silent: no other is tried") << 5 << 0 << QList<int>{5} << false;
+    QTest::newRow("named port absent: nothing is written") << 9 << 0 << QList<int>{} << false;
+}
+
+void TestControllerLink::chosenPortIsTriedFirst()
+{
+    QFETCH(int, only);
+    QFETCH(int, first);
+    QFETCH(QList<int>, asked);
+    QFETCH(bool, found);
+    FakeSerialPort port;
+    port.existingPorts = {3, 5};
+    port.placeController(7, Identity);
+    ControllerLink link(port);
+    RemoteSetPoint remote(link);
+    ControlPanel panel(link, remote);
+    const auto numbered = [](int n) { return n ? std::optional<PortName>(PortName{n, {}}) : std::nullopt; };
+    link.setPortChoice({numbered(only), numbered(first)});
+
+    QCOMPARE(panel.connectController(), found);
+    QList<int> written;
+    for (const FakeSerialPort::Write& w : port.writes)
+        written.append(w.port);
+    QCOMPARE(written, asked);
+    QCOMPARE(panel.view().usbCaption, found ? QString("USB Port: 7") : QString("USB Port: Not Found"));
+    // A named port that is absent or silent is tried again every two seconds.
+    QCOMPARE(link.tmrRetry().isActive(), !found);
+}
+
+void TestControllerLink::lastPortIsKeptInTheSettings()
+{
+    SaveLastPort(PortName{5, {}}); // the controller has moved since
+    FakeSerialPort port;
+    port.existingPorts = {5};
+    port.placeController(7, Identity);
+    ControllerLink link(port);
+    UseLastPort(link, std::nullopt);
+    QVERIFY(link.Connect());
+    QCOMPARE(port.writes.first().port, 5);
+    QVERIFY(LoadLastPort());
+    QCOMPARE(LoadLastPort()->text(), QString("7"));
 }
 
 void TestControllerLink::pollingAlternatesAndRestartsWithControlQuery()
@@ -232,9 +302,11 @@ void TestControllerLink::unpluggedPortReportsNotConnected()
     port.vanish();
     QCOMPARE(lost.size(), 1);
     QCOMPARE(panel.view().connectCaption, QString("Not Connected"));
+    QCOMPARE(panel.view().runCaption, QString("Scan"));
     QVERIFY(!link.isConnected());
+    QVERIFY(link.tmrRetry().isActive());
     const qsizetype written = port.writes.size();
-    QTest::qWait(250); // polling goes on writing into nothing
+    QTest::qWait(250); // polling has stopped with the port
     QCOMPARE(port.writes.size(), written);
     const AckResult result = link.SendAndWait("#A\r");
     QVERIFY(!result.ok && !result.fail);

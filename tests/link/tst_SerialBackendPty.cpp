@@ -14,6 +14,8 @@ class TestSerialBackendPty : public QObject
 private slots:
     void scanAndPollOverRealSerialIo();
     void unpluggedDeviceClosesThePortOnce();
+    void strayBytesAtOpen_data();
+    void strayBytesAtOpen();
 };
 
 void TestSerialBackendPty::scanAndPollOverRealSerialIo()
@@ -45,9 +47,14 @@ void TestSerialBackendPty::scanAndPollOverRealSerialIo()
     ControllerLink link(port);
     RemoteSetPoint remote(link);
     ControlPanel panel(link, remote);
+    QStringList remembered;
+    connect(&link, &ControllerLink::controllerFound, &link,
+            [&](const PortName& p) { remembered << p.text(); });
     QVERIFY(panel.connectController());
     QCOMPARE(panel.view().usbCaption, QString("USB Port: 2"));
     QCOMPARE(link.state().identity.ModelNo, QString("TSVR-000042"));
+    // Remembered by its device, which stays when the system's numbering changes.
+    QCOMPARE(remembered, QStringList{peer.devicePath()});
 
     panel.clickRun();
     QTRY_VERIFY_WITH_TIMEOUT(link.state().LevelReading.raw == 750, 3000);
@@ -78,9 +85,41 @@ void TestSerialBackendPty::unpluggedDeviceClosesThePortOnce()
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 3000);
     QVERIFY(!port.portOpen());
     QCOMPARE(panel.view().connectCaption, QString("Not Connected"));
-    QTest::qWait(300); // polling goes on writing into nothing, and nothing is reported twice
+    QTest::qWait(300); // nothing is reported twice
     QCOMPARE(lost.size(), 1);
-    panel.clickRun();
+    QCOMPARE(panel.view().runCaption, QString("Scan")); // polling stopped with the port
+}
+
+void TestSerialBackendPty::strayBytesAtOpen_data()
+{
+    QTest::addColumn<QByteArray>("waiting"); // in the port's queue before it is opened
+    QTest::addColumn<QByteArray>("reply");   // the answer to "?"
+    const QByteArray identity = "@V200TSVR000042B001\r";
+    QTest::newRow("a bell before the reply") << QByteArray() << "\x07" + identity;
+    QTest::newRow("a reply cut in half in the queue") << QByteArray("C00500,00") << identity;
+    QTest::newRow("the start of an old identity in the queue") << QByteArray("@V1") << identity;
+}
+
+void TestSerialBackendPty::strayBytesAtOpen()
+{
+    QFETCH(QByteArray, waiting);
+    QFETCH(QByteArray, reply);
+    PseudoTerminal peer;
+    if (!peer.open())
+        QSKIP("no pseudo-terminal can be opened here");
+    peer.write(waiting);
+    QTest::qWait(50); // into the terminal's queue before the port is opened
+    connect(&peer, &PseudoTerminal::received, &peer, [&](const QByteArray& bytes) {
+        if (bytes.contains('\r'))
+            peer.write(reply);
+    });
+    QtSerialPortBackend port(ListPortNamer({}));
+    ControllerLink link(port);
+    link.setPortChoice({PortName{0, peer.devicePath()}, std::nullopt});
+    QVERIFY(link.Connect());
+    QCOMPARE(link.state().identity.VersionNo, QString("V200"));
+    QCOMPARE(link.state().identity.ModelNo, QString("TSVR-000042"));
+    QCOMPARE(link.connectedPort()->text(), peer.devicePath());
 }
 
 QTEST_GUILESS_MAIN(TestSerialBackendPty)

@@ -1,7 +1,10 @@
 #include "FakeSerialPort.h"
 #include "FileSizeLimit.h"
+#include "ParameterExchange.h"
+#include "QtSerialPortBackend.h"
 #include "ShapeWidget.h"
 #include "SimulatedPort.h"
+#include "SimulatorServer.h"
 #include "TrendChartWidget.h"
 #include "Twips.h"
 #include "frmCalOut.h"
@@ -9,6 +12,7 @@
 #include "frmParameters.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +36,13 @@ private slots:
     void pollingMovesValuesPistonAndChart();
     void monitorModeLocksTheConnectFrame();
     void lostPortShowsNotConnected();
+    void lossLeavesEveryModeAndPollingComesBack_data();
+    void lossLeavesEveryModeAndPollingComesBack();
+    void realPortReachedThroughAMovedLink();
+    void statusTextStaysReadable_data();
+    void statusTextStaysReadable();
+    void oilBarStaysOffTheValueFrame();
+    void parameterWindowShowsItsTextsWhole();
     void noControllerDisablesThePanel();
     void remoteControlDrivesTheControllerSetPoint();
     void calibrationModeSendsZeroAndSpan();
@@ -118,6 +130,13 @@ void recordAndStop(frmMain& window, int samples)
         window.link().reader().hooks.AppendRecordSample(45.3f, float(i % 1000) / 10.0f);
     QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
 }
+
+// A locked frame locks its buttons, not its captions and labels.
+int enabledButtons(const QWidget& window, const char* frame)
+{
+    const auto buttons = child<QWidget>(window, frame)->findChildren<QPushButton*>();
+    return int(std::count_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isEnabled(); }));
+}
 } // namespace
 
 void TestFrmMain::startsConnectedAndIdle()
@@ -134,6 +153,10 @@ void TestFrmMain::startsConnectedAndIdle()
     QCOMPARE(child<QLabel>(window, "lblModel")->text(), QString("Model No. EHA4-210315"));
     QCOMPARE(child<QLabel>(window, "lblSerial")->text(), QString("Serial No. A137"));
     QCOMPARE(child<QLabel>(window, "lblVersion")->text(), QString("Version 1.07"));
+    for (const char* name : {"lblModel", "lblSerial", "lblVersion", "lblUSB", "lblConnect"}) {
+        const QLabel* label = child<QLabel>(window, name);
+        QVERIFY2(label->sizeHint().width() <= label->width(), name); // shown whole in this font
+    }
     for (const char* box : {"txtSP", "txtPV", "txtER", "txtLV"})
         QCOMPARE(text(window, box), QString("---"));
     // Nothing polled yet: marker and piston at the bottom of the cylinder, no oil.
@@ -142,8 +165,8 @@ void TestFrmMain::startsConnectedAndIdle()
     QCOMPARE(child<QLabel>(window, "imgSP")->geometry().center().y(), cylinder.bottom());
     QCOMPARE(child<ShapeWidget>(window, "shpLevel")->height(), 0);
     QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
-    QVERIFY(child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
-    QVERIFY(!child<QGroupBox>(window, "FrameCalib")->isEnabled());
+    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 6);
+    QCOMPARE(enabledButtons(window, "FrameCalib"), 0);
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY(!(w->objectName() == "frmSplash" && w->isVisible()));
 }
@@ -160,7 +183,7 @@ void TestFrmMain::pollingMovesValuesPistonAndChart()
 
     QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
     QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Stop"));
-    QVERIFY(!child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
+    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 0);
     QTRY_COMPARE_WITH_TIMEOUT(text(window, "txtSP"), QString("90.0"), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtLV") != "---", 3000);
     const QString firstPv = text(window, "txtPV");
@@ -190,13 +213,13 @@ void TestFrmMain::monitorModeLocksTheConnectFrame()
     auto* monitor = child<QPushButton>(window, "cmdMonitor");
     QTest::mouseClick(monitor, Qt::LeftButton);
     QCOMPARE(monitor->text(), QString("Exit Monitor"));
-    QVERIFY(!child<QGroupBox>(window, "FrameConnect")->isEnabled());
+    QCOMPARE(enabledButtons(window, "FrameConnect"), 0);
     QVERIFY(!child<QPushButton>(window, "cmdSetup")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtSP") != "---", 3000);
     QTest::qWait(300);
     QCOMPARE(text(window, "txtLV"), QString("---")); // monitor mode never asks for the level
     QTest::mouseClick(monitor, Qt::LeftButton);
-    QVERIFY(child<QGroupBox>(window, "FrameConnect")->isEnabled());
+    QCOMPARE(enabledButtons(window, "FrameConnect"), 1);
 }
 
 void TestFrmMain::lostPortShowsNotConnected()
@@ -210,15 +233,173 @@ void TestFrmMain::lostPortShowsNotConnected()
     QTest::qWait(300); // polling into a vanished port does no harm
 }
 
+void TestFrmMain::lossLeavesEveryModeAndPollingComesBack_data()
+{
+    QTest::addColumn<QString>("mode");    // the button that entered the mode
+    QTest::addColumn<QString>("caption"); // its caption once the controller is back
+    QTest::addColumn<bool>("pollingComesBack");
+    QTest::newRow("polling") << "cmdRun"
+                             << "Stop" << true;
+    QTest::newRow("monitor") << "cmdMonitor"
+                             << "Exit Monitor" << true;
+    QTest::newRow("remote control") << "cmdRemoteControl"
+                                    << "Remote Control" << false;
+    QTest::newRow("calibrate") << "cmdCalibrate"
+                               << "Calibrate" << false;
+}
+
+void TestFrmMain::lossLeavesEveryModeAndPollingComesBack()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, caption);
+    QFETCH(bool, pollingComesBack);
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.showNotice = [](const Notice&) {};
+    window.load();
+    auto* button = child<QPushButton>(window, qPrintable(mode));
+    const QString offCaption = button->text();
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (pollingComesBack)
+        QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtSP") != "---", 3000);
+
+    port.vanish(); // the cable is pulled
+    window.LiveDisplayTick();
+    QCOMPARE(button->text(), offCaption);
+    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
+    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"));
+    for (const char* box : {"txtSP", "txtPV", "txtER", "txtLV"})
+        QCOMPARE(text(window, box), QString("---"));
+    QCOMPARE(child<ShapeWidget>(window, "shpTx")->fillColor(), QColor(192, 192, 192));
+    QVERIFY(!window.link().isPolling());
+    QVERIFY(!window.remote().tmrRScan().isActive());
+    QCOMPARE(enabledButtons(window, "FrameCalib"), 0);
+    QCOMPARE(enabledButtons(window, "FrameConnect"), 1); // Scan: to look again at once
+
+    port.reappear(); // and plugged in again: found within one retry, quietly
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "lblConnect")->text(), QString("Connected"), 3000);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(window.link().isPolling(), pollingComesBack);
+    QCOMPARE(enabledButtons(window, "FrameCalib"), 0);
+    if (pollingComesBack)
+        QTRY_VERIFY_WITH_TIMEOUT(window.link().state().SPReading.text != "---", 3000);
+}
+
+void TestFrmMain::realPortReachedThroughAMovedLink()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("pseudo-terminals are a POSIX facility");
+#endif
+    QTemporaryDir dir;
+    const QString link = dir.filePath("controller");
+    const QString history = dir.filePath("stroke.txt");
+    auto controller = std::make_unique<SimulatorServer>();
+    if (!controller->start())
+        QSKIP("no pseudo-terminal can be opened here");
+    QVERIFY(QFile::link(controller->devicePath(), link));
+
+    QtSerialPortBackend port(ListPortNamer({}));
+    frmMain window(port);
+    window.link().setPortChoice({ParsePortName(link), std::nullopt});
+    window.askSavePath = [&] { return history; };
+    window.load();
+    QCOMPARE(child<QLabel>(window, "lblUSB")->text(), "USB Port: " + link);
+    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Connected"));
+    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window.recorder.RecordBuffer.count >= 5, 3000);
+
+    controller.reset(); // the controller goes away
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"), 3000);
+    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
+    // The recording stopped as with STOP RC and went through the save dialog.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(history), 2000);
+    QCOMPARE(child<QPushButton>(window, "cmdRecord")->text(), QString("REC"));
+    QVERIFY(window.recorder.RecordBuffer.count >= 5);
+
+    // It comes back on another pseudo-terminal behind the same path.
+    controller = std::make_unique<SimulatorServer>();
+    QVERIFY(controller->start());
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(controller->devicePath(), link));
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "lblConnect")->text(), QString("Connected"), 5000);
+    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Stop"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.link().state().LevelReading.text != "---", 3000);
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+}
+
+void TestFrmMain::statusTextStaysReadable_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("polling") << "cmdRun";
+    QTest::newRow("monitor") << "cmdMonitor";
+    QTest::newRow("remote control") << "cmdRemoteControl";
+    QTest::newRow("calibrate") << "cmdCalibrate";
+}
+
+void TestFrmMain::statusTextStaysReadable()
+{
+    QFETCH(QString, mode);
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.showNotice = [](const Notice&) {};
+    window.load();
+    QTest::mouseClick(child<QPushButton>(window, qPrintable(mode)), Qt::LeftButton);
+    // Labels and frame captions are never greyed: only buttons are.
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w))
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+    }
+    QVERIFY(enabledButtons(window, "FrameControlPanel") <= 1);
+}
+
+void TestFrmMain::oilBarStaysOffTheValueFrame()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    window.load();
+    auto* oil = child<ShapeWidget>(window, "shpLevel");
+    const int floor = child<ShapeWidget>(window, "shpOil")->geometry().bottom();
+    window.link().state().LevelReading.scaled = 999.9f; // far above the tank
+    window.LiveDisplayTick();
+    QVERIFY(!oil->geometry().intersects(child<QGroupBox>(window, "Frame3")->geometry()));
+    QCOMPARE(oil->geometry().bottom(), floor);
+    QVERIFY(oil->height() > child<ShapeWidget>(window, "shpOil")->height());
+}
+
+void TestFrmMain::parameterWindowShowsItsTextsWhole()
+{
+    ParameterStore store;
+    const DeviceIdentity identity;
+    frmParameters dialog(store, identity);
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        for (const QLineEdit* box : dialog.findChildren<QLineEdit*>())
+            QVERIFY2(label->parent() != box->parent() || !label->geometry().intersects(box->geometry()),
+                     qPrintable(label->text()));
+    }
+    for (const QComboBox* list : dialog.findChildren<QComboBox*>()) {
+        QVERIFY(list->sizeHint().width() <= list->width()); // "Down Valve ON" too
+        QVERIFY(list->geometry().right() < list->parentWidget()->width());
+    }
+}
+
 void TestFrmMain::noControllerDisablesThePanel()
 {
     FakeSerialPort port;
     frmMain window(port);
     window.load();
     QCOMPARE(child<QLabel>(window, "lblUSB")->text(), QString("USB Port: Not Found"));
-    QVERIFY(!child<QPushButton>(window, "cmdRun")->isEnabled());
-    QVERIFY(!child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
+    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 0);
     QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"));
+
+    // The cable was plugged in late: Scan stays enabled and scans again.
+    port.placeController(2, "@1.07EHA4210315A137\r");
+    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(window, "lblUSB")->text(), QString("USB Port: 2"));
+    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Connected"));
+    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
+    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 6);
 }
 
 void TestFrmMain::remoteControlDrivesTheControllerSetPoint()
@@ -267,13 +448,13 @@ void TestFrmMain::calibrationModeSendsZeroAndSpan()
     window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
     window.load();
     QTest::mouseClick(child<QPushButton>(window, "cmdCalibrate"), Qt::LeftButton);
-    QVERIFY(child<QGroupBox>(window, "FrameCalib")->isEnabled());
-    QVERIFY(!child<QGroupBox>(window, "FrameConnect")->isEnabled());
+    QCOMPARE(enabledButtons(window, "FrameCalib"), 8);
+    QCOMPARE(enabledButtons(window, "FrameConnect"), 0);
     QCOMPARE(child<QPushButton>(window, "cmdCalibrate")->text(), QString("Exit Calibrate"));
     QTest::mouseClick(child<QPushButton>(window, "cmdCalib(5)"), Qt::LeftButton);
     QCOMPARE(notices, QStringList{"Settings: Calibration failed"});
     QTest::mouseClick(child<QPushButton>(window, "cmdCalibrate"), Qt::LeftButton);
-    QVERIFY(!child<QGroupBox>(window, "FrameCalib")->isEnabled());
+    QCOMPARE(enabledButtons(window, "FrameCalib"), 0);
 }
 
 void TestFrmMain::parametersAreReadCheckedAndUploaded()
@@ -362,6 +543,11 @@ void TestFrmMain::recordSaveAndReport()
     QTest::mouseClick(child<QPushButton>(window, "cmdReport"), Qt::LeftButton);
     frmHistory* report = window.reportWindow();
     QVERIFY(report);
+    // An ordinary window, centred, that the main window can be raised above.
+    QCOMPARE(report->windowType(), Qt::Window);
+    QVERIFY(!report->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY((report->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center())
+                .manhattanLength() <= 8); // within the window frame's margins
     QCOMPARE(report->findChild<QLabel*>("lblPoints")->text(), QString::number(recorded));
     QCOMPARE(report->ReportXStep(), 100);
     report->pressed(QPointF(1200, 6000), Qt::LeftButton); // sample 2
@@ -558,16 +744,16 @@ void TestFrmMain::serialNumberIsWrittenBehindTheAccessCode()
     typed = "7162";
     QTest::mouseClick(child<QPushButton>(window, "cmdSetup"), Qt::LeftButton);
     QVERIFY(setup->isVisible());
-    QVERIFY(!child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
+    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 0);
     child<QLineEdit>(window, "txtSetup")->setText("C042");
     QTest::mouseClick(child<QPushButton>(window, "cmdSetupSend"), Qt::LeftButton);
     QCOMPARE(notices, QStringList{"Serial Number Modified"});
     QCOMPARE(port.model().serialNo, QString("C042"));
-    QCOMPARE(child<QLabel>(window, "lblSerial")->text(),
-             QString("Serial No. A137")); // until the next identity
+    // The controller is asked who it is now.
+    QCOMPARE(child<QLabel>(window, "lblSerial")->text(), QString("Serial No. C042"));
     QTest::mouseClick(child<QPushButton>(window, "cmdCancelSetup"), Qt::LeftButton);
     QVERIFY(!setup->isVisible());
-    QVERIFY(child<QGroupBox>(window, "FrameControlPanel")->isEnabled());
+    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 6);
 }
 
 void TestFrmMain::parameterFileSaveLoadAndUpload()

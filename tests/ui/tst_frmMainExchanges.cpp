@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void unpluggedCableSendsNothingAndSaysSo_data();
     void unpluggedCableSendsNothingAndSaysSo();
+    void closedPortIsToldNotWritten_data();
+    void closedPortIsToldNotWritten();
     void buttonsWaitWithTheExchange_data();
     void buttonsWaitWithTheExchange();
     void outputCalibrationWaitsAndIgnoresEnter();
@@ -78,24 +80,21 @@ void TestFrmMainExchanges::unpluggedCableSendsNothingAndSaysSo_data()
 {
     QTest::addColumn<QStringList>("before"); // clicked while the cable is in
     QTest::addColumn<QString>("action");     // clicked after it was pulled
-    QTest::addColumn<QString>("notice");
-    const QString message = ": The controller is not connected.";
+    QTest::addColumn<QString>("notice");     // empty: the loss locked the button
     QTest::newRow("zero") << QStringList{"cmdCalibrate"} << "cmdCalib(0)"
-                          << "Settings" + message;
+                          << "";
     QTest::newRow("calibrate output") << QStringList{"cmdCalibrate"} << "cmdCalibOut(0)"
-                                      << "Settings" + message;
+                                      << "";
     QTest::newRow("serial number") << QStringList{"cmdSetup"} << "cmdSetupSend"
-                                   << "Edit SN" + message;
+                                   << "Edit SN: The controller is not connected.";
     QTest::newRow("parameters") << QStringList{} << "cmdParameters"
-                                << "Settings" + message;
+                                << "";
     QTest::newRow("enter remote control") << QStringList{} << "cmdRemoteControl"
-                                          << "Remote Control" + message;
+                                          << "";
     QTest::newRow("leave remote control") << QStringList{"cmdRemoteControl"} << "cmdRemoteControl"
-                                          << "Remote Control" + message;
-    QTest::newRow("scan") << QStringList{} << "cmdRun"
-                          << "Connect" + message;
+                                          << "";
     QTest::newRow("monitor") << QStringList{} << "cmdMonitor"
-                             << "Monitor" + message;
+                             << "";
 }
 
 void TestFrmMainExchanges::unpluggedCableSendsNothingAndSaysSo()
@@ -108,13 +107,36 @@ void TestFrmMainExchanges::unpluggedCableSendsNothingAndSaysSo()
     b.notices.clear();
     b.port.vanish();
 
+    // The loss leaves the mode and locks the panel's buttons; what stays clickable says why it
+    // cannot write. Nothing claims success.
+    QFETCH(QString, notice);
+    QCOMPARE(b.button(action)->isEnabled(), !notice.isEmpty());
     b.click({action});
-    QTEST(b.notices.join('\n'), "notice"); // the one message: no success
+    QCOMPARE(b.notices.join('\n'), notice);
     QVERIFY2(b.port.writesWhileClosed.isEmpty(), b.port.writesWhileClosed.join(' ').constData());
     QVERIFY(!b.calOutOpened);
     QCOMPARE(b.button("cmdRemoteControl")->text(), QString("Remote Control"));
     QCOMPARE(b.button("cmdRun")->text(), QString("Scan"));
     QCOMPARE(b.button("cmdMonitor")->text(), QString("Monitor"));
+}
+
+void TestFrmMainExchanges::closedPortIsToldNotWritten_data()
+{
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("zero") << "Settings: The controller is not connected.";
+}
+
+void TestFrmMainExchanges::closedPortIsToldNotWritten()
+{
+    // A port that closed without a word (no loss reported yet): the panel still tries, the link
+    // refuses to write, and the window says why.
+    Bench b;
+    b.click({"cmdCalibrate"});
+    b.notices.clear();
+    b.port.setPortOpen(false);
+    b.click({"cmdCalib(0)"});
+    QTEST(b.notices.join('\n'), "notice");
+    QVERIFY(b.port.writesWhileClosed.isEmpty());
 }
 
 void TestFrmMainExchanges::buttonsWaitWithTheExchange_data()
@@ -162,7 +184,7 @@ void TestFrmMainExchanges::buttonsWaitWithTheExchange()
     QVERIFY(!enabledDuringWait);
     QCOMPARE(b.port.writtenTexts().first(), firstCommand);
     QVERIFY(!b.port.writtenTexts().contains(secondCommand) || first == second);
-    QCOMPARE(b.port.writes.size(), 1);
+    QCOMPARE(b.port.writtenTexts().count(firstCommand), 1);
     QTEST(int(b.notices.size()), "notices");
     QVERIFY(b.button(second)->isEnabled());
 

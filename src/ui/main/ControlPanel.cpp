@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "RemoteSetPoint.h"
 
+#include <utility>
+
 namespace {
 const QString Scan = QStringLiteral("Scan");
 const QString Stop = QStringLiteral("Stop");
@@ -24,18 +26,16 @@ Notice warning(const char* text, const char* title)
 }
 } // namespace
 
-QString UsbPortCaption(bool found, int port)
+QString UsbPortCaption(const std::optional<PortName>& port)
 {
-    return found ? QStringLiteral("USB Port: %1").arg(port) : QStringLiteral("USB Port: Not Found");
+    return QStringLiteral("USB Port: ") + (port ? port->text() : QStringLiteral("Not Found"));
 }
 
 ControlPanel::ControlPanel(ControllerLink& link, RemoteSetPoint& remote, QObject* parent)
     : QObject(parent), link_(link), remote_(remote)
 {
-    connect(&link_, &ControllerLink::connectionLost, this, [this] {
-        view_.connectCaption = QStringLiteral("Not Connected");
-        emit viewChanged();
-    });
+    connect(&link_, &ControllerLink::connectionLost, this, &ControlPanel::connectionLost);
+    connect(&link_, &ControllerLink::reconnected, this, &ControlPanel::reconnected);
     connect(&link_, &ControllerLink::waitingChanged, this, [this](bool waiting) {
         view_.exchangeWaiting = waiting;
         emit viewChanged();
@@ -45,15 +45,55 @@ ControlPanel::ControlPanel(ControllerLink& link, RemoteSetPoint& remote, QObject
 bool ControlPanel::connectController()
 {
     const bool found = link_.Connect();
-    view_.usbCaption = UsbPortCaption(found, link_.cm().commPort());
     if (found) {
-        view_.connectCaption = QStringLiteral("Connected");
-    } else {
-        view_.runEnabled = false;
-        view_.controlPanelEnabled = false;
+        showConnected();
+        return true;
     }
+    // Scan stays enabled: a click scans again, for a cable plugged in late.
+    view_.usbCaption = UsbPortCaption(std::nullopt);
+    view_.controlPanelEnabled = false;
     emit viewChanged();
-    return found;
+    return false;
+}
+
+void ControlPanel::showConnected()
+{
+    view_.usbCaption = UsbPortCaption(link_.connectedPort());
+    view_.connectCaption = QStringLiteral("Connected");
+    view_.controlPanelEnabled = !view_.setupFrameVisible;
+    const Polling resume = std::exchange(resumeAfterLoss_, Polling::Off);
+    emit viewChanged();
+    if (resume == Polling::Scan)
+        clickRun();
+    else if (resume == Polling::Monitor)
+        clickMonitor();
+}
+
+void ControlPanel::connectionLost()
+{
+    if (view_.runCaption == Stop)
+        resumeAfterLoss_ = Polling::Scan;
+    else if (view_.monitorCaption == ExitMonitor)
+        resumeAfterLoss_ = Polling::Monitor;
+    // Remote control and calibration are the technician's to enter again; nothing is sent now,
+    // there is no port to send it to.
+    remote_.tmrRScan().stop();
+    view_.runCaption = Scan;
+    view_.monitorCaption = Monitor;
+    view_.remoteControlCaption = RemoteControl;
+    view_.calibrateCaption = Calibrate;
+    view_.calibFrameEnabled = false;
+    lockForMode(Service::Monitor, false);
+    view_.connectFrameEnabled = !view_.setupFrameVisible;
+    view_.runEnabled = true;
+    view_.controlPanelEnabled = false;
+    view_.connectCaption = QStringLiteral("Not Connected");
+    emit viewChanged();
+}
+
+void ControlPanel::reconnected()
+{
+    showConnected();
 }
 
 void ControlPanel::lockForMode(Service own, bool locked)
@@ -84,6 +124,13 @@ bool ControlPanel::connectedFor(const QString& title)
 
 void ControlPanel::clickRun()
 {
+    // The scan waits for replies while the window runs: a second click must not start another.
+    if (link_.isScanning() || link_.isWaiting())
+        return;
+    if (view_.runCaption == Scan && !link_.isConnected()) {
+        connectController();
+        return;
+    }
     if (view_.runCaption == Scan) {
         if (!connectedFor(QStringLiteral("Connect")))
             return;
@@ -193,6 +240,9 @@ void ControlPanel::clickSetupSend(const QString& serialNumber)
     const AckResult ack = link_.SendAndWait(*command);
     tellOutcome(ack, information("Serial Number Modified", "Edit SN"),
                 warning("Modification Failed", "Edit SN"));
+    // The Controller Details show the new serial number only once the controller tells it.
+    if (ack.ok)
+        link_.RequestIdentity();
 }
 
 void ControlPanel::clickCancelSetup()

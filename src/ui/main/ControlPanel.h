@@ -44,6 +44,11 @@ public:
 
     // Runs the port scan and shows its outcome.
     bool connectController();
+    // The port was lost: every mode is left without a word to the controller and the panel waits
+    // for it as after a scan that found nothing.
+    void connectionLost();
+    // The controller answers again: connected, and the polling that was on runs again.
+    void reconnected();
 
     void clickRun();
     void clickMonitor();
@@ -63,16 +68,20 @@ signals:
 
 private:
     enum class Service { Calibrate, Parameters, RemoteControl, Diagnostics, Monitor, Setup };
+    enum class Polling { Off, Scan, Monitor };
     // Locks the service buttons but the mode's own, and the Connect frame; or frees them all.
     void lockForMode(Service own, bool locked);
     // Two flags may both be set: success is told first.
     void tellOutcome(const AckResult& ack, const Notice& success, const Notice& failure);
     // False, after telling so under title, when the controller's port has closed.
     bool connectedFor(const QString& title);
+    void showConnected();
 
     ControllerLink& link_;
     RemoteSetPoint& remote_;
     PanelView view_;
+    Polling resumeAfterLoss_ = Polling::Off;
 };
 
-QString UsbPortCaption(bool found, int port);
+// "USB Port: 3", "USB Port: /dev/pts/4", or "USB Port: Not Found" without a port.
+QString UsbPortCaption(const std::optional<PortName>& port);

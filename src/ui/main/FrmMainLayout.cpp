@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QGroupBox* frame(QWidget* container, const QString& name, QRect geometry, const QString& caption = {})
@@ -81,7 +83,7 @@ void buildDisplay(FrmMainControls& c, QWidget* f1)
     SetForeground(c.Label8, QColor(128, 128, 0));
     c.txtLV = valueBox(f1, "txtLV", TwipsRect(4560, 4320, 1095, 495), QColor(192, 192, 0));
 
-    auto* frame3 = frame(f1, "Frame3", TwipsRect(3360, 240, 2535, 2295));
+    auto* frame3 = c.Frame3 = frame(f1, "Frame3", TwipsRect(3360, 240, 2535, 2295));
     const char* captions[] = {"SP:", "PV:", "Error:"};
     const int tops[] = {360, 960, 1560};
     const int widths[] = {615, 615, 975};
@@ -132,9 +134,15 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
     c.FrameCalib = frame(f1, "FrameCalib", TwipsRect(6120, 4680, 3975, 2055), "Calibration");
     const char* heads[] = {"SP", "PV", "Level"};
     const int headLefts[] = {480, 1560, 2760};
+    // The style draws the frame's border below its caption: the headings stand clear of it, above
+    // the Zero buttons.
+    const int headHeight = Px(255);
+    const int headTop =
+        std::min(std::max(Px(240), c.FrameCalib->contentsRect().top() + 2), Px(600) - headHeight);
     for (int i = 0; i < 3; ++i)
-        PlaceLabel(c.FrameCalib, QStringLiteral("Label12(%1)").arg(i), TwipsRect(headLefts[i], 240, 615, 255),
-                   heads[i], Qt::AlignHCenter | Qt::AlignTop);
+        PlaceLabel(c.FrameCalib, QStringLiteral("Label12(%1)").arg(i),
+                   QRect(Px(headLefts[i]), headTop, Px(615), headHeight), heads[i],
+                   Qt::AlignHCenter | Qt::AlignTop);
     for (int i = 0; i < 6; ++i)
         c.cmdCalib[std::size_t(i)] =
             button(c.FrameCalib, QStringLiteral("cmdCalib(%1)").arg(i),
@@ -143,7 +151,12 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
         button(c.FrameCalib, "cmdCalibOut(0)", TwipsRect(240, 1560, 1695, 375), "Calibrate Output");
     c.cmdCalibOut[1] =
         button(c.FrameCalib, "cmdCalibOut(1)", TwipsRect(2040, 1560, 1695, 375), "Calibrate Feedback");
-    c.FrameCalib->setEnabled(false);
+    // Calibration is off until the mode is entered: its buttons wait disabled, its headings stay
+    // readable.
+    for (QPushButton* b : c.cmdCalib)
+        b->setEnabled(false);
+    for (QPushButton* b : c.cmdCalibOut)
+        b->setEnabled(false);
 
     c.picDial = Place<DialWidget>(f1, "picDial", TwipsRect(10200, 4680, 3135, 2775));
     c.picDial->disc()->setGeometry(TwipsRect(120, 240, 2175, 1935));
@@ -187,12 +200,15 @@ void buildConnection(FrmMainControls& c, QWidget* window)
                     QColor(192, 192, 192));
     c.shpTx = shape(c.FrameConnect, "shpTx", TwipsRect(3120, 720, 495, 255), ShapeWidget::Kind::Circle,
                     QColor(192, 192, 192));
-    c.lblUSB = PlaceLabel(c.FrameConnect, "lblUSB", TwipsRect(240, 1080, 1815, 255), "USB Port:");
+    // A device path is longer than a port number: the label reaches the frame's right margin.
+    c.lblUSB = PlaceLabel(c.FrameConnect, "lblUSB", TwipsRect(240, 1080, 3735 - 240 - 120, 255), "USB Port:");
 
     auto* frame6 = frame(frame10, "Frame6", TwipsRect(4200, 240, 3495, 1575), "Controller Details");
-    c.lblModel = PlaceLabel(frame6, "lblModel", TwipsRect(240, 360, 1815, 255), "Model No.");
-    c.lblSerial = PlaceLabel(frame6, "lblSerial", TwipsRect(240, 720, 1935, 255), "Serial No.");
-    c.lblVersion = PlaceLabel(frame6, "lblVersion", TwipsRect(240, 1080, 2175, 255), "Version.");
+    // The identity is shown whole whatever the font: each label reaches the frame's right margin.
+    const int detailsWidth = 3495 - 240 - 120;
+    c.lblModel = PlaceLabel(frame6, "lblModel", TwipsRect(240, 360, detailsWidth, 255), "Model No.");
+    c.lblSerial = PlaceLabel(frame6, "lblSerial", TwipsRect(240, 720, detailsWidth, 255), "Serial No.");
+    c.lblVersion = PlaceLabel(frame6, "lblVersion", TwipsRect(240, 1080, detailsWidth, 255), "Version.");
 }
 
 } // namespace

@@ -25,6 +25,7 @@ struct FrmMainControls
     ShapeWidget* shpLevel;
     QLabel* Label8;
     QLineEdit* txtLV;
+    QGroupBox* Frame3;
     QLineEdit* txtSP;
     QLineEdit* txtPV;
     QLineEdit* txtER;

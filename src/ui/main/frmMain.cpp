@@ -260,6 +260,15 @@ void frmMain::wireLink()
     };
 
     connect(&link_, &ControllerLink::identityReceived, this, &frmMain::showIdentity);
+    // A recording stops with its port, as with STOP RC, so its samples reach the save dialog.
+    // Queued: the dialog waits for the user, the panel must show the loss first.
+    connect(
+        &link_, &ControllerLink::connectionLost, this,
+        [this] {
+            if (recorder.Recording)
+                clickRecord();
+        },
+        Qt::QueuedConnection);
     connect(&link_, &ControllerLink::rxLampChanged, this,
             [this](bool lit) { ui_.shpRx->setFillColor(lit ? QColor(0, 255, 0) : LampIdle); });
     connect(&link_, &ControllerLink::txLampChanged, this,
@@ -314,8 +323,9 @@ void frmMain::LiveDisplayTick()
     showText(ui_.txtLV, f.levelText);
     ui_.imgSP->move(ui_.imgSP->x(), Px(f.markerTop));
     ui_.shpPiston->move(ui_.shpPiston->x(), Px(f.pistonTop));
-    // Round the edges, not the height, so the oil always stands on the tank's floor.
-    const int levelTop = Px(f.levelTop);
+    // Round the edges, not the height, so the oil always stands on the tank's floor. Above 100 %
+    // it rises out of the tank, but never over the value frame above it.
+    const int levelTop = std::max(Px(f.levelTop), ui_.Frame3->geometry().bottom() + 1);
     ui_.shpLevel->setGeometry(ui_.shpLevel->x(), levelTop, ui_.shpLevel->width(),
                               std::max(0, Px(f.levelTop + f.levelHeight) - levelTop));
     ui_.shpUp->setFillColor(f.upLamp);
@@ -326,29 +336,28 @@ void frmMain::LiveDisplayTick()
 void frmMain::applyPanelView()
 {
     const PanelView& v = panel_.view();
+    // A locked frame locks its buttons only: its caption and status labels stay readable. While
+    // an exchange waits, a second click on a button that starts one would be lost.
+    const bool idle = !v.exchangeWaiting;
     ui_.cmdRun->setText(v.runCaption);
-    ui_.cmdRun->setEnabled(v.runEnabled);
+    ui_.cmdRun->setEnabled(v.connectFrameEnabled && v.runEnabled);
     ui_.cmdMonitor->setText(v.monitorCaption);
-    ui_.cmdMonitor->setEnabled(v.monitorEnabled);
     ui_.cmdRemoteControl->setText(v.remoteControlCaption);
     ui_.cmdCalibrate->setText(v.calibrateCaption);
-    ui_.FrameCalib->setEnabled(v.calibFrameEnabled);
+    const bool panel = v.controlPanelEnabled;
+    ui_.cmdCalibrate->setEnabled(panel && v.calibrateEnabled);
+    ui_.cmdParameters->setEnabled(panel && v.parametersEnabled && idle);
+    ui_.cmdRemoteControl->setEnabled(panel && v.remoteControlEnabled && idle);
+    ui_.cmdDiagnostics->setEnabled(panel && v.diagnosticsEnabled);
+    ui_.cmdMonitor->setEnabled(panel && v.monitorEnabled);
+    ui_.cmdSetup->setEnabled(panel && v.setupEnabled);
+    for (QPushButton* b : ui_.cmdCalib)
+        b->setEnabled(v.calibFrameEnabled && idle);
+    for (QPushButton* b : ui_.cmdCalibOut)
+        b->setEnabled(v.calibFrameEnabled && idle);
     ui_.FrameSetup->setVisible(v.setupFrameVisible);
     ui_.lblUSB->setText(v.usbCaption);
     ui_.lblConnect->setText(v.connectCaption);
-    ui_.FrameConnect->setEnabled(v.connectFrameEnabled);
-    ui_.FrameControlPanel->setEnabled(v.controlPanelEnabled);
-    ui_.cmdCalibrate->setEnabled(v.calibrateEnabled);
-    ui_.cmdDiagnostics->setEnabled(v.diagnosticsEnabled);
-    ui_.cmdSetup->setEnabled(v.setupEnabled);
-    // While an exchange waits, a second click on a button that starts one would be lost.
-    const bool idle = !v.exchangeWaiting;
-    ui_.cmdRemoteControl->setEnabled(v.remoteControlEnabled && idle);
-    ui_.cmdParameters->setEnabled(v.parametersEnabled && idle);
-    for (QPushButton* button : ui_.cmdCalib)
-        button->setEnabled(idle);
-    for (QPushButton* button : ui_.cmdCalibOut)
-        button->setEnabled(idle);
     ui_.cmdSetupSend->setEnabled(idle);
 }
 

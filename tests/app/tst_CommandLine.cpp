@@ -1,0 +1,104 @@
+#include "CommandLine.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Program)
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+// The command lines of tessavar, tessavar-demo and tessavar-sim.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+};
+
+void TestCommandLine::parse_data()
+{
+    using A = CommandLine::Action;
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("port");   // the port named, as its text; empty when none
+    QTest::addColumn<QString>("output"); // a piece of what is written
+    const auto T = Program::Tessavar;
+
+    QTest::newRow("nothing: scan every port") << T << QStringList{} << A::Run << ""
+                                              << "";
+    QTest::newRow("number") << T << QStringList{"--port", "3"} << A::Run << "3"
+                            << "";
+    QTest::newRow("number with =") << T << QStringList{"--port=17"} << A::Run << "17"
+                                   << "";
+    QTest::newRow("255 is the last") << T << QStringList{"--port", "255"} << A::Run << "255"
+                                     << "";
+    QTest::newRow("COMn") << T << QStringList{"--port", "COM4"} << A::Run << "4"
+                          << "";
+    QTest::newRow("com in lower case") << T << QStringList{"--port", "com12"} << A::Run << "12"
+                                       << "";
+    QTest::newRow("device path") << T << QStringList{"--port", "/dev/pts/4"} << A::Run << "/dev/pts/4"
+                                 << "";
+    QTest::newRow("relative path") << T << QStringList{"--port", "./ttyLink"} << A::Run << "./ttyLink"
+                                   << "";
+    QTest::newRow("toolkit option passes")
+        << T << QStringList{"-platform", "offscreen", "--port", "2"} << A::Run << "2"
+        << "";
+
+    QTest::newRow("empty port") << T << QStringList{"--port", ""} << A::Fail << ""
+                                << "is not a port";
+    QTest::newRow("COM without a number") << T << QStringList{"--port", "COM"} << A::Fail << ""
+                                          << "'COM'";
+    QTest::newRow("0") << T << QStringList{"--port", "0"} << A::Fail << ""
+                       << "is not a port";
+    QTest::newRow("256") << T << QStringList{"--port", "256"} << A::Fail << ""
+                         << "is not a port";
+    QTest::newRow("COM256") << T << QStringList{"--port", "COM256"} << A::Fail << ""
+                            << "is not a port";
+    QTest::newRow("negative") << T << QStringList{"--port", "-3"} << A::Fail << ""
+                              << "";
+    QTest::newRow("a word") << T << QStringList{"--port", "ttyUSB0"} << A::Fail << ""
+                            << "is not a port";
+    QTest::newRow("escape sequence shown harmless")
+        << T << QStringList{"--port", "/dev/\x1b[2Jx"} << A::Fail << ""
+        << "'/dev/\\x1b[2Jx'";
+    QTest::newRow("port without value") << T << QStringList{"--port"} << A::Fail << ""
+                                        << "Missing value";
+    QTest::newRow("unknown option") << T << QStringList{"--bogus"} << A::Fail << ""
+                                    << "Unknown option 'bogus'";
+    QTest::newRow("stray argument") << T << QStringList{"3"} << A::Fail << ""
+                                    << "unexpected argument '3'";
+    QTest::newRow("demo takes no port") << Program::Demo << QStringList{"--port", "3"} << A::Fail << ""
+                                        << "tessavar-demo: Unknown option 'port'";
+    QTest::newRow("simulator takes no toolkit option")
+        << Program::Simulator << QStringList{"-style", "fusion"} << A::Fail << ""
+        << "tessavar-sim: Unknown";
+
+    QTest::newRow("help") << T << QStringList{"--help"} << A::ShowHelp << ""
+                          << "Usage: tessavar [options]";
+    QTest::newRow("help names --port") << T << QStringList{"-h"} << A::ShowHelp << ""
+                                       << "--port <PORT>";
+    QTest::newRow("version") << T << QStringList{"--version"} << A::ShowVersion << ""
+                             << "tessavar 2.0.0\n";
+    QTest::newRow("demo help") << Program::Demo << QStringList{"--help"} << A::ShowHelp << ""
+                               << "Usage: tessavar-demo [options]";
+    QTest::newRow("simulator version") << Program::Simulator << QStringList{"-v"} << A::ShowVersion << ""
+                                       << "tessavar-sim 2.0.0\n";
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(Program, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, port);
+    QFETCH(QString, output);
+
+    const CommandLine line = ParseCommandLine(program, QStringList{"program"} + arguments);
+    QCOMPARE(line.action, action);
+    QCOMPARE(line.port ? line.port->text() : QString(), port);
+    QVERIFY2(line.text.contains(output), qPrintable(line.text));
+    QCOMPARE(line.exitCode(), action == CommandLine::Action::Fail ? 2 : 0);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_CommandLine.moc"
