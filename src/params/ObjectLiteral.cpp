@@ -59,7 +59,7 @@ private:
             auto member = any(depth + 1);
             if (!member)
                 return std::nullopt;
-            value.members.emplace_back(*key, std::move(*member));
+            value.members.push_back(LiteralMember{*key, std::move(*member)});
         } while (take(QLatin1Char(',')));
         if (!take(QLatin1Char('}')))
             return std::nullopt;
@@ -153,8 +153,8 @@ const LiteralValue* LiteralValue::member(const QString& name) const
 {
     // Like a script object, a later entry of the same name wins.
     for (auto it = members.rbegin(); it != members.rend(); ++it)
-        if (it->first == name)
-            return &it->second;
+        if (it->name == name)
+            return &it->value;
     return nullptr;
 }
 
