@@ -169,13 +169,14 @@ QString LiteralReader::JsonGet(const QString& key, const QString& text, const QS
 {
     if (text.trimmed().isEmpty() || key.trimmed().isEmpty())
         return {};
-    if (!object_ || text != text_) {
+    // A text that is no object literal is remembered too, so that its 24 keys cost one reading.
+    if (text != text_) {
         ++readings_;
         object_ = ParseObjectLiteral(text);
-        text_ = object_ ? text : QString();
-        if (!object_)
-            return {};
+        text_ = text;
     }
+    if (!object_)
+        return {};
     const LiteralValue* value = &*object_;
     const QStringList path = delimiter.isEmpty() ? QStringList{key} : key.split(delimiter);
     for (const QString& name : path) {
@@ -190,6 +191,6 @@ QString LiteralReader::JsonGet(const QString& key, const QString& text, const QS
 
 void LiteralReader::forget()
 {
-    text_.clear();
+    text_.reset();
     object_.reset();
 }

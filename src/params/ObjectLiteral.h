@@ -44,7 +44,7 @@ public:
     int readings() const { return readings_; } // how many texts were parsed
 
 private:
-    QString text_;
+    std::optional<QString> text_; // the last text read, whether or not it was an object literal
     std::optional<LiteralValue> object_;
     int readings_ = 0;
 };
