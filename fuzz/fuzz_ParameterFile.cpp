@@ -41,6 +41,13 @@ QString latin1(FuzzedDataProvider& input, std::size_t longest)
     return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
 }
 
+// Mostly an item of the list, sometimes any byte the block can hold.
+std::uint8_t failCondition(FuzzedDataProvider& input)
+{
+    return input.ConsumeIntegralInRange(0, 3) == 3 ? input.ConsumeIntegral<std::uint8_t>()
+                                                   : input.ConsumeIntegralInRange<std::uint8_t>(0, 2);
+}
+
 // Settings and identity from the input, as a controller may report them: any 16-bit words and
 // bytes, identity texts of any single-byte characters.
 void saveThenLoad(FuzzedDataProvider& input)
@@ -55,12 +62,8 @@ void saveThenLoad(FuzzedDataProvider& input)
     for (std::uint8_t& digit : set.pswd)
         digit = input.ConsumeBool() ? input.ConsumeIntegralInRange<std::uint8_t>(0, 9)
                                     : input.ConsumeIntegral<std::uint8_t>();
-    set.SPFail = input.ConsumeIntegralInRange<std::uint8_t>(0, 3) == 3
-                     ? input.ConsumeIntegral<std::uint8_t>()
-                     : input.ConsumeIntegralInRange<std::uint8_t>(0, 2);
-    set.PVFail = input.ConsumeIntegralInRange<std::uint8_t>(0, 3) == 3
-                     ? input.ConsumeIntegral<std::uint8_t>()
-                     : input.ConsumeIntegralInRange<std::uint8_t>(0, 2);
+    set.SPFail = failCondition(input);
+    set.PVFail = failCondition(input);
     DeviceIdentity identity;
     identity.ModelNo = latin1(input, 16);
     identity.SerialNo = latin1(input, 8);
