@@ -1,26 +1,81 @@
 #include "ReaderCheck.h"
+#include "ReplyReader.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QByteArray>
+#include <QList>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-// The same bytes, fed in one read and in reads cut where the input's first byte says, must give
-// the same state; no input may grow the buffer past the longest reply.
+// Replies as the port delivers them: the same bytes read in one piece and read in pieces cut
+// where the input says must give the same state, the same hook calls and the same buffer, and no
+// read may grow the buffer past the longest reply.
+
+namespace {
+
+// Every hook call in order, values exact, so that a split read cannot change what the chart,
+// the recording or the parameter window get.
+void logHooks(ReplyReader& reader, QList<QByteArray>& log)
+{
+    auto point = [](const char* what, float sp, float pv) {
+        return what + QByteArray::number(double(sp), 'g', 9) + ',' + QByteArray::number(double(pv), 'g', 9);
+    };
+    reader.hooks.DecodeParameters = [&log](QByteArrayView reply) { log << "P:" + reply.toByteArray(); };
+    reader.hooks.PushTrendPoint = [&log, point](float sp, float pv) { log << point("T:", sp, pv); };
+    reader.hooks.Plot = [&log] { log << "Plot"; };
+    // Paused on every third question, so both the paused and the running path are taken.
+    reader.hooks.Paused = [&log] { return log.size() % 3 == 0; };
+    reader.hooks.Recording = [] { return true; };
+    reader.hooks.AppendRecordSample = [&log, point](float sp, float pv) { log << point("R:", sp, pv); };
+}
+
+// One read as the port hands it over, then every complete reply handled. False when the buffer
+// broke its bound: at most the longest reply after the last carriage return, and no more than
+// that tail once the complete replies are handled.
+bool feed(ReplyReader& reader, QByteArrayView read, QList<QByteArray>& log)
+{
+    const qsizetype before = reader.RxBuffer().size();
+    reader.AppendReceived(read);
+    const QByteArray& buffer = reader.RxBuffer();
+    if (buffer.size() > before + read.size() || buffer.size() - (buffer.lastIndexOf('\r') + 1) > LongestReply)
+        return false;
+    while (const auto kind = reader.HandleReply())
+        log << "K:" + QByteArray(1, *kind);
+    return !reader.hasCompleteReply() && reader.RxBuffer().size() <= LongestReply;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const std::size_t cut = data[0] % 23 + 1;
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+    // The pieces come from the front of the input, their lengths from its back.
+    FuzzedDataProvider input(data, size);
+    QList<QByteArray> pieces;
+    QByteArray all;
+    while (input.remaining_bytes() > 0) {
+        const auto length = input.ConsumeIntegralInRange<std::size_t>(0, 2 * LongestReply + 2);
+        const std::string piece = input.ConsumeBytesAsString(length);
+        pieces << QByteArray(piece.data(), qsizetype(piece.size()));
+        all += pieces.last();
+    }
 
     ReplyReader whole;
-    ReplyReader pieces;
-    if (!FeedRead(whole, bytes))
+    QList<QByteArray> wholeLog;
+    logHooks(whole, wholeLog);
+    if (!feed(whole, all, wholeLog))
         std::abort();
-    for (qsizetype from = 0; from < bytes.size(); from += qsizetype(cut))
-        if (!FeedRead(pieces, bytes.sliced(from, std::min<qsizetype>(qsizetype(cut), bytes.size() - from))))
+
+    ReplyReader split;
+    QList<QByteArray> splitLog;
+    logHooks(split, splitLog);
+    for (const QByteArray& piece : pieces)
+        if (!feed(split, piece, splitLog))
             std::abort();
-    if (!SameState(whole.state, pieces.state) || whole.RxBuffer() != pieces.RxBuffer())
+
+    if (!SameState(whole.state, split.state) || whole.RxBuffer() != split.RxBuffer() || wholeLog != splitLog)
         std::abort();
     return 0;
 }

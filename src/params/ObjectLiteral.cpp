@@ -59,7 +59,7 @@ private:
             auto member = any(depth + 1);
             if (!member)
                 return std::nullopt;
-            value.members.emplace_back(*key, std::move(*member));
+            value.members.push_back(LiteralMember{*key, std::move(*member)});
         } while (take(QLatin1Char(',')));
         if (!take(QLatin1Char('}')))
             return std::nullopt;
@@ -153,8 +153,8 @@ const LiteralValue* LiteralValue::member(const QString& name) const
 {
     // Like a script object, a later entry of the same name wins.
     for (auto it = members.rbegin(); it != members.rend(); ++it)
-        if (it->first == name)
-            return &it->second;
+        if (it->name == name)
+            return &it->value;
     return nullptr;
 }
 
@@ -169,13 +169,14 @@ QString LiteralReader::JsonGet(const QString& key, const QString& text, const QS
 {
     if (text.trimmed().isEmpty() || key.trimmed().isEmpty())
         return {};
-    if (!object_ || text != text_) {
+    // A text that is no object literal is remembered too, so that its 24 keys cost one reading.
+    if (text != text_) {
         ++readings_;
         object_ = ParseObjectLiteral(text);
-        text_ = object_ ? text : QString();
-        if (!object_)
-            return {};
+        text_ = text;
     }
+    if (!object_)
+        return {};
     const LiteralValue* value = &*object_;
     const QStringList path = delimiter.isEmpty() ? QStringList{key} : key.split(delimiter);
     for (const QString& name : path) {
@@ -190,6 +191,6 @@ QString LiteralReader::JsonGet(const QString& key, const QString& text, const QS
 
 void LiteralReader::forget()
 {
-    text_.clear();
+    text_.reset();
     object_.reset();
 }

@@ -3,18 +3,27 @@
 #include <QString>
 
 #include <optional>
-#include <utility>
 #include <vector>
+
+struct LiteralMember;
 
 // A value of an object literal as the parameter file writes it: a text (quoted, or a number or
 // word as written) or an object of named values.
 struct LiteralValue
 {
     QString text;
-    std::vector<std::pair<QString, LiteralValue>> members;
+    // A vector may hold a type completed later; a pair may not, so members are a struct of their own.
+    std::vector<LiteralMember> members;
     bool isObject = false;
 
     const LiteralValue* member(const QString& name) const;
+};
+
+// One named value of an object, in the order the text gives it.
+struct LiteralMember
+{
+    QString name;
+    LiteralValue value;
 };
 
 // Reads "{'key': 'value', ...}": keys quoted or bare, values quoted (single or double quotes,
@@ -35,7 +44,7 @@ public:
     int readings() const { return readings_; } // how many texts were parsed
 
 private:
-    QString text_;
+    std::optional<QString> text_; // the last text read, whether or not it was an object literal
     std::optional<LiteralValue> object_;
     int readings_ = 0;
 };

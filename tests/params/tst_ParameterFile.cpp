@@ -131,6 +131,12 @@ void TestParameterFile::oneReadingServesEveryKey()
     reader.forget(); // the window closed and opened again
     QCOMPARE(ReadLoadedValues(reader, text)[SlotPassword], QString("7162"));
     QCOMPARE(reader.readings(), 2);
+
+    // A text that is no object literal, up to 64 kB, is not read again for each of the 24 keys.
+    LiteralReader broken;
+    const QString unclosed = "{'SPZero': '" + QString(60000, 'x');
+    QCOMPARE(ReadLoadedValues(broken, unclosed)[0], QString());
+    QCOMPARE(broken.readings(), 1);
 }
 
 void TestParameterFile::otherLiteralForms_data()
