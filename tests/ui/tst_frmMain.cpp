@@ -365,9 +365,8 @@ void TestFrmMain::oilBarStaysOffTheValueFrame()
 
 void TestFrmMain::parameterWindowShowsItsTextsWhole()
 {
-    ParameterStore store;
     const DeviceIdentity identity;
-    frmParameters dialog(store, identity);
+    frmParameters dialog(ParameterSet{}, identity);
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
         for (const QLineEdit* box : dialog.findChildren<QLineEdit*>())
