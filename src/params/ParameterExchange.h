@@ -25,6 +25,7 @@ struct ParameterStore
 
 // The Parameters button: asks for the settings, lets the user check and change them in the
 // parameter window, then uploads what the window prepared and tells the controller's answer.
+// Keeps the store's settings as the controller's "P" replies tell them.
 class ParameterExchange : public QObject
 {
     Q_OBJECT
