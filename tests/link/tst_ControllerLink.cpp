@@ -25,6 +25,7 @@ private slots:
     void lastPortIsKeptInTheSettings();
     void pollingAlternatesAndRestartsWithControlQuery();
     void monitorModeAsksControlStatusOnly();
+    void decodedRepliesReachEveryListener();
     void sendAndWait_data();
     void sendAndWait();
     void secondExchangeCannotStartWhileOneWaits();
@@ -191,6 +192,35 @@ void TestControllerLink::monitorModeAsksControlStatusOnly()
     panel.clickMonitor();
     QCOMPARE(port.writtenTexts(), QByteArrayList(port.writes.size(), "?C\r"));
     QVERIFY(tx.contains(QVariantList{true}));
+}
+
+void TestControllerLink::decodedRepliesReachEveryListener()
+{
+    FakeSerialPort port;
+    port.openOnController(1);
+    ControllerLink link(port);
+    // The chart and, say, a diagnostics window both follow the control status.
+    QStringList chart;
+    QStringList diagnostics;
+    QStringList others;
+    connect(&link, &ControllerLink::controlStatusReceived, this,
+            [&](float sp, float pv) { chart << QString("%1 %2").arg(sp).arg(pv); });
+    connect(&link, &ControllerLink::controlStatusReceived, this, [&](float sp, float pv) {
+        diagnostics << QString("%1 %2 seen as %3").arg(sp).arg(pv).arg(link.state().PVReading.text);
+    });
+    connect(&link, &ControllerLink::levelReceived, this,
+            [&](float level) { others << QString("level %1").arg(level); });
+    connect(&link, &ControllerLink::parametersReceived, this,
+            [&](const QByteArray& reply) { others << "parameters " + QString::fromLatin1(reply); });
+    connect(&link, &ControllerLink::acknowledgementReceived, this,
+            [&](Ack ack) { others << (ack == Ack::OK ? "OK" : "FAIL"); });
+    connect(&link, &ControllerLink::identityReceived, this,
+            [&](const DeviceIdentity& identity) { others << "identity " + identity.SerialNo; });
+
+    port.feed("C00500,00480,00020,10\rA00750,1\rP12\rOK\rFAIL\r" + Identity + "C00510,00490,00020,10\r");
+    QCOMPARE(chart, QStringList({"50 48", "51 49"}));
+    QCOMPARE(diagnostics, QStringList({"50 48 seen as 48.0", "51 49 seen as 49.0"}));
+    QCOMPARE(others, QStringList({"level 75", "parameters P12\r", "OK", "FAIL", "identity S001"}));
 }
 
 void TestControllerLink::sendAndWait_data()
