@@ -84,19 +84,17 @@ void writeFile(const QString& path, const QByteArray& content)
         qFatal("cannot write the test file");
 }
 
-// Answers the window's dialogs in turn and keeps what it was told and asked.
+// Answers the window's dialogs in turn and keeps what it was asked.
 struct DialogScript
 {
     QStringList savePaths; // "" cancels the dialog
     QList<bool> discardAnswers;
-    QStringList notices;   // "title: text"
     QStringList questions; // "title: text"
     int saveDialogs = 0;
     std::function<void()> beforeSaveDialog;
 
     void attach(frmMain& window)
     {
-        window.showNotice = [this](const Notice& n) { notices << n.title + ": " + n.text; };
         window.askSavePath = [this] {
             if (beforeSaveDialog)
                 beforeSaveDialog();
@@ -551,8 +549,8 @@ void TestFrmMain::failedHistorySaveOffersTheDialogAgain()
     recordAndStop(m, 1000); // about 11 kB, more than the full file system takes
 
     QCOMPARE(script.saveDialogs, 4);
-    QCOMPARE(script.notices.size(), 2);
-    for (const QString& notice : script.notices) {
+    QCOMPARE(m.notices.size(), 2);
+    for (const QString& notice : m.titledNotices()) {
         QVERIFY2(notice.startsWith("Record: The history file could not be written:\n"), qPrintable(notice));
         QVERIFY2(notice.size() > QString("Record: The history file could not be written:\n").size(),
                  "the warning names the reason");
@@ -582,7 +580,7 @@ void TestFrmMain::cancelledSaveDiscardsOnlyWhenTheUserSaysSo()
     recordAndStop(m, 3);
     QTEST(script.saveDialogs, "dialogs");
     QCOMPARE(script.questions.size(), answers.size());
-    QVERIFY(script.notices.isEmpty());
+    QVERIFY(m.notices.isEmpty());
     QCOMPARE(m.button("cmdRecord")->text(), QString("REC"));
     QCOMPARE(m.window.recorder.RecordBuffer.count, 3); // kept until the next REC
 }
@@ -611,8 +609,9 @@ void TestFrmMain::fullRecordingStopsAndIsSaved()
     QVERIFY(!m.window.recorder.Recording);
     QVERIFY(!m.control<QLabel>("lblHistory")->isVisible());
     QCOMPARE(m.control<QLabel>("lblHistory")->text(), QString("75001"));
-    QCOMPARE(script.notices.size(), 1);
-    QVERIFY2(script.notices[0].startsWith("Record: The recording is full"), qPrintable(script.notices[0]));
+    QCOMPARE(m.notices.size(), 1);
+    const QString told = m.titledNotices().value(0);
+    QVERIFY2(told.startsWith("Record: The recording is full"), qPrintable(told));
     QVERIFY(script.questions.isEmpty());
     QVERIFY(fileContent(path).startsWith("75001\r\n"));
     QCOMPARE(m.window.recorder.RecordBuffer.count, HistoryBuffer::Capacity);
@@ -667,9 +666,9 @@ void TestFrmMain::refusedReportFileLeavesTheOpenReport()
     answer = path;
     m.click({"cmdReport"});
     QCOMPARE(m.notices.size(), 1);
-    QVERIFY2(m.titledNotices()[0].startsWith("Report: The file cannot be shown as a report.\n"),
-             qPrintable(m.titledNotices()[0]));
-    QVERIFY2(m.titledNotices()[0].contains(said), qPrintable(m.titledNotices()[0]));
+    const QString told = m.titledNotices().value(0);
+    QVERIFY2(told.startsWith("Report: The file cannot be shown as a report.\n"), qPrintable(told));
+    QVERIFY2(told.contains(said), qPrintable(told));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(report);
     QCOMPARE(m.window.reportWindow(), report.data());
