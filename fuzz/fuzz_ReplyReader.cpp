@@ -23,13 +23,13 @@ void logHooks(ReplyReader& reader, QList<QByteArray>& log)
     auto point = [](const char* what, float sp, float pv) {
         return what + QByteArray::number(double(sp), 'g', 9) + ',' + QByteArray::number(double(pv), 'g', 9);
     };
-    reader.hooks.DecodeParameters = [&log](QByteArrayView reply) { log << "P:" + reply.toByteArray(); };
-    reader.hooks.PushTrendPoint = [&log, point](float sp, float pv) { log << point("T:", sp, pv); };
-    reader.hooks.Plot = [&log] { log << "Plot"; };
-    // Paused on every third question, so both the paused and the running path are taken.
-    reader.hooks.Paused = [&log] { return log.size() % 3 == 0; };
-    reader.hooks.Recording = [] { return true; };
-    reader.hooks.AppendRecordSample = [&log, point](float sp, float pv) { log << point("R:", sp, pv); };
+    reader.hooks.Identity = [&log](const DeviceIdentity& id) {
+        log << "@:" + (id.VersionNo + '|' + id.ModelNo + '|' + id.SerialNo).toLatin1();
+    };
+    reader.hooks.ControlStatus = [&log, point](float sp, float pv) { log << point("C:", sp, pv); };
+    reader.hooks.Level = [&log](float level) { log << "A:" + QByteArray::number(double(level), 'g', 9); };
+    reader.hooks.Parameters = [&log](QByteArrayView reply) { log << "P:" + reply.toByteArray(); };
+    reader.hooks.Acknowledgement = [&log](Ack ack) { log << (ack == Ack::OK ? "OK" : "FAIL"); };
 }
 
 // One read as the port hands it over, then every complete reply handled. False when the buffer

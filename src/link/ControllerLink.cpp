@@ -5,23 +5,6 @@
 
 #include <QCoreApplication>
 
-Notice NotConnectedNotice(const QString& title)
-{
-    return {Notice::Icon::Warning, QStringLiteral("The controller is not connected."), title};
-}
-
-QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure)
-{
-    if (ack.notConnected)
-        return {NotConnectedNotice(failure.title)};
-    QList<Notice> notices;
-    if (ack.ok)
-        notices.append(success);
-    if (ack.fail)
-        notices.append(failure);
-    return notices;
-}
-
 ControllerLink::ControllerLink(SerialPort& cm, QObject* parent) : QObject(parent), cm_(cm)
 {
     tmrScan_.setInterval(PollIntervalMs);
@@ -44,6 +27,18 @@ ControllerLink::ControllerLink(SerialPort& cm, QObject* parent) : QObject(parent
     });
     connect(&tmrRetry_, &QTimer::timeout, this, &ControllerLink::retryTick);
     connect(&cm_, &SerialPort::onComm, this, &ControllerLink::onComm);
+
+    ReplyHooks& hooks = reader_.hooks;
+    hooks.Identity = [this](const DeviceIdentity& identity) { emit identityReceived(identity); };
+    hooks.ControlStatus = [this](float sp, float pv) { emit controlStatusReceived(sp, pv); };
+    hooks.Level = [this](float level) { emit levelReceived(level); };
+    hooks.Parameters = [this](QByteArrayView reply) { emit parametersReceived(reply.toByteArray()); };
+    hooks.Acknowledgement = [this](Ack ack) { emit acknowledgementReceived(ack); };
+}
+
+bool ControllerLink::portAvailable(int n) const
+{
+    return n >= 0 && n < int(PortAvailable.size()) && PortAvailable[std::size_t(n)];
 }
 
 bool ControllerLink::Connect()
@@ -207,6 +202,22 @@ AckResult ControllerLink::SendAndWait(const QByteArray& command)
     return {.sent = true, .ok = reader_.state.AckOK, .fail = reader_.state.AckFail};
 }
 
+bool ControllerLink::RequestParameters()
+{
+    if (waiting_)
+        return false;
+    cm_.output(Commands::RequestParameters());
+    reader_.state.ParamsReceived = false;
+    WaitTick(WaitAckMs);
+    return reader_.state.ParamsReceived;
+}
+
+void ControllerLink::SendStep(const QByteArray& command)
+{
+    PendingCommand = command;
+    cm_.output(PendingCommand);
+}
+
 bool ControllerLink::WaitTick(int intervalMs)
 {
     if (waiting_)
@@ -261,11 +272,9 @@ void ControllerLink::onComm(CommEvent event)
     }
     if (!reader_.AppendReceived(received))
         return;
-    while (const auto kind = reader_.HandleReply()) {
+    while (reader_.HandleReply()) {
         emit rxLampChanged(true);
         if (!tmrRx_.isActive())
             tmrRx_.start();
-        if (*kind == '@')
-            emit identityReceived(reader_.state.identity);
     }
 }

@@ -1,31 +1,15 @@
 #pragma once
 
-#include "Notice.h"
+#include "AckNotices.h"
 #include "PortNaming.h"
 #include "ReplyReader.h"
 #include "SerialPort.h"
 
-#include <QList>
 #include <QObject>
 #include <QTimer>
 
 #include <array>
 #include <optional>
-
-struct AckResult
-{
-    bool sent = false;         // false: nothing was written (see notConnected)
-    bool notConnected = false; // the port was closed (cable pulled): nothing written
-    bool ok = false;           // AckOK at the end of the wait
-    bool fail = false;         // AckFail at the end of the wait
-};
-
-// "The controller is not connected." under the title of the action that could not write.
-Notice NotConnectedNotice(const QString& title);
-
-// What to tell after an exchange: success first, then failure; both when both came, nothing when
-// neither did. A closed port tells so under the failure's title.
-QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure);
 
 // Where the port scan looks for the controller.
 struct PortChoice
@@ -51,10 +35,11 @@ public:
 
     explicit ControllerLink(SerialPort& cm, QObject* parent = nullptr);
 
-    SerialPort& cm() { return cm_; }
-    ReplyReader& reader() { return reader_; }
+    // What the replies have told so far. Only the link and its reader change it.
     const ControllerState& state() const { return reader_.state; }
-    ControllerState& state() { return reader_.state; }
+    const ReplyReader& reader() const { return reader_; }
+    // Back to the state before the first reply: readings "---", no identity, every flag cleared.
+    void resetState() { reader_.state = ControllerState{}; }
 
     void setPortChoice(const PortChoice& choice) { choice_ = choice; }
 
@@ -86,18 +71,23 @@ public:
     // port nothing is written and nothing awaited.
     AckResult SendAndWait(const QByteArray& command);
 
-    // One tick of tmrWait at intervalMs, running the event loop meanwhile; false (at once) when
-    // another wait is still running. waitingChanged tells its start and end.
-    bool WaitTick(int intervalMs);
+    // Writes "?P" and waits 200 ms as an acknowledged exchange does, but the acknowledgement
+    // flags and PendingCommand are left alone. True when a "P" reply came meanwhile, whether it
+    // could be decoded or not; false at once, with nothing written, while another wait runs.
+    bool RequestParameters();
+
+    // A step of output calibration: written at once, nothing awaited, kept as PendingCommand.
+    void SendStep(const QByteArray& command);
+
     bool isWaiting() const { return waiting_; }
 
+    // Writes command as it is; nothing is awaited or kept.
     void write(QByteArrayView command) { cm_.output(command); }
     void lightTxLamp();
 
-    QByteArray PendingCommand;
-    int PollPhase = 0;
-    bool WaitDone = false;
-    std::array<bool, 261> PortAvailable{};
+    const QByteArray& pendingCommand() const { return PendingCommand; }
+    // Whether port n could be opened in the first pass of the last full scan.
+    bool portAvailable(int n) const;
 
     const QTimer& tmrWait() const { return tmrWait_; }
     const QTimer& tmrScan() const { return tmrScan_; }
@@ -106,7 +96,13 @@ public:
 
 signals:
     void scanningPort(int port);
+    // One signal per kind of decoded reply, sent once the reply is applied to state(). Listeners
+    // must not wait (run the event loop): the reply is still being handled.
     void identityReceived(const DeviceIdentity& identity);
+    void controlStatusReceived(float sp, float pv);   // SP and PV in percent, on every "C" reply
+    void levelReceived(float level);                  // percent, on every "A" reply
+    void parametersReceived(const QByteArray& reply); // the whole "P" reply, carriage return included
+    void acknowledgementReceived(Ack ack);
     void rxLampChanged(bool lit);
     void txLampChanged(bool lit);
     void connectionLost();
@@ -121,6 +117,9 @@ signals:
     void controllerFound(const PortName& port);
 
 private:
+    // One tick of tmrWait at intervalMs, running the event loop meanwhile; false (at once) when
+    // another wait is still running. waitingChanged tells its start and end.
+    bool WaitTick(int intervalMs);
     void onComm(CommEvent event);
     void pollTick();
     std::optional<PortName> scanAllPorts();
@@ -133,6 +132,13 @@ private:
 
     SerialPort& cm_;
     ReplyReader reader_;
+    // The command last sent by an acknowledged exchange or an output calibration step, carriage
+    // return included. Nothing in the program acts on it: the controller's documentation keeps it
+    // as the trace of the last exchange, and tests read it to see what an exchange wrote.
+    QByteArray PendingCommand;
+    int PollPhase = 0; // 0: the next polling tick asks "?C", 1: it asks "?A"
+    bool WaitDone = false;
+    std::array<bool, 261> PortAvailable{};
     QTimer tmrScan_;
     QTimer tmrWait_;
     QTimer tmrRx_;

@@ -10,3 +10,15 @@ struct Notice
     QString text;
     QString title;
 };
+
+// A success, told with the information icon.
+inline Notice InformationNotice(const QString& text, const QString& title)
+{
+    return {Notice::Icon::Information, text, title};
+}
+
+// A failure or a refused input, told with the warning icon.
+inline Notice WarningNotice(const QString& text, const QString& title)
+{
+    return {Notice::Icon::Warning, text, title};
+}

@@ -99,6 +99,8 @@ std::optional<char> ReplyReader::HandleReply()
     case '@':
         state.identity = ParseIdentity(reply);
         state.DeviceFound = true;
+        if (hooks.Identity)
+            hooks.Identity(state.identity);
         break;
     case 'C':
         handleControlStatus(reply);
@@ -107,17 +109,23 @@ std::optional<char> ReplyReader::HandleReply()
         handleLevel(reply);
         break;
     case 'P':
-        if (hooks.DecodeParameters)
-            hooks.DecodeParameters(reply);
+        if (hooks.Parameters)
+            hooks.Parameters(reply);
         state.ParamsReceived = true;
         break;
     case 'O':
-        if (reply.startsWith("OK"))
+        if (reply.startsWith("OK")) {
             state.AckOK = true;
+            if (hooks.Acknowledgement)
+                hooks.Acknowledgement(Ack::OK);
+        }
         break;
     case 'F':
-        if (reply.startsWith("FAIL"))
+        if (reply.startsWith("FAIL")) {
             state.AckFail = true;
+            if (hooks.Acknowledgement)
+                hooks.Acknowledgement(Ack::Fail);
+        }
         break;
     default:
         break;
@@ -136,17 +144,9 @@ void ReplyReader::handleControlStatus(QByteArrayView reply)
         ReadChannelField(reply, 14, false, state.ErrorReading);
     state.UpValveOn = at(reply, 20) == '1';
     state.DownValveOn = at(reply, 21) == '1';
-
-    const float sp = state.SPReading.scaled;
-    const float pv = state.PVReading.scaled;
-    if (hooks.PushTrendPoint)
-        hooks.PushTrendPoint(sp, pv);
-    if (hooks.Paused && hooks.Paused())
-        return;
-    if (hooks.Plot)
-        hooks.Plot();
-    if (hooks.Recording && hooks.Recording() && hooks.AppendRecordSample)
-        hooks.AppendRecordSample(sp, pv);
+    // On every reply, also when no field could be read.
+    if (hooks.ControlStatus)
+        hooks.ControlStatus(state.SPReading.scaled, state.PVReading.scaled);
 }
 
 void ReplyReader::handleLevel(QByteArrayView reply)
@@ -154,4 +154,6 @@ void ReplyReader::handleLevel(QByteArrayView reply)
     if (at(reply, 7) == ',')
         ReadChannelField(reply, 2, true, state.LevelReading);
     state.RelayOn = at(reply, 8) == '1';
+    if (hooks.Level)
+        hooks.Level(state.LevelReading.scaled);
 }

@@ -8,15 +8,19 @@
 #include <functional>
 #include <optional>
 
-// Where the later features plug into reply handling. Every hook is optional.
+// An acknowledgement reply: one beginning with "OK" or with "FAIL".
+enum class Ack { OK, Fail };
+
+// Where each decoded reply goes, one hook per kind. A hook runs once the reply is applied to the
+// state (the parameter reply's before ParamsReceived is set) and must not wait: the reply is still
+// being handled. Every hook is optional.
 struct ReplyHooks
 {
-    std::function<void(QByteArrayView reply)> DecodeParameters;
-    std::function<void(float sp, float pv)> PushTrendPoint;
-    std::function<void()> Plot;
-    std::function<bool()> Paused;
-    std::function<bool()> Recording;
-    std::function<void(float sp, float pv)> AppendRecordSample;
+    std::function<void(const DeviceIdentity& identity)> Identity; // "@"
+    std::function<void(float sp, float pv)> ControlStatus;        // "C": SP and PV in percent
+    std::function<void(float level)> Level;                       // "A": the level in percent
+    std::function<void(QByteArrayView reply)> Parameters;         // "P": whole, carriage return included
+    std::function<void(Ack ack)> Acknowledgement;                 // "OK" or "FAIL"
 };
 
 // The longest reply, the parameter reply, counted with its carriage return. Characters past it

@@ -5,11 +5,11 @@
 #include <QObject>
 #include <QString>
 
-// Cause of an onComm event. Only Received carries characters; the reader ignores the rest.
-enum class CommEvent : int {
-    Received = 2,
+// Cause of an onComm event. Only Received carries characters.
+enum class CommEvent {
+    Received,
     // The device went away (cable pulled, read or resource error). The port has closed itself.
-    Lost = 1100,
+    Lost,
 };
 
 // The operations the program uses on the serial port the controller hangs on. The QSerialPort

@@ -2,27 +2,31 @@
 
 #include "Commands.h"
 
+namespace {
+const QString Title = QStringLiteral("Settings");
+}
+
 ParameterExchange::ParameterExchange(ControllerLink& link, ParameterStore& store, QObject* parent)
     : QObject(parent), link_(link), store_(store)
 {
+    // Every "P" reply is decoded, also one that arrives outside the exchange.
+    connect(&link_, &ControllerLink::parametersReceived, this,
+            [this](const QByteArray& reply) { store_.decode(reply); });
 }
 
 void ParameterExchange::clickParameters()
 {
     if (link_.isWaiting())
         return;
-    const QString title = QStringLiteral("Settings");
     if (!link_.portOpen()) {
-        emit notify(NotConnectedNotice(title));
+        emit notify(NotConnectedNotice(Title));
         return;
     }
     const int decodedBefore = store_.decodedReplies;
-    link_.write(Commands::RequestParameters());
-    link_.state().ParamsReceived = false;
-    link_.WaitTick(ControllerLink::WaitAckMs);
+    const bool received = link_.RequestParameters();
     // A reply that could not be decoded would leave old or zero settings in the window, and a
     // Modify from there would send them, calibration values included.
-    if (!link_.state().ParamsReceived || store_.decodedReplies == decodedBefore)
+    if (!received || store_.decodedReplies == decodedBefore)
         return;
 
     const std::optional<ParameterChange> change = showWindow ? showWindow(store_.set) : std::nullopt;
@@ -37,7 +41,7 @@ void ParameterExchange::clickParameters()
         return;
     const AckResult ack = link_.SendAndWait(*upload);
     for (const Notice& notice :
-         AckNotices(ack, {Notice::Icon::Information, QStringLiteral("Settings modified successfully"), title},
-                    {Notice::Icon::Warning, QStringLiteral("Settings modification failed"), title}))
+         AckNotices(ack, InformationNotice(QStringLiteral("Settings modified successfully"), Title),
+                    WarningNotice(QStringLiteral("Settings modification failed"), Title)))
         emit notify(notice);
 }

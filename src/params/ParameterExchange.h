@@ -25,7 +25,7 @@ struct ParameterStore
 
 // The Parameters button: asks for the settings, lets the user check and change them in the
 // parameter window, then keeps and uploads what the window handed back and tells the controller's
-// answer.
+// answer. Keeps the store's settings as the controller's "P" replies tell them.
 class ParameterExchange : public QObject
 {
     Q_OBJECT

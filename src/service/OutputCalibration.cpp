@@ -18,10 +18,8 @@ QList<Notice> OutputCalibration::step(int size, bool up)
     OutputValue = StepOutputValue(OutputValue, size, up);
     if (!link_.portOpen())
         return {NotConnectedNotice(Title)};
-    if (const auto command = Commands::OutputCalibCommand(feedback_, 'S', OutputValue)) {
-        link_.PendingCommand = *command;
-        link_.write(link_.PendingCommand);
-    }
+    if (const auto command = Commands::OutputCalibCommand(feedback_, 'S', OutputValue))
+        link_.SendStep(*command);
     return {};
 }
 
@@ -31,6 +29,6 @@ QList<Notice> OutputCalibration::save(int index)
     if (!command)
         return {};
     return AckNotices(link_.SendAndWait(*command),
-                      {Notice::Icon::Information, QStringLiteral("Calibration successful"), Title},
-                      {Notice::Icon::Warning, QStringLiteral("Calibration failed"), Title});
+                      InformationNotice(QStringLiteral("Calibration successful"), Title),
+                      WarningNotice(QStringLiteral("Calibration failed"), Title));
 }

@@ -8,11 +8,10 @@ const QString Title = QStringLiteral("Setup");
 
 Notice lockedNotice()
 {
-    return {Notice::Icon::Warning,
-            QStringLiteral("The setting %1 holds no valid access code, so Setup stays locked. "
-                           "Set the code again with: tessavar --set-access-code")
-                .arg(QLatin1String(AccessCodeSetting::Key)),
-            Title};
+    return WarningNotice(QStringLiteral("The setting %1 holds no valid access code, so Setup stays locked. "
+                                        "Set the code again with: tessavar --set-access-code")
+                             .arg(QLatin1String(AccessCodeSetting::Key)),
+                         Title);
 }
 } // namespace
 
@@ -31,5 +30,5 @@ SetupAccess AskSetupAccess(const QVariant& setting, const std::function<std::opt
     case AccessCode::Verdict::Locked:
         return {false, lockedNotice()};
     }
-    return {false, Notice{Notice::Icon::Warning, QStringLiteral("Wrong access code"), Title}};
+    return {false, WarningNotice(QStringLiteral("Wrong access code"), Title)};
 }

@@ -3,7 +3,6 @@
 #include "FileSizeLimit.h"
 #include "History.h"
 #include "Recorder.h"
-#include "ReplyReader.h"
 #include "Report.h"
 
 #include <QCryptographicHash>
@@ -37,7 +36,6 @@ private slots:
     void nonRegularFilesAreRefused_data();
     void nonRegularFilesAreRefused();
     void oversizedFileIsRefused();
-    void pausedRepliesAreNotRecorded();
     void fullBufferDropsNewSamples();
     void reportScale_data();
     void reportScale();
@@ -352,29 +350,6 @@ void TestHistory::oversizedFileIsRefused()
     const auto error = LoadHistory(write(content), buffer);
     QVERIFY(error);
     QCOMPARE(error->line, 0);
-}
-
-void TestHistory::pausedRepliesAreNotRecorded()
-{
-    Recorder recorder;
-    ReplyReader reader;
-    QString lastCaption;
-    reader.hooks.Paused = [&] { return recorder.Paused; };
-    reader.hooks.Recording = [&] { return recorder.Recording; };
-    reader.hooks.AppendRecordSample = [&](float sp, float pv) {
-        if (recorder.AppendRecordSample(sp, pv))
-            lastCaption = recorder.countCaption();
-    };
-    recorder.clickRecord();
-    for (int i = 0; i < 120; ++i) {
-        if (i == 50 || i == 70)
-            recorder.clickPause();
-        reader.AppendReceived("C00453,00449,00004,00\r");
-        reader.HandleReply();
-    }
-    QCOMPARE(recorder.RecordBuffer.count, 100);
-    QCOMPARE(lastCaption, QString("00100"));
-    QCOMPARE(recorder.RecordBuffer.samples[99].SP, 45.3f);
 }
 
 void TestHistory::fullBufferDropsNewSamples()

@@ -1,9 +1,6 @@
 #include "Commands.h"
-#include "ControlPanel.h"
-#include "ControllerLink.h"
-#include "FakeSerialPort.h"
+#include "ConnectedController.h"
 #include "LastPort.h"
-#include "RemoteSetPoint.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -11,23 +8,7 @@
 #include <QTest>
 
 namespace {
-const QByteArray Identity = "@V123ABCDEF1234S001\r";
-
-// A link that found its controller on port n, with the scan's writes forgotten.
-struct Connected
-{
-    FakeSerialPort port;
-    ControllerLink link{port};
-    RemoteSetPoint remote{link};
-    ControlPanel panel{link, remote};
-
-    explicit Connected(int n)
-    {
-        port.placeController(n, Identity);
-        panel.connectController();
-        port.writes.clear();
-    }
-};
+const QByteArray Identity = ConnectedController::Identity;
 } // namespace
 
 class TestControllerLink : public QObject
@@ -44,7 +25,7 @@ private slots:
     void lastPortIsKeptInTheSettings();
     void pollingAlternatesAndRestartsWithControlQuery();
     void monitorModeAsksControlStatusOnly();
-    void panelModesLockEachOther();
+    void decodedRepliesReachEveryListener();
     void sendAndWait_data();
     void sendAndWait();
     void secondExchangeCannotStartWhileOneWaits();
@@ -82,7 +63,7 @@ void TestControllerLink::scanFindsControllerOnSecondPort()
     QVERIFY(port.portOpen());
     QCOMPARE(port.commPort(), 7);
     QCOMPARE(panel.view().usbCaption, QString("USB Port: 7"));
-    QCOMPARE(panel.view().connectCaption, QString("Connected"));
+    QCOMPARE(panel.view().connectCaption(), QString("Connected"));
     QCOMPARE(link.state().identity.ModelNo, QString("ABCD-EF1234"));
     QVERIFY(panel.view().controlPanelEnabled);
 }
@@ -182,16 +163,16 @@ void TestControllerLink::lastPortIsKeptInTheSettings()
 
 void TestControllerLink::pollingAlternatesAndRestartsWithControlQuery()
 {
-    Connected c(1);
-    auto& [port, link, remote, panel] = c;
+    ConnectedController c(ConnectedController::Reached::ByScan, 1, 0);
+    auto& [port, link, remote, panel, notices] = c;
 
     panel.clickRun();
-    QCOMPARE(panel.view().runCaption, QString("Stop"));
+    QCOMPARE(panel.view().runCaption(), QString("Stop"));
     QVERIFY(!panel.view().controlPanelEnabled);
     QTRY_VERIFY_WITH_TIMEOUT(port.writes.size() >= 3, 2000);
     panel.clickRun();
     QCOMPARE(port.writtenTexts().mid(0, 3), QByteArrayList({"?C\r", "?A\r", "?C\r"}));
-    QCOMPARE(panel.view().runCaption, QString("Scan"));
+    QCOMPARE(panel.view().runCaption(), QString("Scan"));
     QVERIFY(panel.view().controlPanelEnabled);
 
     port.writes.clear();
@@ -202,8 +183,8 @@ void TestControllerLink::pollingAlternatesAndRestartsWithControlQuery()
 
 void TestControllerLink::monitorModeAsksControlStatusOnly()
 {
-    Connected c(1);
-    auto& [port, link, remote, panel] = c;
+    ConnectedController c(ConnectedController::Reached::ByScan, 1, 0);
+    auto& [port, link, remote, panel, notices] = c;
     QSignalSpy tx(&link, &ControllerLink::txLampChanged);
 
     panel.clickMonitor();
@@ -213,30 +194,33 @@ void TestControllerLink::monitorModeAsksControlStatusOnly()
     QVERIFY(tx.contains(QVariantList{true}));
 }
 
-void TestControllerLink::panelModesLockEachOther()
+void TestControllerLink::decodedRepliesReachEveryListener()
 {
     FakeSerialPort port;
     port.openOnController(1);
     ControllerLink link(port);
-    RemoteSetPoint remote(link);
-    ControlPanel panel(link, remote);
+    // The chart and, say, a diagnostics window both follow the control status.
+    QStringList chart;
+    QStringList diagnostics;
+    QStringList others;
+    connect(&link, &ControllerLink::controlStatusReceived, this,
+            [&](float sp, float pv) { chart << QString("%1 %2").arg(sp).arg(pv); });
+    connect(&link, &ControllerLink::controlStatusReceived, this, [&](float sp, float pv) {
+        diagnostics << QString("%1 %2 seen as %3").arg(sp).arg(pv).arg(link.state().PVReading.text);
+    });
+    connect(&link, &ControllerLink::levelReceived, this,
+            [&](float level) { others << QString("level %1").arg(level); });
+    connect(&link, &ControllerLink::parametersReceived, this,
+            [&](const QByteArray& reply) { others << "parameters " + QString::fromLatin1(reply); });
+    connect(&link, &ControllerLink::acknowledgementReceived, this,
+            [&](Ack ack) { others << (ack == Ack::OK ? "OK" : "FAIL"); });
+    connect(&link, &ControllerLink::identityReceived, this,
+            [&](const DeviceIdentity& identity) { others << "identity " + identity.SerialNo; });
 
-    panel.clickMonitor();
-    const PanelView monitoring = panel.view();
-    QCOMPARE(monitoring.monitorCaption, QString("Exit Monitor"));
-    QVERIFY(!monitoring.connectFrameEnabled);
-    for (bool enabled :
-         {monitoring.calibrateEnabled, monitoring.parametersEnabled, monitoring.remoteControlEnabled,
-          monitoring.diagnosticsEnabled, monitoring.setupEnabled})
-        QVERIFY(!enabled);
-    QVERIFY(monitoring.controlPanelEnabled);
-    QVERIFY(link.isPolling());
-
-    panel.clickMonitor();
-    QCOMPARE(panel.view().monitorCaption, QString("Monitor"));
-    QVERIFY(panel.view().connectFrameEnabled);
-    QVERIFY(panel.view().setupEnabled);
-    QVERIFY(!link.isPolling());
+    port.feed("C00500,00480,00020,10\rA00750,1\rP12\rOK\rFAIL\r" + Identity + "C00510,00490,00020,10\r");
+    QCOMPARE(chart, QStringList({"50 48", "51 49"}));
+    QCOMPARE(diagnostics, QStringList({"50 48 seen as 48.0", "51 49 seen as 49.0"}));
+    QCOMPARE(others, QStringList({"level 75", "parameters P12\r", "OK", "FAIL", "identity S001"}));
 }
 
 void TestControllerLink::sendAndWait_data()
@@ -261,14 +245,14 @@ void TestControllerLink::sendAndWait()
     port.openOnController(1, delayMs);
     port.replies[*Commands::InputCalibCommand(3)] = replies;
     ControllerLink link(port);
-    link.state().AckOK = true; // left over from an earlier exchange
-    link.state().AckFail = true;
+    port.feed("OK\rFAIL\r"); // left over from an earlier exchange
+    QVERIFY(link.state().AckOK && link.state().AckFail);
 
     const AckResult result = link.SendAndWait(*Commands::InputCalibCommand(3));
     QVERIFY(result.sent);
     QTEST(result.ok, "ok");
     QTEST(result.fail, "fail");
-    QCOMPARE(link.PendingCommand, QByteArray("#D\r"));
+    QCOMPARE(link.pendingCommand(), QByteArray("#D\r"));
     QCOMPARE(link.tmrWait().interval(), 50);
 }
 
@@ -294,19 +278,19 @@ void TestControllerLink::secondExchangeCannotStartWhileOneWaits()
 
 void TestControllerLink::unpluggedPortReportsNotConnected()
 {
-    Connected c(4);
-    auto& [port, link, remote, panel] = c;
+    ConnectedController c(ConnectedController::Reached::ByScan, 4, 0);
+    auto& [port, link, remote, panel, notices] = c;
     panel.clickRun();
     QSignalSpy lost(&link, &ControllerLink::connectionLost);
 
     port.vanish();
     QCOMPARE(lost.size(), 1);
-    QCOMPARE(panel.view().connectCaption, QString("Not Connected"));
-    QCOMPARE(panel.view().runCaption, QString("Scan"));
+    QCOMPARE(panel.view().connectCaption(), QString("Not Connected"));
+    QCOMPARE(panel.view().runCaption(), QString("Scan"));
     QVERIFY(!link.isConnected());
     QVERIFY(link.tmrRetry().isActive());
     const qsizetype written = port.writes.size();
-    QTest::qWait(250); // polling has stopped with the port
+    QTRY_VERIFY(!link.isPolling()); // polling has stopped with the port
     QCOMPARE(port.writes.size(), written);
     const AckResult result = link.SendAndWait("#A\r");
     QVERIFY(!result.ok && !result.fail);

@@ -23,7 +23,8 @@ private slots:
     void readEndingInsideAReplyKeepsItsTail();
     void babblingDeviceCannotGrowTheBuffer();
     void parameterReplyAlwaysSetsParamsReceived();
-    void trendAndRecordingHooksFollowPause();
+    void eachReplyKindReachesItsHook_data();
+    void eachReplyKindReachesItsHook();
     void missingCommaKeepsThatReading();
     void anyBytesInAnyPiecesGiveTheSameState();
 };
@@ -39,7 +40,7 @@ void TestReplyReader::controlStatusFillsReadingsAndFlags()
 {
     ReplyReader reader;
     QList<QPair<float, float>> pushed;
-    reader.hooks.PushTrendPoint = [&](float sp, float pv) { pushed.append({sp, pv}); };
+    reader.hooks.ControlStatus = [&](float sp, float pv) { pushed.append({sp, pv}); };
     QVERIFY(reader.AppendReceived(cr("C00500,00480,00020,10")));
     QCOMPARE(reader.HandleReply(), std::optional<char>('C'));
     const ControllerState& s = reader.state;
@@ -214,7 +215,7 @@ void TestReplyReader::parameterReplyAlwaysSetsParamsReceived()
 {
     ReplyReader reader;
     QList<int> decodedLengths;
-    reader.hooks.DecodeParameters = [&](QByteArrayView reply) { decodedLengths.append(int(reply.size())); };
+    reader.hooks.Parameters = [&](QByteArrayView reply) { decodedLengths.append(int(reply.size())); };
     reader.AppendReceived(cr("P" + QByteArray(96, '0')));
     reader.HandleReply();
     QVERIFY(reader.state.ParamsReceived);
@@ -226,26 +227,42 @@ void TestReplyReader::parameterReplyAlwaysSetsParamsReceived()
     QVERIFY(bare.state.ParamsReceived);
 }
 
-void TestReplyReader::trendAndRecordingHooksFollowPause()
+void TestReplyReader::eachReplyKindReachesItsHook_data()
 {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("control status") << QByteArray("C00455,00445,00010,00")
+                                    << QStringList{"control 45.5 44.5"};
+    QTest::newRow("control status without fields")
+        << QByteArray("C") << QStringList{"control 0 0"}; // every reply moves the trend
+    QTest::newRow("level") << QByteArray("A00750,1") << QStringList{"level 75"};
+    QTest::newRow("identity") << QByteArray("@V123ABCDEF1234S001") << QStringList{"identity ABCD-EF1234"};
+    QTest::newRow("parameters") << QByteArray("P12") << QStringList{"parameters 4 flag still clear"};
+    QTest::newRow("OK") << QByteArray("OKAY") << QStringList{"ack OK"};
+    QTest::newRow("FAIL") << QByteArray("FAILED") << QStringList{"ack FAIL"};
+    QTest::newRow("Ok is no acknowledgement") << QByteArray("Ok") << QStringList{};
+    QTest::newRow("other kind") << QByteArray("Zzz") << QStringList{};
+}
+
+void TestReplyReader::eachReplyKindReachesItsHook()
+{
+    QFETCH(QByteArray, reply);
     ReplyReader reader;
     QStringList calls;
-    bool paused = false;
-    reader.hooks.PushTrendPoint = [&](float, float) { calls << "push"; };
-    reader.hooks.Plot = [&] { calls << "plot"; };
-    reader.hooks.Paused = [&] { return paused; };
-    reader.hooks.Recording = [] { return true; };
-    reader.hooks.AppendRecordSample = [&](float sp, float pv) {
-        calls << QString("record %1 %2").arg(sp).arg(pv);
+    reader.hooks.ControlStatus = [&](float sp, float pv) {
+        calls << QString("control %1 %2").arg(sp).arg(pv);
     };
-    reader.AppendReceived(cr("C00455,00445,00010,00"));
+    reader.hooks.Level = [&](float level) { calls << QString("level %1").arg(level); };
+    reader.hooks.Identity = [&](const DeviceIdentity& id) { calls << "identity " + id.ModelNo; };
+    reader.hooks.Parameters = [&](QByteArrayView r) {
+        calls << QString("parameters %1 flag %2")
+                     .arg(r.size())
+                     .arg(reader.state.ParamsReceived ? "set" : "still clear");
+    };
+    reader.hooks.Acknowledgement = [&](Ack ack) { calls << (ack == Ack::OK ? "ack OK" : "ack FAIL"); };
+    reader.AppendReceived(cr(reply));
     reader.HandleReply();
-    QCOMPARE(calls, QStringList({"push", "plot", "record 45.5 44.5"}));
-    calls.clear();
-    paused = true;
-    reader.AppendReceived(cr("C00455,00445,00010,00"));
-    reader.HandleReply();
-    QCOMPARE(calls, QStringList({"push"}));
+    QTEST(calls, "calls");
 }
 
 void TestReplyReader::missingCommaKeepsThatReading()

@@ -84,10 +84,10 @@ void TestSerialBackendPty::unpluggedDeviceClosesThePortOnce()
     peer.close(); // the cable is pulled
     QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 3000);
     QVERIFY(!port.portOpen());
-    QCOMPARE(panel.view().connectCaption, QString("Not Connected"));
+    QCOMPARE(panel.view().connectCaption(), QString("Not Connected"));
     QTest::qWait(300); // nothing is reported twice
     QCOMPARE(lost.size(), 1);
-    QCOMPARE(panel.view().runCaption, QString("Scan")); // polling stopped with the port
+    QCOMPARE(panel.view().runCaption(), QString("Scan")); // polling stopped with the port
 }
 
 void TestSerialBackendPty::strayBytesAtOpen_data()

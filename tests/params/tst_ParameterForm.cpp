@@ -212,7 +212,6 @@ void TestParameterForm::exchange()
         port.replies[Commands::RequestParameters()] = {reply};
     ControllerLink link(port);
     ParameterStore store;
-    link.reader().hooks.DecodeParameters = [&](QByteArrayView r) { store.decode(r); };
     ParameterExchange exchange(link, store);
     bool opened = false;
     exchange.showWindow = [&](const ParameterSet& shown) -> std::optional<ParameterChange> {

@@ -48,6 +48,7 @@ void TestOutputCalibration::steps()
     calibration.step(size, up);
     QFETCH(QByteArray, command);
     QCOMPARE(port.writtenTexts(), QByteArrayList{command});
+    QCOMPARE(link.pendingCommand(), command);
 }
 
 void TestOutputCalibration::saveAwaitsTheAnswer_data()

@@ -32,7 +32,7 @@ void TestSimulatedPort::scanFindsTheSimulatorOnItsPort()
     QCOMPARE(port.commPort(), 3);
     QCOMPARE(link.state().identity.ModelNo, QString("EHA4-210315"));
     QCOMPARE(link.state().identity.SerialNo, QString("A137"));
-    QVERIFY(!link.PortAvailable[1] && !link.PortAvailable[2] && link.PortAvailable[3]);
+    QVERIFY(!link.portAvailable(1) && !link.portAvailable(2) && link.portAvailable(3));
 }
 
 void TestSimulatedPort::acknowledgedFaults_data()

@@ -1,15 +1,14 @@
 #include "Commands.h"
-#include "ControlPanel.h"
+#include "ConnectedController.h"
 #include "Dial.h"
-#include "FakeSerialPort.h"
-#include "RemoteSetPoint.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Notice)
 
-// Remote control and input calibration through the control panel, on a fake port.
+// The control panel's modes, remote control and input calibration, on a fake controller that
+// answers as scripted.
 class TestControlPanel : public QObject
 {
     Q_OBJECT
@@ -29,31 +28,13 @@ private slots:
     void remoteControl();
     void clickDuringAWaitIsIgnored();
     void calibrateTwiceRestoresThePanel();
+    void panelModesLockEachOther();
     void calibrationOutcome_data();
     void calibrationOutcome();
     void setupLocksThePanelUntilClosed();
     void serialNumber_data();
     void serialNumber();
 };
-
-namespace {
-// A panel on a fake controller that answers as scripted.
-struct Bench
-{
-    FakeSerialPort port;
-    ControllerLink link{port};
-    RemoteSetPoint remote{link};
-    ControlPanel panel{link, remote};
-    QStringList notices;
-
-    Bench()
-    {
-        port.openOnController(1, 10);
-        QObject::connect(&panel, &ControlPanel::notify, &panel,
-                         [this](const Notice& n) { notices << n.title + ": " + n.text; });
-    }
-};
-} // namespace
 
 void TestControlPanel::knobCentre_data()
 {
@@ -120,7 +101,7 @@ void TestControlPanel::dialStepsAlikeAtEveryPixel()
     const int pixels = 209;
     auto units = [&](int pixel) { return pixel * 1000.0 / pixels; };
     const QRectF disc(QPointF(153.1, 153.1), QPointF(846.9, 846.9));
-    Bench b;
+    ConnectedController b;
     for (int pixel = 40; pixel <= 165; ++pixel) {
         b.remote.DialValue = 500;
         b.remote.DialLastX = units(pixel);
@@ -148,7 +129,7 @@ void TestControlPanel::remoteSetPointTexts()
 
 void TestControlPanel::stepButtonsStopAtTheEnds()
 {
-    Bench b;
+    ConnectedController b;
     b.remote.DialValue = 999;
     b.remote.clickUp();
     b.remote.clickUp();
@@ -176,7 +157,7 @@ void TestControlPanel::onlyALeftDragInsideTheDiscTurnsIt()
 {
     QFETCH(int, buttons);
     QFETCH(QPointF, at);
-    Bench b;
+    ConnectedController b;
     b.remote.DialLastX = 200;
     QSignalSpy changed(&b.remote, &RemoteSetPoint::dialChanged);
     b.remote.mouseMove(at, Qt::MouseButtons(buttons), QRectF(QPointF(153.1, 153.1), QPointF(846.9, 846.9)));
@@ -185,7 +166,7 @@ void TestControlPanel::onlyALeftDragInsideTheDiscTurnsIt()
 
 void TestControlPanel::remoteSetPointTickSendsTheValue()
 {
-    Bench b;
+    ConnectedController b;
     b.remote.DialValue = 453;
     b.remote.UpdateDial();
     QSignalSpy tx(&b.link, &ControllerLink::txLampChanged);
@@ -219,7 +200,7 @@ void TestControlPanel::remoteControl()
 {
     QFETCH(QByteArray, enterReply);
     QFETCH(QByteArray, leaveReply);
-    Bench b;
+    ConnectedController b;
     b.port.replies[Commands::RemoteEnterControl()] = {"OK\r"};
     if (!enterReply.isEmpty())
         b.port.replies[Commands::RemoteRequest()] = {enterReply};
@@ -227,7 +208,7 @@ void TestControlPanel::remoteControl()
         b.port.replies[Commands::RemoteLeave()] = {leaveReply};
 
     b.panel.clickRemoteControl();
-    QCOMPARE(b.panel.view().remoteControlCaption, QString("Exit Control"));
+    QCOMPARE(b.panel.view().remoteControlCaption(), QString("Exit Control"));
     QVERIFY(!b.panel.view().monitorEnabled && !b.panel.view().calibrateEnabled &&
             !b.panel.view().setupEnabled);
     QVERIFY(!b.panel.view().connectFrameEnabled);
@@ -236,7 +217,7 @@ void TestControlPanel::remoteControl()
     QCOMPARE(b.port.writtenTexts().mid(0, 2), QByteArrayList({"%C0\r", "%R1\r"}));
 
     b.panel.clickRemoteControl();
-    QCOMPARE(b.panel.view().remoteControlCaption, QString("Remote Control"));
+    QCOMPARE(b.panel.view().remoteControlCaption(), QString("Remote Control"));
     QVERIFY(b.panel.view().monitorEnabled && b.panel.view().connectFrameEnabled);
     QTEST(b.remote.tmrRScan().isActive(), "sendingAfterExit");
     QTEST(b.notices, "notices");
@@ -245,34 +226,57 @@ void TestControlPanel::remoteControl()
 
 void TestControlPanel::clickDuringAWaitIsIgnored()
 {
-    Bench b;
+    ConnectedController b;
     b.port.replies["#A\r"] = {"OK\r"};
     QTimer::singleShot(20, &b.panel, [&] { b.panel.clickRemoteControl(); });
     b.panel.clickCalib(0);
-    QCOMPARE(b.panel.view().remoteControlCaption, QString("Remote Control"));
+    QCOMPARE(b.panel.view().remoteControlCaption(), QString("Remote Control"));
     QCOMPARE(b.port.writtenTexts(), QByteArrayList{"#A\r"});
     QCOMPARE(b.notices, QStringList{"Settings: Calibration successful"});
 }
 
 void TestControlPanel::calibrateTwiceRestoresThePanel()
 {
-    Bench b;
+    ConnectedController b;
     const PanelView before = b.panel.view();
     b.panel.clickCalibrate();
-    QCOMPARE(b.panel.view().calibrateCaption, QString("Exit Calibrate"));
+    QCOMPARE(b.panel.view().calibrateCaption(), QString("Exit Calibrate"));
     QVERIFY(b.panel.view().calibFrameEnabled);
     QVERIFY(!b.panel.view().connectFrameEnabled);
     QVERIFY(!b.panel.view().parametersEnabled && !b.panel.view().remoteControlEnabled);
     QVERIFY(b.panel.view().calibrateEnabled);
     b.panel.clickCalibrate();
     const PanelView& after = b.panel.view();
-    QCOMPARE(after.calibrateCaption, before.calibrateCaption);
+    QCOMPARE(after.calibrateCaption(), before.calibrateCaption());
     QCOMPARE(after.calibFrameEnabled, before.calibFrameEnabled);
     QCOMPARE(after.connectFrameEnabled, before.connectFrameEnabled);
     QCOMPARE(after.parametersEnabled, before.parametersEnabled);
     QCOMPARE(after.monitorEnabled, before.monitorEnabled);
     QCOMPARE(after.setupEnabled, before.setupEnabled);
     QVERIFY(b.port.writes.isEmpty()); // the toggle sends nothing
+}
+
+void TestControlPanel::panelModesLockEachOther()
+{
+    ConnectedController b;
+    auto& [port, link, remote, panel, notices] = b;
+
+    panel.clickMonitor();
+    const PanelView monitoring = panel.view();
+    QCOMPARE(monitoring.monitorCaption(), QString("Exit Monitor"));
+    QVERIFY(!monitoring.connectFrameEnabled);
+    for (bool enabled :
+         {monitoring.calibrateEnabled, monitoring.parametersEnabled, monitoring.remoteControlEnabled,
+          monitoring.diagnosticsEnabled, monitoring.setupEnabled})
+        QVERIFY(!enabled);
+    QVERIFY(monitoring.controlPanelEnabled);
+    QVERIFY(link.isPolling());
+
+    panel.clickMonitor();
+    QCOMPARE(panel.view().monitorCaption(), QString("Monitor"));
+    QVERIFY(panel.view().connectFrameEnabled);
+    QVERIFY(panel.view().setupEnabled);
+    QVERIFY(!link.isPolling());
 }
 
 void TestControlPanel::calibrationOutcome_data()
@@ -290,7 +294,7 @@ void TestControlPanel::calibrationOutcome_data()
 void TestControlPanel::calibrationOutcome()
 {
     QFETCH(QByteArrayList, replies);
-    Bench b;
+    ConnectedController b;
     b.port.replies["#D\r"] = replies;
     b.panel.clickCalib(3);
     QCOMPARE(b.port.writtenTexts(), QByteArrayList{"#D\r"});
@@ -299,7 +303,7 @@ void TestControlPanel::calibrationOutcome()
 
 void TestControlPanel::setupLocksThePanelUntilClosed()
 {
-    Bench b;
+    ConnectedController b;
     b.panel.openSetup(false);
     QVERIFY(!b.panel.view().setupFrameVisible);
     b.panel.openSetup(true);
@@ -355,7 +359,7 @@ void TestControlPanel::serialNumber()
 {
     QFETCH(QString, typed);
     QFETCH(QByteArray, reply);
-    Bench b;
+    ConnectedController b;
     if (!reply.isEmpty())
         b.port.replies["*SN" + typed.toLatin1() + "\r"] = {reply};
     b.panel.clickSetupSend(typed);

@@ -1,4 +1,6 @@
+#include "ControlStatusFeed.h"
 #include "LiveDisplay.h"
+#include "ReplyReader.h"
 #include "TrendChart.h"
 
 #include <QCryptographicHash>
@@ -6,7 +8,8 @@
 #include <QPainter>
 #include <QTest>
 
-// Live display and trend chart arithmetic, with the laid-out geometry.
+// Live display and trend chart arithmetic, with the laid-out geometry, and where the control-status
+// replies go.
 class TestLiveView : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,8 @@ private slots:
     void hugeReadingsDoNotWrapIntoTheChart();
     void tracesStayAsDrawn_data();
     void tracesStayAsDrawn();
+    void trendAndRecordingFollowPause();
+    void pausedRepliesAreNotRecorded();
 };
 
 namespace {
@@ -35,6 +40,26 @@ int countColour(const QImage& image, QRgb colour)
             n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
     return n;
 }
+
+// A reply reader whose control-status replies go where the main window sends them.
+struct Feed
+{
+    TrendBuffer trend;
+    Recorder recorder;
+    ControlStatusFeed feed{trend, recorder};
+    ReplyReader reader;
+
+    Feed()
+    {
+        reader.hooks.ControlStatus = [this](float sp, float pv) { feed.controlStatus(sp, pv); };
+    }
+
+    void receive(const QByteArray& reply)
+    {
+        reader.AppendReceived(reply);
+        reader.HandleReply();
+    }
+};
 
 QImage render(const TrendBuffer& trend)
 {
@@ -174,6 +199,49 @@ void TestLiveView::tracesStayAsDrawn()
     const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     QTEST(QString::fromLatin1(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1).toHex().left(16)),
           "digest");
+}
+
+void TestLiveView::trendAndRecordingFollowPause()
+{
+    Feed f;
+    QStringList calls;
+    // Each step sees the one before: the point is in the trend when the chart is drawn, and the
+    // sample is recorded after that.
+    f.feed.Plot = [&] {
+        calls << QString("plot with %1 %2 and %3 samples")
+                     .arg(f.trend.points[100].SP)
+                     .arg(f.trend.points[100].PV)
+                     .arg(f.recorder.RecordBuffer.count);
+    };
+    f.feed.sampleRecorded = [&] {
+        const HistorySample& sample = f.recorder.RecordBuffer.samples[f.recorder.RecordBuffer.count - 1];
+        calls << QString("record %1 %2").arg(sample.SP).arg(sample.PV);
+    };
+    f.recorder.clickRecord();
+    f.receive("C00455,00445,00010,00\r");
+    QCOMPARE(calls, QStringList({"plot with 46 44 and 0 samples", "record 45.5 44.5"}));
+    calls.clear();
+    f.recorder.Paused = true;
+    f.receive("C00455,00445,00010,00\r");
+    QCOMPARE(calls, QStringList());
+    QCOMPARE(f.trend.points[99].SP, 46); // pushed all the same
+    QCOMPARE(f.recorder.RecordBuffer.count, 1);
+}
+
+void TestLiveView::pausedRepliesAreNotRecorded()
+{
+    Feed f;
+    QString lastCaption;
+    f.feed.sampleRecorded = [&] { lastCaption = f.recorder.countCaption(); };
+    f.recorder.clickRecord();
+    for (int i = 0; i < 120; ++i) {
+        if (i == 50 || i == 70)
+            f.recorder.clickPause();
+        f.receive("C00453,00449,00004,00\r");
+    }
+    QCOMPARE(f.recorder.RecordBuffer.count, 100);
+    QCOMPARE(lastCaption, QString("00100"));
+    QCOMPARE(f.recorder.RecordBuffer.samples[99].SP, 45.3f);
 }
 
 QTEST_MAIN(TestLiveView)

@@ -1,5 +1,6 @@
 #include "FakeSerialPort.h"
 #include "FileSizeLimit.h"
+#include "MainWindowUnderTest.h"
 #include "ParameterExchange.h"
 #include "QtSerialPortBackend.h"
 #include "ShapeWidget.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -68,19 +70,6 @@ void TestFrmMain::initTestCase()
 }
 
 namespace {
-template <typename W> W* child(const QWidget& window, const char* name)
-{
-    auto* w = window.findChild<W*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-QString text(const QWidget& window, const char* name)
-{
-    return child<QLineEdit>(window, name)->text();
-}
-
 QByteArray fileContent(const QString& path)
 {
     QFile file(path);
@@ -94,19 +83,17 @@ void writeFile(const QString& path, const QByteArray& content)
         qFatal("cannot write the test file");
 }
 
-// Answers the window's dialogs in turn and keeps what it was told and asked.
+// Answers the window's dialogs in turn and keeps what it was asked.
 struct DialogScript
 {
     QStringList savePaths; // "" cancels the dialog
     QList<bool> discardAnswers;
-    QStringList notices;   // "title: text"
     QStringList questions; // "title: text"
     int saveDialogs = 0;
     std::function<void()> beforeSaveDialog;
 
     void attach(frmMain& window)
     {
-        window.showNotice = [this](const Notice& n) { notices << n.title + ": " + n.text; };
         window.askSavePath = [this] {
             if (beforeSaveDialog)
                 beforeSaveDialog();
@@ -121,112 +108,105 @@ struct DialogScript
     }
 };
 
-// Records n samples with REC, the hook the reply reader calls, and STOP RC.
-void recordAndStop(frmMain& window, int samples)
+// Records n samples with REC, control-status replies from the port (SP 45.3, PV 0.0 upwards by
+// 0.1) and STOP RC.
+void recordAndStop(MainWindowUnderTest<FakeSerialPort>& m, int samples)
 {
-    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
+    m.click({"cmdRecord"});
     for (int i = 0; i < samples; ++i)
-        window.link().reader().hooks.AppendRecordSample(45.3f, float(i % 1000) / 10.0f);
-    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
-}
-
-// A locked frame locks its buttons, not its captions and labels.
-int enabledButtons(const QWidget& window, const char* frame)
-{
-    const auto buttons = child<QWidget>(window, frame)->findChildren<QPushButton*>();
-    return int(std::count_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isEnabled(); }));
+        m.port.feed(QStringLiteral("C00453,%1,00000,00\r").arg(i % 1000, 5, 10, QLatin1Char('0')).toLatin1());
+    m.click({"cmdRecord"});
 }
 } // namespace
 
 void TestFrmMain::startsConnectedAndIdle()
 {
-    SimulatedPort port(3);
-    frmMain window(port);
-    window.load();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(300);
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.window.load();
+    m.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.window));
+    QSignalSpy refreshed(&m.window.tmrDisp(), &QTimer::timeout);
+    QTRY_VERIFY(!refreshed.isEmpty()); // the live display has shown the readings once more
 
-    QCOMPARE(child<QLabel>(window, "lblUSB")->text(), QString("USB Port: 3"));
-    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Connected"));
-    QCOMPARE(child<QLabel>(window, "lblModel")->text(), QString("Model No. EHA4-210315"));
-    QCOMPARE(child<QLabel>(window, "lblSerial")->text(), QString("Serial No. A137"));
-    QCOMPARE(child<QLabel>(window, "lblVersion")->text(), QString("Version 1.07"));
+    QCOMPARE(m.control<QLabel>("lblUSB")->text(), QString("USB Port: 3"));
+    QCOMPARE(m.control<QLabel>("lblConnect")->text(), QString("Connected"));
+    QCOMPARE(m.control<QLabel>("lblModel")->text(), QString("Model No. EHA4-210315"));
+    QCOMPARE(m.control<QLabel>("lblSerial")->text(), QString("Serial No. A137"));
+    QCOMPARE(m.control<QLabel>("lblVersion")->text(), QString("Version 1.07"));
     for (const char* name : {"lblModel", "lblSerial", "lblVersion", "lblUSB", "lblConnect"}) {
-        const QLabel* label = child<QLabel>(window, name);
+        const QLabel* label = m.control<QLabel>(name);
         QVERIFY2(label->sizeHint().width() <= label->width(), name); // shown whole in this font
     }
     for (const char* box : {"txtSP", "txtPV", "txtER", "txtLV"})
-        QCOMPARE(text(window, box), QString("---"));
+        QCOMPARE(m.text(box), QString("---"));
     // Nothing polled yet: marker and piston at the bottom of the cylinder, no oil.
-    const QRect cylinder = child<ShapeWidget>(window, "shpCylinder")->geometry();
-    QCOMPARE(child<ShapeWidget>(window, "shpPiston")->geometry().bottom(), cylinder.bottom());
-    QCOMPARE(child<QLabel>(window, "imgSP")->geometry().center().y(), cylinder.bottom());
-    QCOMPARE(child<ShapeWidget>(window, "shpLevel")->height(), 0);
-    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
-    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 6);
-    QCOMPARE(enabledButtons(window, "FrameCalib"), 0);
+    const QRect cylinder = m.control<ShapeWidget>("shpCylinder")->geometry();
+    QCOMPARE(m.control<ShapeWidget>("shpPiston")->geometry().bottom(), cylinder.bottom());
+    QCOMPARE(m.control<QLabel>("imgSP")->geometry().center().y(), cylinder.bottom());
+    QCOMPARE(m.control<ShapeWidget>("shpLevel")->height(), 0);
+    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
+    QCOMPARE(m.enabledButtons("FrameControlPanel"), 6);
+    QCOMPARE(m.enabledButtons("FrameCalib"), 0);
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY(!(w->objectName() == "frmSplash" && w->isVisible()));
 }
 
 void TestFrmMain::pollingMovesValuesPistonAndChart()
 {
-    SimulatedPort port(3);
-    port.model().placePiston(10.0);
-    port.model().setLocalSetPoint(90.0);
-    frmMain window(port);
-    window.load();
-    window.show();
-    const QImage emptyChart = child<TrendChartWidget>(window, "pic")->surface();
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.port.model().placePiston(10.0);
+    m.port.model().setLocalSetPoint(90.0);
+    m.window.load();
+    m.window.show();
+    const QImage emptyChart = m.control<TrendChartWidget>("pic")->surface();
 
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Stop"));
-    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(text(window, "txtSP"), QString("90.0"), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtLV") != "---", 3000);
-    const QString firstPv = text(window, "txtPV");
-    QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtPV") != firstPv, 3000);
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
-    window.LiveDisplayTick();
+    m.click({"cmdRun"});
+    QCOMPARE(m.button("cmdRun")->text(), QString("Stop"));
+    QCOMPARE(m.enabledButtons("FrameControlPanel"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m.text("txtSP"), QString("90.0"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m.text("txtLV") != "---", 3000);
+    const QString firstPv = m.text("txtPV");
+    QTRY_VERIFY_WITH_TIMEOUT(m.text("txtPV") != firstPv, 3000);
+    m.click({"cmdRun"});
+    m.window.LiveDisplayTick();
 
     // The window shows what the link holds (tst_Layout checks where the piston and marker go).
-    const ControllerState& s = window.link().state();
-    QCOMPARE(text(window, "txtPV"), s.PVReading.text);
-    QCOMPARE(child<ShapeWidget>(window, "shpUp")->fillColor(),
-             s.UpValveOn ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    const ControllerState& s = m.window.link().state();
+    QCOMPARE(m.text("txtPV"), s.PVReading.text);
+    QCOMPARE(m.control<ShapeWidget>("shpUp")->fillColor(), s.UpValveOn ? QColor(255, 0, 0) : QColor(0, 0, 0));
     QVERIFY(s.UpValveOn); // a long way to go up: the up valve is wide open
-    QCOMPARE(window.trend().points[100].SP, 90);
-    QVERIFY(child<TrendChartWidget>(window, "pic")->surface() != emptyChart);
-    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
+    QCOMPARE(m.window.trend().points[100].SP, 90);
+    QVERIFY(m.control<TrendChartWidget>("pic")->surface() != emptyChart);
+    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
 }
 
 void TestFrmMain::monitorModeLocksTheConnectFrame()
 {
-    SimulatedPort port(3);
-    frmMain window(port);
-    window.load();
-    auto* monitor = child<QPushButton>(window, "cmdMonitor");
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.window.load();
+    auto* monitor = m.button("cmdMonitor");
     QTest::mouseClick(monitor, Qt::LeftButton);
     QCOMPARE(monitor->text(), QString("Exit Monitor"));
-    QCOMPARE(enabledButtons(window, "FrameConnect"), 0);
-    QVERIFY(!child<QPushButton>(window, "cmdSetup")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtSP") != "---", 3000);
-    QTest::qWait(300);
-    QCOMPARE(text(window, "txtLV"), QString("---")); // monitor mode never asks for the level
+    QCOMPARE(m.enabledButtons("FrameConnect"), 0);
+    QVERIFY(!m.button("cmdSetup")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(m.text("txtSP") != "---", 3000);
+    QSignalSpy answered(&m.window.link(), &ControllerLink::controlStatusReceived);
+    QSignalSpy refreshed(&m.window.tmrDisp(), &QTimer::timeout);
+    QTRY_VERIFY(answered.size() >= 3 && !refreshed.isEmpty()); // three more polls, and shown
+    QCOMPARE(m.text("txtLV"), QString("---"));                 // monitor mode never asks for the level
     QTest::mouseClick(monitor, Qt::LeftButton);
-    QCOMPARE(enabledButtons(window, "FrameConnect"), 1);
+    QCOMPARE(m.enabledButtons("FrameConnect"), 1);
 }
 
 void TestFrmMain::lostPortShowsNotConnected()
 {
-    SimulatedPort port(3);
-    frmMain window(port);
-    window.load();
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
-    port.vanish();
-    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"));
-    QTest::qWait(300); // polling into a vanished port does no harm
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.window.load();
+    m.click({"cmdRun"});
+    m.port.vanish();
+    QCOMPARE(m.control<QLabel>("lblConnect")->text(), QString("Not Connected"));
+    QSignalSpy refreshed(&m.window.tmrDisp(), &QTimer::timeout);
+    QTRY_VERIFY(refreshed.size() >= 2); // the window lives on without its port, and does no harm
 }
 
 void TestFrmMain::lossLeavesEveryModeAndPollingComesBack_data()
@@ -249,36 +229,34 @@ void TestFrmMain::lossLeavesEveryModeAndPollingComesBack()
     QFETCH(QString, mode);
     QFETCH(QString, caption);
     QFETCH(bool, pollingComesBack);
-    SimulatedPort port(3);
-    frmMain window(port);
-    window.showNotice = [](const Notice&) {};
-    window.load();
-    auto* button = child<QPushButton>(window, qPrintable(mode));
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.window.load();
+    auto* button = m.button(mode);
     const QString offCaption = button->text();
     QTest::mouseClick(button, Qt::LeftButton);
     if (pollingComesBack)
-        QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtSP") != "---", 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m.text("txtSP") != "---", 3000);
 
-    port.vanish(); // the cable is pulled
-    window.LiveDisplayTick();
+    m.port.vanish(); // the cable is pulled
+    m.window.LiveDisplayTick();
     QCOMPARE(button->text(), offCaption);
-    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
-    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"));
+    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
+    QCOMPARE(m.control<QLabel>("lblConnect")->text(), QString("Not Connected"));
     for (const char* box : {"txtSP", "txtPV", "txtER", "txtLV"})
-        QCOMPARE(text(window, box), QString("---"));
-    QCOMPARE(child<ShapeWidget>(window, "shpTx")->fillColor(), QColor(192, 192, 192));
-    QVERIFY(!window.link().isPolling());
-    QVERIFY(!window.remote().tmrRScan().isActive());
-    QCOMPARE(enabledButtons(window, "FrameCalib"), 0);
-    QCOMPARE(enabledButtons(window, "FrameConnect"), 1); // Scan: to look again at once
+        QCOMPARE(m.text(box), QString("---"));
+    QCOMPARE(m.control<ShapeWidget>("shpTx")->fillColor(), QColor(192, 192, 192));
+    QVERIFY(!m.window.link().isPolling());
+    QVERIFY(!m.window.remote().tmrRScan().isActive());
+    QCOMPARE(m.enabledButtons("FrameCalib"), 0);
+    QCOMPARE(m.enabledButtons("FrameConnect"), 1); // Scan: to look again at once
 
-    port.reappear(); // and plugged in again: found within one retry, quietly
-    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "lblConnect")->text(), QString("Connected"), 3000);
+    m.port.reappear(); // and plugged in again: found within one retry, quietly
+    QTRY_COMPARE_WITH_TIMEOUT(m.control<QLabel>("lblConnect")->text(), QString("Connected"), 3000);
     QCOMPARE(button->text(), caption);
-    QCOMPARE(window.link().isPolling(), pollingComesBack);
-    QCOMPARE(enabledButtons(window, "FrameCalib"), 0);
+    QCOMPARE(m.window.link().isPolling(), pollingComesBack);
+    QCOMPARE(m.enabledButtons("FrameCalib"), 0);
     if (pollingComesBack)
-        QTRY_VERIFY_WITH_TIMEOUT(window.link().state().SPReading.text != "---", 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m.window.link().state().SPReading.text != "---", 3000);
 }
 
 void TestFrmMain::realPortReachedThroughAMovedLink()
@@ -294,34 +272,33 @@ void TestFrmMain::realPortReachedThroughAMovedLink()
         QSKIP("no pseudo-terminal can be opened here");
     QVERIFY(QFile::link(controller->devicePath(), link));
 
-    QtSerialPortBackend port(ListPortNamer({}));
-    frmMain window(port);
-    window.link().setPortChoice({ParsePortName(link), std::nullopt});
-    window.askSavePath = [&] { return history; };
-    window.load();
-    QCOMPARE(child<QLabel>(window, "lblUSB")->text(), "USB Port: " + link);
-    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Connected"));
-    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window.recorder.RecordBuffer.count >= 5, 3000);
+    MainWindowUnderTest<QtSerialPortBackend> m(ListPortNamer({}));
+    m.window.link().setPortChoice({ParsePortName(link), std::nullopt});
+    m.window.askSavePath = [&] { return history; };
+    m.window.load();
+    QCOMPARE(m.control<QLabel>("lblUSB")->text(), "USB Port: " + link);
+    QCOMPARE(m.control<QLabel>("lblConnect")->text(), QString("Connected"));
+    m.click({"cmdRecord"});
+    m.click({"cmdRun"});
+    QTRY_VERIFY_WITH_TIMEOUT(m.window.recorder.RecordBuffer.count >= 5, 3000);
 
     controller.reset(); // the controller goes away
-    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"), 3000);
-    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
+    QTRY_COMPARE_WITH_TIMEOUT(m.control<QLabel>("lblConnect")->text(), QString("Not Connected"), 3000);
+    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
     // The recording stopped as with STOP RC and went through the save dialog.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(history), 2000);
-    QCOMPARE(child<QPushButton>(window, "cmdRecord")->text(), QString("REC"));
-    QVERIFY(window.recorder.RecordBuffer.count >= 5);
+    QCOMPARE(m.button("cmdRecord")->text(), QString("REC"));
+    QVERIFY(m.window.recorder.RecordBuffer.count >= 5);
 
     // It comes back on another pseudo-terminal behind the same path.
     controller = std::make_unique<SimulatorServer>();
     QVERIFY(controller->start());
     QVERIFY(QFile::remove(link));
     QVERIFY(QFile::link(controller->devicePath(), link));
-    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "lblConnect")->text(), QString("Connected"), 5000);
-    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Stop"));
-    QTRY_VERIFY_WITH_TIMEOUT(window.link().state().LevelReading.text != "---", 3000);
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m.control<QLabel>("lblConnect")->text(), QString("Connected"), 5000);
+    QCOMPARE(m.button("cmdRun")->text(), QString("Stop"));
+    QTRY_VERIFY_WITH_TIMEOUT(m.window.link().state().LevelReading.text != "---", 3000);
+    m.click({"cmdRun"});
 }
 
 void TestFrmMain::statusTextStaysReadable_data()
@@ -336,31 +313,28 @@ void TestFrmMain::statusTextStaysReadable_data()
 void TestFrmMain::statusTextStaysReadable()
 {
     QFETCH(QString, mode);
-    SimulatedPort port(3);
-    frmMain window(port);
-    window.showNotice = [](const Notice&) {};
-    window.load();
-    QTest::mouseClick(child<QPushButton>(window, qPrintable(mode)), Qt::LeftButton);
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.window.load();
+    m.click({mode});
     // Labels and frame captions are never greyed: only buttons are.
-    for (QWidget* w : window.findChildren<QWidget*>()) {
+    for (QWidget* w : m.window.findChildren<QWidget*>()) {
         if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w))
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
     }
-    QVERIFY(enabledButtons(window, "FrameControlPanel") <= 1);
+    QVERIFY(m.enabledButtons("FrameControlPanel") <= 1);
 }
 
 void TestFrmMain::oilBarStaysOffTheValueFrame()
 {
-    SimulatedPort port(3);
-    frmMain window(port);
-    window.load();
-    auto* oil = child<ShapeWidget>(window, "shpLevel");
-    const int floor = child<ShapeWidget>(window, "shpOil")->geometry().bottom();
-    window.link().state().LevelReading.scaled = 999.9f; // far above the tank
-    window.LiveDisplayTick();
-    QVERIFY(!oil->geometry().intersects(child<QGroupBox>(window, "Frame3")->geometry()));
+    MainWindowUnderTest<FakeSerialPort> m;
+    m.window.load();
+    auto* oil = m.control<ShapeWidget>("shpLevel");
+    const int floor = m.control<ShapeWidget>("shpOil")->geometry().bottom();
+    m.port.feed("A09999,0\r"); // 999.9 %: far above the tank
+    m.window.LiveDisplayTick();
+    QVERIFY(!oil->geometry().intersects(m.control<QGroupBox>("Frame3")->geometry()));
     QCOMPARE(oil->geometry().bottom(), floor);
-    QVERIFY(oil->height() > child<ShapeWidget>(window, "shpOil")->height());
+    QVERIFY(oil->height() > m.control<ShapeWidget>("shpOil")->height());
 }
 
 void TestFrmMain::parameterWindowShowsItsTextsWhole()
@@ -381,87 +355,77 @@ void TestFrmMain::parameterWindowShowsItsTextsWhole()
 
 void TestFrmMain::noControllerDisablesThePanel()
 {
-    FakeSerialPort port;
-    frmMain window(port);
-    window.load();
-    QCOMPARE(child<QLabel>(window, "lblUSB")->text(), QString("USB Port: Not Found"));
-    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 0);
-    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Not Connected"));
+    MainWindowUnderTest<FakeSerialPort> m;
+    m.window.load();
+    QCOMPARE(m.control<QLabel>("lblUSB")->text(), QString("USB Port: Not Found"));
+    QCOMPARE(m.enabledButtons("FrameControlPanel"), 0);
+    QCOMPARE(m.control<QLabel>("lblConnect")->text(), QString("Not Connected"));
 
     // The cable was plugged in late: Scan stays enabled and scans again.
-    port.placeController(2, "@1.07EHA4210315A137\r");
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
-    QCOMPARE(child<QLabel>(window, "lblUSB")->text(), QString("USB Port: 2"));
-    QCOMPARE(child<QLabel>(window, "lblConnect")->text(), QString("Connected"));
-    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Scan"));
-    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 6);
+    m.port.placeController(2, "@1.07EHA4210315A137\r");
+    m.click({"cmdRun"});
+    QCOMPARE(m.control<QLabel>("lblUSB")->text(), QString("USB Port: 2"));
+    QCOMPARE(m.control<QLabel>("lblConnect")->text(), QString("Connected"));
+    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
+    QCOMPARE(m.enabledButtons("FrameControlPanel"), 6);
 }
 
 void TestFrmMain::remoteControlDrivesTheControllerSetPoint()
 {
-    SimulatedPort port(3);
-    frmMain window(port);
-    QStringList notices;
-    window.showNotice = [&](const Notice& n) { notices << n.text; };
-    window.load();
-    window.show();
-    auto* knob = child<ShapeWidget>(window, "shpKnob");
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.window.load();
+    m.window.show();
+    auto* knob = m.control<ShapeWidget>("shpKnob");
     const QPoint knobAtZero = knob->pos();
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(child<QPushButton>(window, "cmdUp"), Qt::LeftButton);
-    QCOMPARE(text(window, "txtRSP"), QString("0.3"));
+        m.click({"cmdUp"});
+    QCOMPARE(m.text("txtRSP"), QString("0.3"));
     QVERIFY(knob->pos() != knobAtZero);
 
     // A drag over the upper half of the dial, rightwards, turns it clockwise.
-    auto* dial = child<QWidget>(window, "picDial");
+    auto* dial = m.control<QWidget>("picDial");
     for (int x : {80, 110, 140}) {
         QMouseEvent move(QEvent::MouseMove, QPointF(x, 70), dial->mapToGlobal(QPointF(x, 70)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(dial, &move);
     }
-    const int dialled = window.remote().DialValue;
+    const int dialled = m.window.remote().DialValue;
     QVERIFY2(dialled > 3, qPrintable(QString::number(dialled)));
 
-    QTest::mouseClick(child<QPushButton>(window, "cmdRemoteControl"), Qt::LeftButton);
-    QCOMPARE(notices, QStringList{"Remote Control Mode ON"});
-    QCOMPARE(child<QPushButton>(window, "cmdRemoteControl")->text(), QString("Exit Control"));
-    QVERIFY(!child<QPushButton>(window, "cmdMonitor")->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(port.model().setPoint(), dialled / 10.0, 2000);
+    m.click({"cmdRemoteControl"});
+    QCOMPARE(m.noticeTexts(), QStringList{"Remote Control Mode ON"});
+    QCOMPARE(m.button("cmdRemoteControl")->text(), QString("Exit Control"));
+    QVERIFY(!m.button("cmdMonitor")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(m.port.model().setPoint(), dialled / 10.0, 2000);
 
-    QTest::mouseClick(child<QPushButton>(window, "cmdRemoteControl"), Qt::LeftButton);
-    QCOMPARE(notices.last(), QString("Remote Control Mode OFF"));
-    QVERIFY(!port.model().remoteControl());
-    QVERIFY(child<QPushButton>(window, "cmdMonitor")->isEnabled());
+    m.click({"cmdRemoteControl"});
+    QCOMPARE(m.noticeTexts().last(), QString("Remote Control Mode OFF"));
+    QVERIFY(!m.port.model().remoteControl());
+    QVERIFY(m.button("cmdMonitor")->isEnabled());
 }
 
 void TestFrmMain::calibrationModeSendsZeroAndSpan()
 {
-    SimulatedPort port(3);
-    port.faults.answerFail = true;
-    frmMain window(port);
-    QStringList notices;
-    window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
-    window.load();
-    QTest::mouseClick(child<QPushButton>(window, "cmdCalibrate"), Qt::LeftButton);
-    QCOMPARE(enabledButtons(window, "FrameCalib"), 8);
-    QCOMPARE(enabledButtons(window, "FrameConnect"), 0);
-    QCOMPARE(child<QPushButton>(window, "cmdCalibrate")->text(), QString("Exit Calibrate"));
-    QTest::mouseClick(child<QPushButton>(window, "cmdCalib(5)"), Qt::LeftButton);
-    QCOMPARE(notices, QStringList{"Settings: Calibration failed"});
-    QTest::mouseClick(child<QPushButton>(window, "cmdCalibrate"), Qt::LeftButton);
-    QCOMPARE(enabledButtons(window, "FrameCalib"), 0);
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.port.faults.answerFail = true;
+    m.window.load();
+    m.click({"cmdCalibrate"});
+    QCOMPARE(m.enabledButtons("FrameCalib"), 8);
+    QCOMPARE(m.enabledButtons("FrameConnect"), 0);
+    QCOMPARE(m.button("cmdCalibrate")->text(), QString("Exit Calibrate"));
+    m.click({"cmdCalib(5)"});
+    QCOMPARE(m.titledNotices(), QStringList{"Settings: Calibration failed"});
+    m.click({"cmdCalibrate"});
+    QCOMPARE(m.enabledButtons("FrameCalib"), 0);
 }
 
 void TestFrmMain::parametersAreReadCheckedAndUploaded()
 {
-    SimulatedPort port(3);
-    frmMain window(port);
-    QStringList notices;
-    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    MainWindowUnderTest<SimulatedPort> m(3);
     QStringList windowNotices;
     QString shownPulseDelay;
     bool passwordMasked = false;
-    window.configureParameters = [&](frmParameters& dialog) {
+    m.window.configureParameters = [&](frmParameters& dialog) {
         dialog.showNotice = [&](const Notice& n) { windowNotices << n.title + " " + n.text; };
         QTimer::singleShot(0, &dialog, [&] {
             auto* pulse = dialog.findChild<QLineEdit*>("txtPara(6)");
@@ -473,28 +437,25 @@ void TestFrmMain::parametersAreReadCheckedAndUploaded()
             QTest::mouseClick(dialog.findChild<QPushButton*>("cmdModify"), Qt::LeftButton);
         });
     };
-    window.load();
-    QTest::mouseClick(child<QPushButton>(window, "cmdParameters"), Qt::LeftButton);
+    m.window.load();
+    m.click({"cmdParameters"});
 
     QCOMPARE(shownPulseDelay, QString("100"));
     QVERIFY(passwordMasked);
     QCOMPARE(windowNotices, QStringList{"Pulse Delay: Parameter Out of Range"});
-    QCOMPARE(notices, QStringList{"Settings modified successfully"});
-    QCOMPARE(port.model().word(29), 120);
-    QCOMPARE(port.model().word(13), 50); // the other settings travel back unchanged
+    QCOMPARE(m.noticeTexts(), QStringList{"Settings modified successfully"});
+    QCOMPARE(m.port.model().word(29), 120);
+    QCOMPARE(m.port.model().word(13), 50); // the other settings travel back unchanged
 }
 
 void TestFrmMain::outputCalibrationIsBracketed()
 {
-    FakeSerialPort port;
-    port.placeController(3, "@1.07EHA4210315A137\r");
-    port.replyDelayMs = 10;
-    port.replies["%U0480D\r"] = {"OK\r"};
-    frmMain window(port);
-    QStringList notices;
-    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    MainWindowUnderTest<FakeSerialPort> m;
+    m.port.placeController(3, "@1.07EHA4210315A137\r");
+    m.port.replyDelayMs = 10;
+    m.port.replies["%U0480D\r"] = {"OK\r"};
     QString title;
-    window.configureCalOut = [&](frmCalOut& dialog) {
+    m.window.configureCalOut = [&](frmCalOut& dialog) {
         QTimer::singleShot(0, &dialog, [&] {
             title = dialog.windowTitle();
             QTest::mouseClick(dialog.findChild<QPushButton*>("cmdUp"), Qt::LeftButton);
@@ -502,41 +463,40 @@ void TestFrmMain::outputCalibrationIsBracketed()
             QTest::mouseClick(dialog.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
         });
     };
-    window.load();
-    port.writes.clear();
-    QTest::mouseClick(child<QPushButton>(window, "cmdCalibrate"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(window, "cmdCalibOut(1)"), Qt::LeftButton);
+    m.window.load();
+    m.port.writes.clear();
+    m.click({"cmdCalibrate"});
+    m.click({"cmdCalibOut(1)"});
 
     QCOMPARE(title, QString("Calibrate Feedback"));
-    QCOMPARE(port.writtenTexts(), QByteArrayList({"%Q-\r", "%US480D\r", "%U0480D\r", "%Q+\r"}));
-    QCOMPARE(notices, QStringList{"Calibration successful"});
-    QVERIFY(window.CalibFeedback);
+    QCOMPARE(m.port.writtenTexts(), QByteArrayList({"%Q-\r", "%US480D\r", "%U0480D\r", "%Q+\r"}));
+    QCOMPARE(m.noticeTexts(), QStringList{"Calibration successful"});
+    QVERIFY(m.window.CalibFeedback);
 }
 
 void TestFrmMain::recordSaveAndReport()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("stroke.txt");
-    SimulatedPort port(3);
-    frmMain window(port);
-    window.askSavePath = [&] { return path; };
-    window.askOpenPath = [&] { return path; };
-    window.load();
-    window.show();
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.window.askSavePath = [&] { return path; };
+    m.window.askOpenPath = [&] { return path; };
+    m.window.load();
+    m.window.show();
 
-    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>(window, "cmdRecord")->text(), QString("STOP RC"));
-    QVERIFY(child<QLabel>(window, "lblHistory")->isVisible());
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window.recorder.RecordBuffer.count >= 5, 3000);
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
-    const int recorded = window.recorder.RecordBuffer.count;
-    QCOMPARE(child<QLabel>(window, "lblHistory")->isVisible(), false);
+    m.click({"cmdRecord"});
+    QCOMPARE(m.button("cmdRecord")->text(), QString("STOP RC"));
+    QVERIFY(m.control<QLabel>("lblHistory")->isVisible());
+    m.click({"cmdRun"});
+    QTRY_VERIFY_WITH_TIMEOUT(m.window.recorder.RecordBuffer.count >= 5, 3000);
+    m.click({"cmdRun"});
+    m.click({"cmdRecord"});
+    const int recorded = m.window.recorder.RecordBuffer.count;
+    QCOMPARE(m.control<QLabel>("lblHistory")->isVisible(), false);
     QVERIFY(QFile::exists(path));
 
-    QTest::mouseClick(child<QPushButton>(window, "cmdReport"), Qt::LeftButton);
-    frmHistory* report = window.reportWindow();
+    m.click({"cmdReport"});
+    frmHistory* report = m.window.reportWindow();
     QVERIFY(report);
     // An ordinary window, centred, that the main window can be raised above.
     QCOMPARE(report->windowType(), Qt::Window);
@@ -564,9 +524,8 @@ void TestFrmMain::failedHistorySaveOffersTheDialogAgain()
     const QString path = dir.filePath("stroke.txt");
     const QByteArray old = "1\r\n1,2\r\n";
     writeFile(path, old);
-    FakeSerialPort port;
-    frmMain window(port);
-    window.load();
+    MainWindowUnderTest<FakeSerialPort> m;
+    m.window.load();
     DialogScript script;
     script.savePaths = {dir.filePath("no-such-folder/stroke.txt"), path, "", path};
     script.discardAnswers = {false};
@@ -580,20 +539,20 @@ void TestFrmMain::failedHistorySaveOffersTheDialogAgain()
             full.reset();
         }
     };
-    script.attach(window);
+    script.attach(m.window);
 
-    recordAndStop(window, 1000); // about 11 kB, more than the full file system takes
+    recordAndStop(m, 1000); // about 11 kB, more than the full file system takes
 
     QCOMPARE(script.saveDialogs, 4);
-    QCOMPARE(script.notices.size(), 2);
-    for (const QString& notice : script.notices) {
+    QCOMPARE(m.notices.size(), 2);
+    for (const QString& notice : m.titledNotices()) {
         QVERIFY2(notice.startsWith("Record: The history file could not be written:\n"), qPrintable(notice));
         QVERIFY2(notice.size() > QString("Record: The history file could not be written:\n").size(),
                  "the warning names the reason");
     }
     QVERIFY(oldFileKept);
     QCOMPARE(script.questions, QStringList{"Record: Discard the recording?"});
-    QCOMPARE(fileContent(path), HistoryFileBytes(window.recorder.RecordBuffer));
+    QCOMPARE(fileContent(path), HistoryFileBytes(m.window.recorder.RecordBuffer));
     QVERIFY(fileContent(path).startsWith("1000\r\n45.3,0\r\n45.3,.1\r\n"));
 }
 
@@ -608,54 +567,53 @@ void TestFrmMain::cancelledSaveDiscardsOnlyWhenTheUserSaysSo_data()
 void TestFrmMain::cancelledSaveDiscardsOnlyWhenTheUserSaysSo()
 {
     QFETCH(QList<bool>, answers);
-    FakeSerialPort port;
-    frmMain window(port);
-    window.load();
+    MainWindowUnderTest<FakeSerialPort> m;
+    m.window.load();
     DialogScript script;
     script.discardAnswers = answers;
-    script.attach(window);
-    recordAndStop(window, 3);
+    script.attach(m.window);
+    recordAndStop(m, 3);
     QTEST(script.saveDialogs, "dialogs");
     QCOMPARE(script.questions.size(), answers.size());
-    QVERIFY(script.notices.isEmpty());
-    QCOMPARE(child<QPushButton>(window, "cmdRecord")->text(), QString("REC"));
-    QCOMPARE(window.recorder.RecordBuffer.count, 3); // kept until the next REC
+    QVERIFY(m.notices.isEmpty());
+    QCOMPARE(m.button("cmdRecord")->text(), QString("REC"));
+    QCOMPARE(m.window.recorder.RecordBuffer.count, 3); // kept until the next REC
 }
 
 void TestFrmMain::fullRecordingStopsAndIsSaved()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("long.txt");
-    SimulatedPort port(3);
-    port.model().placePiston(10.0);
-    port.model().setLocalSetPoint(90.0);
-    frmMain window(port);
-    window.load();
-    window.show();
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.port.model().placePiston(10.0);
+    m.port.model().setLocalSetPoint(90.0);
+    m.window.load();
+    m.window.show();
     DialogScript script;
     script.savePaths = {path};
     QString pvWhenSaved;
-    script.beforeSaveDialog = [&] { pvWhenSaved = text(window, "txtPV"); };
-    script.attach(window);
+    script.beforeSaveDialog = [&] { pvWhenSaved = m.text("txtPV"); };
+    script.attach(m.window);
 
-    QTest::mouseClick(child<QPushButton>(window, "cmdRecord"), Qt::LeftButton);
-    window.recorder.RecordBuffer.count = HistoryBuffer::Capacity - 3; // two hours later
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    m.click({"cmdRecord"});
+    m.window.recorder.RecordBuffer.count = HistoryBuffer::Capacity - 3; // two hours later
+    m.click({"cmdRun"});
     QTRY_COMPARE_WITH_TIMEOUT(script.saveDialogs, 1, 5000);
 
-    QCOMPARE(child<QPushButton>(window, "cmdRecord")->text(), QString("REC"));
-    QVERIFY(!window.recorder.Recording);
-    QVERIFY(!child<QLabel>(window, "lblHistory")->isVisible());
-    QCOMPARE(child<QLabel>(window, "lblHistory")->text(), QString("75001"));
-    QCOMPARE(script.notices.size(), 1);
-    QVERIFY2(script.notices[0].startsWith("Record: The recording is full"), qPrintable(script.notices[0]));
+    QCOMPARE(m.button("cmdRecord")->text(), QString("REC"));
+    QVERIFY(!m.window.recorder.Recording);
+    QVERIFY(!m.control<QLabel>("lblHistory")->isVisible());
+    QCOMPARE(m.control<QLabel>("lblHistory")->text(), QString("75001"));
+    QCOMPARE(m.notices.size(), 1);
+    const QString told = m.titledNotices().value(0);
+    QVERIFY2(told.startsWith("Record: The recording is full"), qPrintable(told));
     QVERIFY(script.questions.isEmpty());
     QVERIFY(fileContent(path).startsWith("75001\r\n"));
-    QCOMPARE(window.recorder.RecordBuffer.count, HistoryBuffer::Capacity);
+    QCOMPARE(m.window.recorder.RecordBuffer.count, HistoryBuffer::Capacity);
     // Polling and the live display go on.
-    QTRY_VERIFY_WITH_TIMEOUT(text(window, "txtPV") != pvWhenSaved, 3000);
-    QCOMPARE(child<QPushButton>(window, "cmdRun")->text(), QString("Stop"));
-    QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m.text("txtPV") != pvWhenSaved, 3000);
+    QCOMPARE(m.button("cmdRun")->text(), QString("Stop"));
+    m.click({"cmdRun"});
 }
 
 void TestFrmMain::refusedReportFileLeavesTheOpenReport_data()
@@ -689,80 +647,71 @@ void TestFrmMain::refusedReportFileLeavesTheOpenReport()
         path = dir.filePath("refused.txt");
         writeFile(path, content);
     }
-    FakeSerialPort port;
-    frmMain window(port);
-    QStringList notices;
-    window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
+    MainWindowUnderTest<FakeSerialPort> m;
     QString answer = good;
-    window.askOpenPath = [&] { return answer; };
-    window.load();
+    m.window.askOpenPath = [&] { return answer; };
+    m.window.load();
 
-    QTest::mouseClick(child<QPushButton>(window, "cmdReport"), Qt::LeftButton);
-    QPointer<frmHistory> report = window.reportWindow();
+    m.click({"cmdReport"});
+    QPointer<frmHistory> report = m.window.reportWindow();
     QVERIFY(report && report->isVisible());
     report->pointerMoved(QPointF(3490, 6000)); // sample 249
     const QString readout = report->findChild<QLabel*>("lblVal")->text();
 
     answer = path;
-    QTest::mouseClick(child<QPushButton>(window, "cmdReport"), Qt::LeftButton);
-    QCOMPARE(notices.size(), 1);
-    QVERIFY2(notices[0].startsWith("Report: The file cannot be shown as a report.\n"),
-             qPrintable(notices[0]));
-    QVERIFY2(notices[0].contains(said), qPrintable(notices[0]));
+    m.click({"cmdReport"});
+    QCOMPARE(m.notices.size(), 1);
+    const QString told = m.titledNotices().value(0);
+    QVERIFY2(told.startsWith("Report: The file cannot be shown as a report.\n"), qPrintable(told));
+    QVERIFY2(told.contains(said), qPrintable(told));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(report);
-    QCOMPARE(window.reportWindow(), report.data());
+    QCOMPARE(m.window.reportWindow(), report.data());
     QVERIFY(report->isVisible());
     QCOMPARE(report->findChild<QLabel*>("lblPoints")->text(), QString("250"));
-    QCOMPARE(window.ReportBuffer.count, 250);
-    QCOMPARE(window.ReportBuffer.samples[1].SP, 1.0f); // the refused file's samples did not reach it
+    QCOMPARE(m.window.ReportBuffer.count, 250);
+    QCOMPARE(m.window.ReportBuffer.samples[1].SP, 1.0f); // the refused file's samples did not reach it
     report->pointerMoved(QPointF(3490, 6000));
     QCOMPARE(report->findChild<QLabel*>("lblVal")->text(), readout);
 }
 
 void TestFrmMain::serialNumberIsWrittenBehindTheAccessCode()
 {
-    SimulatedPort port(3);
-    frmMain window(port);
-    QStringList notices;
-    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    MainWindowUnderTest<SimulatedPort> m(3);
     QString typed = "0";
-    window.askAccessCode = [&] { return typed; };
-    window.load();
-    window.show();
-    auto* setup = child<QGroupBox>(window, "FrameSetup");
+    m.window.askAccessCode = [&] { return typed; };
+    m.window.load();
+    m.window.show();
+    auto* setup = m.control<QGroupBox>("FrameSetup");
 
-    QTest::mouseClick(child<QPushButton>(window, "cmdSetup"), Qt::LeftButton);
+    m.click({"cmdSetup"});
     QVERIFY(!setup->isVisible());
-    QCOMPARE(notices, QStringList{"Wrong access code"});
-    notices.clear();
+    QCOMPARE(m.noticeTexts(), QStringList{"Wrong access code"});
+    m.notices.clear();
     typed = "7162";
-    QTest::mouseClick(child<QPushButton>(window, "cmdSetup"), Qt::LeftButton);
+    m.click({"cmdSetup"});
     QVERIFY(setup->isVisible());
-    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 0);
-    child<QLineEdit>(window, "txtSetup")->setText("C042");
-    QTest::mouseClick(child<QPushButton>(window, "cmdSetupSend"), Qt::LeftButton);
-    QCOMPARE(notices, QStringList{"Serial Number Modified"});
-    QCOMPARE(port.model().serialNo, QString("C042"));
+    QCOMPARE(m.enabledButtons("FrameControlPanel"), 0);
+    m.control<QLineEdit>("txtSetup")->setText("C042");
+    m.click({"cmdSetupSend"});
+    QCOMPARE(m.noticeTexts(), QStringList{"Serial Number Modified"});
+    QCOMPARE(m.port.model().serialNo, QString("C042"));
     // The controller is asked who it is now.
-    QCOMPARE(child<QLabel>(window, "lblSerial")->text(), QString("Serial No. C042"));
-    QTest::mouseClick(child<QPushButton>(window, "cmdCancelSetup"), Qt::LeftButton);
+    QCOMPARE(m.control<QLabel>("lblSerial")->text(), QString("Serial No. C042"));
+    m.click({"cmdCancelSetup"});
     QVERIFY(!setup->isVisible());
-    QCOMPARE(enabledButtons(window, "FrameControlPanel"), 6);
+    QCOMPARE(m.enabledButtons("FrameControlPanel"), 6);
 }
 
 void TestFrmMain::parameterFileSaveLoadAndUpload()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("controller.par");
-    SimulatedPort port(3);
-    frmMain window(port);
-    QStringList notices;
-    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    MainWindowUnderTest<SimulatedPort> m(3);
     bool uploadAfterLoad = false;
     QString restored;
-    window.configureParameters = [&](frmParameters& dialog) {
-        dialog.showNotice = [&](const Notice& n) { notices << n.text; };
+    m.window.configureParameters = [&](frmParameters& dialog) {
+        dialog.showNotice = [&](const Notice& n) { m.notices << n; };
         dialog.askSavePath = [&] { return path; };
         dialog.askOpenPath = [&] { return path; };
         QTimer::singleShot(0, &dialog, [&] {
@@ -778,25 +727,24 @@ void TestFrmMain::parameterFileSaveLoadAndUpload()
                 dialog.reject(); // the test fails below rather than hang on a modal window
         });
     };
-    window.load();
-    QTest::mouseClick(child<QPushButton>(window, "cmdParameters"), Qt::LeftButton);
+    m.window.load();
+    m.click({"cmdParameters"});
 
     QVERIFY(QFile::exists(path));
     QCOMPARE(restored, QString("100"));
     QVERIFY(uploadAfterLoad);
-    QCOMPARE(notices, QStringList{"Settings modified successfully"});
-    QCOMPARE(port.model().word(29), 100);
+    QCOMPARE(m.noticeTexts(), QStringList{"Settings modified successfully"});
+    QCOMPARE(m.port.model().word(29), 100);
 }
 
 void TestFrmMain::chartSurfaceFollowsThePixelRatio()
 {
-    SimulatedPort port(3);
-    frmMain window(port);
-    window.load();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* chart = child<TrendChartWidget>(window, "pic");
-    chart->plot(window.trend());
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.window.load();
+    m.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.window));
+    auto* chart = m.control<TrendChartWidget>("pic");
+    chart->plot(m.window.trend());
     const qreal dpr = chart->devicePixelRatioF();
     QCOMPARE(chart->surface().size(), (QSizeF(chart->size()) * dpr).toSize());
     QCOMPARE(chart->surface().devicePixelRatio(), dpr);

@@ -1,6 +1,6 @@
 #include "FakeSerialPort.h"
+#include "MainWindowUnderTest.h"
 #include "frmCalOut.h"
-#include "frmMain.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -31,42 +31,22 @@ private:
 };
 
 namespace {
-template <typename W> W* child(const QObject& window, const QString& name)
+// The main window, loaded, on a fake controller at port 3 that answers each command as scripted.
+struct Bench : MainWindowUnderTest<FakeSerialPort>
 {
-    auto* w = window.findChild<W*>(name);
-    if (!w)
-        qFatal("no control %s", qPrintable(name));
-    return w;
-}
-
-// The main window on a fake controller at port 3 that answers each command as scripted.
-struct Bench
-{
-    FakeSerialPort port;
-    std::unique_ptr<frmMain> window;
-    QStringList notices;
     bool calOutOpened = false;
 
     Bench()
     {
         port.placeController(3, "@1.07EHA4210315A137\r");
         port.replyDelayMs = 10;
-        window = std::make_unique<frmMain>(port);
-        window->showNotice = [this](const Notice& n) { notices << n.title + ": " + n.text; };
-        window->askAccessCode = [] { return QString("7162"); };
-        window->configureCalOut = [this](frmCalOut& dialog) {
+        window.askAccessCode = [] { return QString("7162"); };
+        window.configureCalOut = [this](frmCalOut& dialog) {
             calOutOpened = true;
             QTimer::singleShot(0, &dialog, &QDialog::reject);
         };
-        window->load();
+        window.load();
         port.writes.clear();
-    }
-
-    QPushButton* button(const QString& name) const { return child<QPushButton>(*window, name); }
-    void click(const QStringList& names)
-    {
-        for (const QString& name : names)
-            QTest::mouseClick(button(name), Qt::LeftButton);
     }
 };
 } // namespace
@@ -112,7 +92,7 @@ void TestFrmMainExchanges::unpluggedCableSendsNothingAndSaysSo()
     QFETCH(QString, notice);
     QCOMPARE(b.button(action)->isEnabled(), !notice.isEmpty());
     b.click({action});
-    QCOMPARE(b.notices.join('\n'), notice);
+    QCOMPARE(b.titledNotices().join('\n'), notice);
     QVERIFY2(b.port.writesWhileClosed.isEmpty(), b.port.writesWhileClosed.join(' ').constData());
     QVERIFY(!b.calOutOpened);
     QCOMPARE(b.button("cmdRemoteControl")->text(), QString("Remote Control"));
@@ -135,7 +115,7 @@ void TestFrmMainExchanges::closedPortIsToldNotWritten()
     b.notices.clear();
     b.port.setPortOpen(false);
     b.click({"cmdCalib(0)"});
-    QTEST(b.notices.join('\n'), "notice");
+    QTEST(b.titledNotices().join('\n'), "notice");
     QVERIFY(b.port.writesWhileClosed.isEmpty());
 }
 
@@ -176,7 +156,7 @@ void TestFrmMainExchanges::buttonsWaitWithTheExchange()
     // Zero, then Span 50 ms later: the second button is greyed for the wait, so the click on it
     // visibly goes nowhere instead of being dropped in silence.
     bool enabledDuringWait = true;
-    QTimer::singleShot(50, b.window.get(), [&] {
+    QTimer::singleShot(50, &b.window, [&] {
         enabledDuringWait = b.button(second)->isEnabled();
         QTest::mouseClick(b.button(second), Qt::LeftButton);
     });
@@ -202,15 +182,15 @@ void TestFrmMainExchanges::outputCalibrationWaitsAndIgnoresEnter()
     bool anyDefault = false;
     qsizetype writesBeforeEnter = -1;
     qsizetype writesAfterEnter = -1;
-    b.window->configureCalOut = [&](frmCalOut& dialog) {
-        dialog.showNotice = [&](const Notice& n) { b.notices << n.title + ": " + n.text; };
+    b.window.configureCalOut = [&](frmCalOut& dialog) {
+        dialog.showNotice = [&](const Notice& n) { b.notices << n; };
         QTimer::singleShot(0, &dialog, [&] {
-            auto* save = child<QPushButton>(dialog, "cmdSetOut(0)");
+            auto* save = Control<QPushButton>(dialog, "cmdSetOut(0)");
             QTimer::singleShot(50, &dialog, [&] {
                 for (QPushButton* button : dialog.findChildren<QPushButton*>())
                     if (button->isEnabled())
                         buttonsEnabledDuringWait << button->objectName();
-                QTest::mouseClick(child<QPushButton>(dialog, "cmdSetOut(1)"), Qt::LeftButton);
+                QTest::mouseClick(Control<QPushButton>(dialog, "cmdSetOut(1)"), Qt::LeftButton);
             });
             QTest::mouseClick(save, Qt::LeftButton);
             for (QPushButton* button : dialog.findChildren<QPushButton*>())
@@ -222,7 +202,7 @@ void TestFrmMainExchanges::outputCalibrationWaitsAndIgnoresEnter()
             QTest::keyClick(save, Qt::Key_Return);
             QTest::keyClick(&dialog, Qt::Key_Enter);
             writesAfterEnter = b.port.writes.size();
-            QTest::mouseClick(child<QPushButton>(dialog, "cmdExit"), Qt::LeftButton);
+            QTest::mouseClick(Control<QPushButton>(dialog, "cmdExit"), Qt::LeftButton);
         });
     };
     b.click({"cmdCalibrate", "cmdCalibOut(0)"});
@@ -231,7 +211,7 @@ void TestFrmMainExchanges::outputCalibrationWaitsAndIgnoresEnter()
     QCOMPARE(writesAfterEnter, writesBeforeEnter);
     QVERIFY(!anyDefault);
     QCOMPARE(b.port.writtenTexts(), QByteArrayList({"%Q-\r", "%Q0E40C\r", "%Q+\r"}));
-    QCOMPARE(b.notices, QStringList{"Settings: Calibration successful"});
+    QCOMPARE(b.titledNotices(), QStringList{"Settings: Calibration successful"});
 }
 
 void TestFrmMainExchanges::damagedAccessCodeSettingKeepsSetupLocked()
@@ -242,7 +222,7 @@ void TestFrmMainExchanges::damagedAccessCodeSettingKeepsSetupLocked()
     }
     Bench b;
     bool asked = false;
-    b.window->askAccessCode = [&] {
+    b.window.askAccessCode = [&] {
         asked = true;
         return QString("7162");
     };
@@ -251,10 +231,10 @@ void TestFrmMainExchanges::damagedAccessCodeSettingKeepsSetupLocked()
         .remove("service/accessCode");
 
     QVERIFY(!asked);
-    QVERIFY(!child<QGroupBox>(*b.window, "FrameSetup")->isVisibleTo(b.window.get()));
+    QVERIFY(!b.control<QGroupBox>("FrameSetup")->isVisibleTo(&b.window));
     QCOMPARE(b.notices.size(), 1);
-    QVERIFY2(b.notices[0].startsWith("Setup: ") && b.notices[0].contains("service/accessCode"),
-             qPrintable(b.notices[0]));
+    const QString told = b.titledNotices().value(0);
+    QVERIFY2(told.startsWith("Setup: ") && told.contains("service/accessCode"), qPrintable(told));
 }
 
 QTEST_MAIN(TestFrmMainExchanges)

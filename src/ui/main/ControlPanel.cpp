@@ -6,25 +6,36 @@
 #include <utility>
 
 namespace {
-const QString Scan = QStringLiteral("Scan");
-const QString Stop = QStringLiteral("Stop");
-const QString Monitor = QStringLiteral("Monitor");
-const QString ExitMonitor = QStringLiteral("Exit Monitor");
-const QString RemoteControl = QStringLiteral("Remote Control");
-const QString ExitControl = QStringLiteral("Exit Control");
-const QString Calibrate = QStringLiteral("Calibrate");
-const QString ExitCalibrate = QStringLiteral("Exit Calibrate");
-
-Notice information(const char* text, const char* title)
-{
-    return {Notice::Icon::Information, QString::fromLatin1(text), QString::fromLatin1(title)};
-}
-
-Notice warning(const char* text, const char* title)
-{
-    return {Notice::Icon::Warning, QString::fromLatin1(text), QString::fromLatin1(title)};
-}
+const QString RemoteControlTitle = QStringLiteral("Remote Control");
+const QString SettingsTitle = QStringLiteral("Settings");
+const QString EditSnTitle = QStringLiteral("Edit SN");
 } // namespace
+
+QString PanelView::runCaption() const
+{
+    return mode == PanelMode::Polling ? QStringLiteral("Stop") : QStringLiteral("Scan");
+}
+
+QString PanelView::monitorCaption() const
+{
+    return mode == PanelMode::Monitor ? QStringLiteral("Exit Monitor") : QStringLiteral("Monitor");
+}
+
+QString PanelView::remoteControlCaption() const
+{
+    return mode == PanelMode::RemoteControl ? QStringLiteral("Exit Control")
+                                            : QStringLiteral("Remote Control");
+}
+
+QString PanelView::calibrateCaption() const
+{
+    return mode == PanelMode::Calibrate ? QStringLiteral("Exit Calibrate") : QStringLiteral("Calibrate");
+}
+
+QString PanelView::connectCaption() const
+{
+    return connected ? QStringLiteral("Connected") : QStringLiteral("Not Connected");
+}
 
 QString UsbPortCaption(const std::optional<PortName>& port)
 {
@@ -59,35 +70,30 @@ bool ControlPanel::connectController()
 void ControlPanel::showConnected()
 {
     view_.usbCaption = UsbPortCaption(link_.connectedPort());
-    view_.connectCaption = QStringLiteral("Connected");
+    view_.connected = true;
     view_.controlPanelEnabled = !view_.setupFrameVisible;
-    const Polling resume = std::exchange(resumeAfterLoss_, Polling::Off);
+    const PanelMode resume = std::exchange(resumeAfterLoss_, PanelMode::Off);
     emit viewChanged();
-    if (resume == Polling::Scan)
+    if (resume == PanelMode::Polling)
         clickRun();
-    else if (resume == Polling::Monitor)
+    else if (resume == PanelMode::Monitor)
         clickMonitor();
 }
 
 void ControlPanel::connectionLost()
 {
-    if (view_.runCaption == Stop)
-        resumeAfterLoss_ = Polling::Scan;
-    else if (view_.monitorCaption == ExitMonitor)
-        resumeAfterLoss_ = Polling::Monitor;
+    if (view_.mode == PanelMode::Polling || view_.mode == PanelMode::Monitor)
+        resumeAfterLoss_ = view_.mode;
     // Remote control and calibration are the technician's to enter again; nothing is sent now,
     // there is no port to send it to.
     remote_.tmrRScan().stop();
-    view_.runCaption = Scan;
-    view_.monitorCaption = Monitor;
-    view_.remoteControlCaption = RemoteControl;
-    view_.calibrateCaption = Calibrate;
+    view_.mode = PanelMode::Off;
     view_.calibFrameEnabled = false;
     lockForMode(Service::Monitor, false);
     view_.connectFrameEnabled = !view_.setupFrameVisible;
     view_.runEnabled = true;
     view_.controlPanelEnabled = false;
-    view_.connectCaption = QStringLiteral("Not Connected");
+    view_.connected = false;
     emit viewChanged();
 }
 
@@ -108,10 +114,21 @@ void ControlPanel::lockForMode(Service own, bool locked)
     view_.connectFrameEnabled = enabled;
 }
 
-void ControlPanel::tellOutcome(const AckResult& ack, const Notice& success, const Notice& failure)
+void ControlPanel::tell(const QList<Notice>& notices)
 {
-    for (const Notice& notice : AckNotices(ack, success, failure))
+    for (const Notice& notice : notices)
         emit notify(notice);
+}
+
+void ControlPanel::tellRemoteOutcome(const AckResult& ack, const QString& success, const QString& failure)
+{
+    QList<Notice> notices = AckNotices(ack, InformationNotice(success, RemoteControlTitle),
+                                       WarningNotice(failure, RemoteControlTitle));
+    if (ack.ok) {
+        emit notify(notices.takeFirst());
+        remote_.tmrRScan().start();
+    }
+    tell(notices);
 }
 
 bool ControlPanel::connectedFor(const QString& title)
@@ -127,19 +144,20 @@ void ControlPanel::clickRun()
     // The scan waits for replies while the window runs: a second click must not start another.
     if (link_.isScanning() || link_.isWaiting())
         return;
-    if (view_.runCaption == Scan && !link_.isConnected()) {
+    const bool polling = view_.mode == PanelMode::Polling;
+    if (!polling && !link_.isConnected()) {
         connectController();
         return;
     }
-    if (view_.runCaption == Scan) {
+    if (!polling) {
         if (!connectedFor(QStringLiteral("Connect")))
             return;
         link_.startPolling(false);
-        view_.runCaption = Stop;
+        view_.mode = PanelMode::Polling;
         view_.controlPanelEnabled = false;
     } else {
         link_.stopPolling();
-        view_.runCaption = Scan;
+        view_.mode = PanelMode::Off;
         view_.controlPanelEnabled = true;
     }
     emit viewChanged();
@@ -147,15 +165,15 @@ void ControlPanel::clickRun()
 
 void ControlPanel::clickMonitor()
 {
-    if (view_.monitorCaption == Monitor) {
-        if (!connectedFor(Monitor))
+    if (view_.mode != PanelMode::Monitor) {
+        if (!connectedFor(QStringLiteral("Monitor")))
             return;
-        view_.monitorCaption = ExitMonitor;
+        view_.mode = PanelMode::Monitor;
         lockForMode(Service::Monitor, true);
         link_.startPolling(true);
     } else {
         link_.stopPolling();
-        view_.monitorCaption = Monitor;
+        view_.mode = PanelMode::Off;
         lockForMode(Service::Monitor, false);
     }
     emit viewChanged();
@@ -166,45 +184,31 @@ void ControlPanel::clickRemoteControl()
     // A click while another exchange waits would find the flags of that exchange.
     if (link_.isWaiting())
         return;
-    if (view_.remoteControlCaption == RemoteControl) {
+    if (view_.mode != PanelMode::RemoteControl) {
         // Entering sends nothing on a closed port, so the mode stays off.
-        if (!connectedFor(RemoteControl))
+        if (!connectedFor(RemoteControlTitle))
             return;
-        view_.remoteControlCaption = ExitControl;
+        view_.mode = PanelMode::RemoteControl;
         lockForMode(Service::RemoteControl, true);
         emit viewChanged();
         link_.SendAndWait(Commands::RemoteEnterControl());
-        const AckResult ack = link_.SendAndWait(Commands::RemoteRequest());
-        if (ack.notConnected)
-            emit notify(NotConnectedNotice(RemoteControl));
-        if (ack.ok) {
-            emit notify(information("Remote Control Mode ON", "Remote Control"));
-            remote_.tmrRScan().start();
-        }
-        if (ack.fail)
-            emit notify(warning("Remote Control failed", "Remote Control"));
+        tellRemoteOutcome(link_.SendAndWait(Commands::RemoteRequest()),
+                          QStringLiteral("Remote Control Mode ON"), QStringLiteral("Remote Control failed"));
         return;
     }
     // Leaving always frees the panel, also on a closed port: the mode must not lock it for good.
     remote_.tmrRScan().stop();
-    const AckResult ack = link_.SendAndWait(Commands::RemoteLeave());
-    if (ack.notConnected)
-        emit notify(NotConnectedNotice(RemoteControl));
-    if (ack.ok) {
-        emit notify(information("Remote Control Mode OFF", "Remote Control"));
-        remote_.tmrRScan().start();
-    }
-    if (ack.fail)
-        emit notify(warning("Main Control failed", "Remote Control"));
-    view_.remoteControlCaption = RemoteControl;
+    tellRemoteOutcome(link_.SendAndWait(Commands::RemoteLeave()), QStringLiteral("Remote Control Mode OFF"),
+                      QStringLiteral("Main Control failed"));
+    view_.mode = PanelMode::Off;
     lockForMode(Service::RemoteControl, false);
     emit viewChanged();
 }
 
 void ControlPanel::clickCalibrate()
 {
-    const bool entering = view_.calibrateCaption == Calibrate;
-    view_.calibrateCaption = entering ? ExitCalibrate : Calibrate;
+    const bool entering = view_.mode != PanelMode::Calibrate;
+    view_.mode = entering ? PanelMode::Calibrate : PanelMode::Off;
     lockForMode(Service::Calibrate, entering);
     view_.calibFrameEnabled = entering;
     emit viewChanged();
@@ -216,8 +220,8 @@ void ControlPanel::clickCalib(int index)
     if (!command)
         return;
     const AckResult ack = link_.SendAndWait(*command);
-    tellOutcome(ack, information("Calibration successful", "Settings"),
-                warning("Calibration failed", "Settings"));
+    tell(AckNotices(ack, InformationNotice(QStringLiteral("Calibration successful"), SettingsTitle),
+                    WarningNotice(QStringLiteral("Calibration failed"), SettingsTitle)));
 }
 
 void ControlPanel::openSetup(bool accessGranted)
@@ -234,12 +238,12 @@ void ControlPanel::clickSetupSend(const QString& serialNumber)
 {
     const auto command = Commands::SerialNumberCommand(serialNumber);
     if (!command) {
-        emit notify(warning("Invalid Serial Number", "Edit SN"));
+        emit notify(WarningNotice(QStringLiteral("Invalid Serial Number"), EditSnTitle));
         return;
     }
     const AckResult ack = link_.SendAndWait(*command);
-    tellOutcome(ack, information("Serial Number Modified", "Edit SN"),
-                warning("Modification Failed", "Edit SN"));
+    tell(AckNotices(ack, InformationNotice(QStringLiteral("Serial Number Modified"), EditSnTitle),
+                    WarningNotice(QStringLiteral("Modification Failed"), EditSnTitle)));
     // The Controller Details show the new serial number only once the controller tells it.
     if (ack.ok)
         link_.RequestIdentity();

@@ -8,15 +8,16 @@
 
 class RemoteSetPoint;
 
+// The mode of the Connect frame and the control panel; at most one is on. Polling (the Scan button)
+// locks the whole panel; monitor, remote control and calibration lock the other buttons but their own.
+enum class PanelMode { Off, Polling, Monitor, RemoteControl, Calibrate };
+
 // What the Connect frame and the control panel show. The window copies it onto its widgets.
 struct PanelView
 {
-    QString runCaption = QStringLiteral("Scan");
-    QString monitorCaption = QStringLiteral("Monitor");
-    QString remoteControlCaption = QStringLiteral("Remote Control");
-    QString calibrateCaption = QStringLiteral("Calibrate");
+    PanelMode mode = PanelMode::Off;
+    bool connected = false;
     QString usbCaption = QStringLiteral("USB Port:");
-    QString connectCaption = QStringLiteral("Not Connected");
     bool runEnabled = true;
     bool connectFrameEnabled = true;
     bool controlPanelEnabled = true;
@@ -30,10 +31,17 @@ struct PanelView
     bool setupFrameVisible = false;
     // An acknowledged exchange waits: the buttons that would start another one are locked.
     bool exchangeWaiting = false;
+
+    // The captions follow the mode: a mode's button offers to leave it while it is on.
+    QString runCaption() const;
+    QString monitorCaption() const;
+    QString remoteControlCaption() const;
+    QString calibrateCaption() const;
+    QString connectCaption() const;
 };
 
-// The modes of the Connect frame and the control panel: polling with the Scan button, monitor,
-// remote control and calibration. At most one is on; a mode is what its button's caption says.
+// The modes of the Connect frame and the control panel and what the controller is told on the way
+// in and out of them.
 class ControlPanel : public QObject
 {
     Q_OBJECT
@@ -68,11 +76,11 @@ signals:
 
 private:
     enum class Service { Calibrate, Parameters, RemoteControl, Diagnostics, Monitor, Setup };
-    enum class Polling { Off, Scan, Monitor };
     // Locks the service buttons but the mode's own, and the Connect frame; or frees them all.
     void lockForMode(Service own, bool locked);
-    // Two flags may both be set: success is told first.
-    void tellOutcome(const AckResult& ack, const Notice& success, const Notice& failure);
+    void tell(const QList<Notice>& notices);
+    // The remote control exchanges: success is told first and starts the set point timer once read.
+    void tellRemoteOutcome(const AckResult& ack, const QString& success, const QString& failure);
     // False, after telling so under title, when the controller's port has closed.
     bool connectedFor(const QString& title);
     void showConnected();
@@ -80,7 +88,7 @@ private:
     ControllerLink& link_;
     RemoteSetPoint& remote_;
     PanelView view_;
-    Polling resumeAfterLoss_ = Polling::Off;
+    PanelMode resumeAfterLoss_ = PanelMode::Off; // polling or monitor, taken up again once found
 };
 
 // "USB Port: 3", "USB Port: /dev/pts/4", or "USB Port: Not Found" without a port.

@@ -170,11 +170,10 @@ void frmMain::stopFullRecording()
     // The reply that filled the buffer is still being handled: the dialogs wait until it is done,
     // and polling goes on while they are open.
     QTimer::singleShot(0, this, [this] {
-        showNotice({Notice::Icon::Information,
-                    QStringLiteral("The recording is full: it holds %1 samples, as many as a history file "
-                                   "takes. Recording has stopped.")
-                        .arg(HistoryBuffer::Capacity),
-                    QStringLiteral("Record")});
+        showNotice(InformationNotice(QStringLiteral("The recording is full: it holds %1 samples, as many "
+                                                    "as a history file takes. Recording has stopped.")
+                                         .arg(HistoryBuffer::Capacity),
+                                     QStringLiteral("Record")));
         saveRecording();
     });
 }
@@ -193,9 +192,8 @@ void frmMain::saveRecording()
         const auto error = SaveHistory(path, recorder.RecordBuffer);
         if (!error)
             return;
-        showNotice({Notice::Icon::Warning,
-                    QStringLiteral("The history file could not be written:\n%1").arg(*error),
-                    QStringLiteral("Record")});
+        showNotice(WarningNotice(QStringLiteral("The history file could not be written:\n%1").arg(*error),
+                                 QStringLiteral("Record")));
     }
 }
 
@@ -216,9 +214,9 @@ void frmMain::clickReport()
     HistoryBuffer loaded = ReportBuffer;
     if (const auto error = LoadHistory(path, loaded)) {
         const QString where = error->line > 0 ? QStringLiteral("Line %1: ").arg(error->line) : QString();
-        showNotice({Notice::Icon::Warning,
-                    QStringLiteral("The file cannot be shown as a report.\n") + where + error->reason,
-                    QStringLiteral("Report")});
+        showNotice(
+            WarningNotice(QStringLiteral("The file cannot be shown as a report.\n") + where + error->reason,
+                          QStringLiteral("Report")));
         return;
     }
     // A report window shows the file it was opened on; a newly loaded file gets a new window.
@@ -246,20 +244,14 @@ void frmMain::makeLampsOpaque()
 
 void frmMain::wireLink()
 {
-    ReplyHooks& hooks = link_.reader().hooks;
-    hooks.DecodeParameters = [this](QByteArrayView reply) { parameters.decode(reply); };
-    hooks.PushTrendPoint = [this](float sp, float pv) { trend_.PushTrendPoint(sp, pv); };
-    hooks.Plot = [this] { ui_.pic->plot(trend_); };
-    hooks.Paused = [this] { return recorder.Paused; };
-    hooks.Recording = [this] { return recorder.Recording; };
-    hooks.AppendRecordSample = [this](float sp, float pv) {
-        if (!recorder.AppendRecordSample(sp, pv))
-            return;
+    feed_.Plot = [this] { ui_.pic->plot(trend_); };
+    feed_.sampleRecorded = [this] {
         ui_.lblHistory->setText(recorder.countCaption());
         if (recorder.full())
             stopFullRecording();
     };
-
+    connect(&link_, &ControllerLink::controlStatusReceived, this,
+            [this](float sp, float pv) { feed_.controlStatus(sp, pv); });
     connect(&link_, &ControllerLink::identityReceived, this, &frmMain::showIdentity);
     // A recording stops with its port, as with STOP RC, so its samples reach the save dialog.
     // Queued: the dialog waits for the user, the panel must show the loss first.
@@ -302,7 +294,7 @@ void frmMain::load()
     level.setHeight(0);
     ui_.shpLevel->setGeometry(level);
 
-    link_.state() = ControllerState{};
+    link_.resetState();
     trend_.TrendLength = 100;
     ui_.pic->plot(trend_);
     LiveDisplayTick();
@@ -340,11 +332,11 @@ void frmMain::applyPanelView()
     // A locked frame locks its buttons only: its caption and status labels stay readable. While
     // an exchange waits, a second click on a button that starts one would be lost.
     const bool idle = !v.exchangeWaiting;
-    ui_.cmdRun->setText(v.runCaption);
+    ui_.cmdRun->setText(v.runCaption());
     ui_.cmdRun->setEnabled(v.connectFrameEnabled && v.runEnabled);
-    ui_.cmdMonitor->setText(v.monitorCaption);
-    ui_.cmdRemoteControl->setText(v.remoteControlCaption);
-    ui_.cmdCalibrate->setText(v.calibrateCaption);
+    ui_.cmdMonitor->setText(v.monitorCaption());
+    ui_.cmdRemoteControl->setText(v.remoteControlCaption());
+    ui_.cmdCalibrate->setText(v.calibrateCaption());
     const bool panel = v.controlPanelEnabled;
     ui_.cmdCalibrate->setEnabled(panel && v.calibrateEnabled);
     ui_.cmdParameters->setEnabled(panel && v.parametersEnabled && idle);
@@ -358,7 +350,7 @@ void frmMain::applyPanelView()
         b->setEnabled(v.calibFrameEnabled && idle);
     ui_.FrameSetup->setVisible(v.setupFrameVisible);
     ui_.lblUSB->setText(v.usbCaption);
-    ui_.lblConnect->setText(v.connectCaption);
+    ui_.lblConnect->setText(v.connectCaption());
     ui_.cmdSetupSend->setEnabled(idle);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlPanel.h"
+#include "ControlStatusFeed.h"
 #include "ControllerLink.h"
 #include "FrmMainLayout.h"
 #include "LiveDisplay.h"
@@ -60,6 +61,8 @@ public:
     frmHistory* reportWindow() const { return report_; }
 
     void LiveDisplayTick();
+    // Refreshes the live display every 250 ms.
+    const QTimer& tmrDisp() const { return tmrDisp_; }
 
 private:
     void wireLink();
@@ -83,6 +86,7 @@ private:
     ParameterExchange parameterExchange_;
     ControlPanel panel_;
     TrendBuffer trend_;
+    ControlStatusFeed feed_{trend_, recorder};
     CylinderGeometry geometry_;
     FrmMainControls ui_;
     QPointer<frmHistory> report_;

@@ -1,0 +1,18 @@
+#include "AckNotices.h"
+
+Notice NotConnectedNotice(const QString& title)
+{
+    return WarningNotice(QStringLiteral("The controller is not connected."), title);
+}
+
+QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure)
+{
+    if (ack.notConnected)
+        return {NotConnectedNotice(failure.title)};
+    QList<Notice> notices;
+    if (ack.ok)
+        notices.append(success);
+    if (ack.fail)
+        notices.append(failure);
+    return notices;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Notice.h"
+#include "frmMain.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <utility>
+
+// A control of a window (or a dialog) by its objectName. A missing control ends the run: no test
+// can go on without it.
+template <typename W> W* Control(const QObject& window, const QString& name)
+{
+    auto* w = window.findChild<W*>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+// The main window on a port of type Port (the fake port or the simulated controller), built with
+// Port's arguments and not yet loaded. Its message boxes are kept instead of shown.
+template <typename Port> struct MainWindowUnderTest
+{
+    Port port;
+    frmMain window{port};
+    QList<Notice> notices;
+
+    template <typename... PortArgs>
+    explicit MainWindowUnderTest(PortArgs&&... portArgs) : port(std::forward<PortArgs>(portArgs)...)
+    {
+        window.showNotice = [this](const Notice& n) { notices << n; };
+    }
+
+    // What the message boxes said, in order: their texts, or "title: text".
+    QStringList noticeTexts() const
+    {
+        QStringList texts;
+        for (const Notice& n : notices)
+            texts << n.text;
+        return texts;
+    }
+    QStringList titledNotices() const
+    {
+        QStringList texts;
+        for (const Notice& n : notices)
+            texts << n.title + ": " + n.text;
+        return texts;
+    }
+
+    template <typename W = QWidget> W* control(const QString& name) const { return Control<W>(window, name); }
+    QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
+    // The text of a text box.
+    QString text(const QString& name) const { return control<QLineEdit>(name)->text(); }
+
+    void click(const QStringList& names)
+    {
+        for (const QString& name : names)
+            QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+
+    // A locked frame locks its buttons, not its captions and labels.
+    int enabledButtons(const QString& frame) const
+    {
+        const auto buttons = control(frame)->template findChildren<QPushButton*>();
+        return int(
+            std::count_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isEnabled(); }));
+    }
+};
