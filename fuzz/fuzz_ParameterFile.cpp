@@ -102,8 +102,8 @@ void saveThenLoad(FuzzedDataProvider& input)
         {"Cout50", n(set.Cout50)},
         {"Cout75", n(set.Cout75)},
     };
-    for (int slot = 0; slot < LoadedSlots; ++slot)
-        if (values[std::size_t(slot)] != saved.value(QLatin1String(LoadedKeys()[std::size_t(slot)]), "?"))
+    for (const Slot slot : AllSlots)
+        if (values[slot] != saved.value(SlotKey(slot), "?"))
             std::abort();
 
     // The window shows the loaded file as it showed the controller's settings.

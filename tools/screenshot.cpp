@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
         ParameterStore store;
         store.decode(ControllerModel().handle("?P"));
         const DeviceIdentity identity;
-        frmParameters dialog(store, identity);
+        frmParameters dialog(store.set, identity);
         dialog.show();
         return dialog.grab().save(out) ? 0 : 1;
     }

@@ -3,8 +3,6 @@
 #include "ChartFrame.h"
 #include "NumberText.h"
 
-#include <QPainter>
-
 #include <cmath>
 
 ReportScaleResult ReportScale(int reportCount)
@@ -63,19 +61,10 @@ void PlotReport(QPainter& painter, QSizeF surface, const HistoryBuffer& report)
         timeLabels[std::size_t(i)] = double(i * 100) / scale.ReportXStep;
     PlotChartFrame(painter, surface, timeLabels);
 
-    const ChartMap at{surface.width() / ChartUnits, surface.height() / ChartUnits};
-    painter.save();
-    const QPen spPen(QColor(255, 255, 0));
-    const QPen pvPen(QColor(0, 255, 0));
-    for (int i = 0; i + 1 < scale.ReportPlotCount; ++i) {
-        const HistorySample& a = report.samples[std::size_t(i)];
-        const HistorySample& b = report.samples[std::size_t(i + 1)];
-        const double x1 = 1000 + scale.ReportXStep * i;
-        const double x2 = 1000 + scale.ReportXStep * (i + 1);
-        painter.setPen(spPen);
-        painter.drawLine(at(x1, 11000.0f - 100.0f * a.SP), at(x2, 11000.0f - 100.0f * b.SP));
-        painter.setPen(pvPen);
-        painter.drawLine(at(x1, 11000.0f - 100.0f * a.PV), at(x2, 11000.0f - 100.0f * b.PV));
-    }
-    painter.restore();
+    PlotSpPvTraces(painter, surface, scale.ReportPlotCount, [&](int i) {
+        const HistorySample& s = report.samples[std::size_t(i)];
+        // Heights in single precision, as the report has always drawn them: not a pixel moves.
+        return TracePoint{double(1000 + scale.ReportXStep * i), double(11000.0f - 100.0f * s.SP),
+                          double(11000.0f - 100.0f * s.PV)};
+    });
 }

@@ -25,13 +25,14 @@ void ParameterExchange::clickParameters()
     if (!link_.state().ParamsReceived || store_.decodedReplies == decodedBefore)
         return;
 
-    store_.ParameterCommandReady = false;
-    if (showWindow)
-        showWindow();
-    if (store_.ParameterCommand.size() != ParameterCommandLength || !store_.ParameterCommandReady)
+    const std::optional<ParameterChange> change = showWindow ? showWindow(store_.set) : std::nullopt;
+    if (!change)
+        return;
+    store_.set = change->set;
+    if (change->command.size() != ParameterCommandLength)
         return;
 
-    const auto upload = Commands::ParameterUpload(store_.ParameterCommand);
+    const auto upload = Commands::ParameterUpload(change->command);
     if (!upload)
         return;
     const AckResult ack = link_.SendAndWait(*upload);

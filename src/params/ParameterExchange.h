@@ -3,18 +3,18 @@
 #include "ControllerLink.h"
 #include "Notice.h"
 #include "ParameterCodec.h"
+#include "ParameterForm.h"
 
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
-// The program's copy of the controller's settings and the command the parameter window prepared.
+// The program's copy of the controller's settings.
 struct ParameterStore
 {
     ParameterSet set;
     int decodedReplies = 0; // "P" replies that could be decoded
-    QString ParameterCommand;
-    bool ParameterCommandReady = false;
 
     void decode(QByteArrayView reply)
     {
@@ -24,15 +24,17 @@ struct ParameterStore
 };
 
 // The Parameters button: asks for the settings, lets the user check and change them in the
-// parameter window, then uploads what the window prepared and tells the controller's answer.
+// parameter window, then keeps and uploads what the window handed back and tells the controller's
+// answer.
 class ParameterExchange : public QObject
 {
     Q_OBJECT
 public:
     ParameterExchange(ControllerLink& link, ParameterStore& store, QObject* parent = nullptr);
 
-    // Shows the parameter window modally; returns when it has closed.
-    std::function<void()> showWindow;
+    // Shows the parameter window modally with these settings; returns what the user confirmed there
+    // when it has closed, nothing when it was cancelled.
+    std::function<std::optional<ParameterChange>(const ParameterSet&)> showWindow;
 
     void clickParameters();
 

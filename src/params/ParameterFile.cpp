@@ -9,22 +9,60 @@
 
 namespace {
 
-// Keys in file order, each with its slot in LoadedValues.
-struct FileKey
+// Each slot's key and, for the slots that hold one, its word of the settings. In the order of Slot,
+// which a check below keeps.
+struct SlotEntry
 {
+    Slot slot;
     const char* key;
-    int slot;
+    std::int16_t ParameterSet::*word;
 };
-constexpr std::array<FileKey, LoadedSlots> FileOrder = {{
-    {"ModelNo", 16},        {"SerialNo", 17},       {"VersionNo", 18},
-    {"SPZero", 0},          {"SPSpan", 1},          {"PVZero", 2},
-    {"PVSpan", 3},          {"LVZero", 4},          {"LVSpan", 5},
-    {"CoarseControlUp", 6}, {"CoarseControlDn", 7}, {"FineControlUp", 8},
-    {"FineControlDn", 9},   {"OilLevelAlarm", 10},  {"AlarmHysteresis", 11},
-    {"PulseDelay", 12},     {"SPFail", 13},         {"PVFail", 14},
-    {"pswd", 15},           {"CoutZero", 19},       {"CoutSpan", 20},
-    {"Cout25", 21},         {"Cout50", 22},         {"Cout75", 23},
+constexpr std::array<SlotEntry, SlotCount> SlotTable = {{
+    {Slot::ModelNo, "ModelNo", nullptr},
+    {Slot::SerialNo, "SerialNo", nullptr},
+    {Slot::VersionNo, "VersionNo", nullptr},
+    {Slot::SPZero, "SPZero", &ParameterSet::SPZero},
+    {Slot::SPSpan, "SPSpan", &ParameterSet::SPSpan},
+    {Slot::PVZero, "PVZero", &ParameterSet::PVZero},
+    {Slot::PVSpan, "PVSpan", &ParameterSet::PVSpan},
+    {Slot::LVZero, "LVZero", &ParameterSet::LVZero},
+    {Slot::LVSpan, "LVSpan", &ParameterSet::LVSpan},
+    {Slot::CoarseControlUp, "CoarseControlUp", &ParameterSet::CoarseControlUp},
+    {Slot::CoarseControlDn, "CoarseControlDn", &ParameterSet::CoarseControlDn},
+    {Slot::FineControlUp, "FineControlUp", &ParameterSet::FineControlUp},
+    {Slot::FineControlDn, "FineControlDn", &ParameterSet::FineControlDn},
+    {Slot::OilLevelAlarm, "OilLevelAlarm", &ParameterSet::OilLevelAlarm},
+    {Slot::AlarmHysteresis, "AlarmHysteresis", &ParameterSet::AlarmHysteresis},
+    {Slot::PulseDelay, "PulseDelay", &ParameterSet::PulseDelay},
+    {Slot::SPFail, "SPFail", nullptr},
+    {Slot::PVFail, "PVFail", nullptr},
+    {Slot::Password, "pswd", nullptr},
+    {Slot::CoutZero, "CoutZero", &ParameterSet::CoutZero},
+    {Slot::CoutSpan, "CoutSpan", &ParameterSet::CoutSpan},
+    {Slot::Cout25, "Cout25", &ParameterSet::Cout25},
+    {Slot::Cout50, "Cout50", &ParameterSet::Cout50},
+    {Slot::Cout75, "Cout75", &ParameterSet::Cout75},
 }};
+
+constexpr bool tableFollowsSlots()
+{
+    for (int i = 0; i < SlotCount; ++i)
+        if (SlotTable[std::size_t(i)].slot != Slot(i))
+            return false;
+    return true;
+}
+static_assert(tableFollowsSlots(), "SlotTable lists the slots in the order of Slot");
+
+const SlotEntry& entry(Slot slot)
+{
+    return SlotTable[std::size_t(slot)];
+}
+
+// Upload takes over block bytes 1 to 32; the output calibration travels in the file only.
+bool uploaded(Slot slot)
+{
+    return slot >= Slot::SPZero && slot <= Slot::Password;
+}
 
 // A value inside single quotes. Identity texts never hold quotes or line breaks; were one to, it
 // is escaped so that the line stays one well-formed line.
@@ -46,18 +84,21 @@ QString quotedValue(const QString& value)
     return QLatin1Char('\'') + out + QLatin1Char('\'');
 }
 
-std::array<QString, LoadedSlots> slotTexts(const ParameterSet& s, const DeviceIdentity& id)
+// The texts Save writes, one per slot.
+LoadedValues savedTexts(const ParameterSet& set, const DeviceIdentity& identity)
 {
-    auto n = [](int v) { return QString::number(v); };
-    QString pswd;
-    for (std::uint8_t d : s.pswd)
-        pswd += QString::number(d);
-    return {n(s.SPZero),        n(s.SPSpan),        n(s.PVZero),          n(s.PVSpan),
-            n(s.LVZero),        n(s.LVSpan),        n(s.CoarseControlUp), n(s.CoarseControlDn),
-            n(s.FineControlUp), n(s.FineControlDn), n(s.OilLevelAlarm),   n(s.AlarmHysteresis),
-            n(s.PulseDelay),    n(s.SPFail),        n(s.PVFail),          pswd,
-            id.ModelNo,         id.SerialNo,        id.VersionNo,         n(s.CoutZero),
-            n(s.CoutSpan),      n(s.Cout25),        n(s.Cout50),          n(s.Cout75)};
+    LoadedValues texts;
+    for (const SlotEntry& e : SlotTable)
+        if (e.word)
+            texts[e.slot] = QString::number(set.*e.word);
+    texts[Slot::ModelNo] = identity.ModelNo;
+    texts[Slot::SerialNo] = identity.SerialNo;
+    texts[Slot::VersionNo] = identity.VersionNo;
+    texts[Slot::SPFail] = QString::number(set.SPFail);
+    texts[Slot::PVFail] = QString::number(set.PVFail);
+    for (std::uint8_t d : set.pswd)
+        texts[Slot::Password] += QString::number(d);
+    return texts;
 }
 
 std::optional<int> listItem(const QString& text)
@@ -81,14 +122,14 @@ QString quoted(const QString& value)
 }
 
 // Why a loaded value cannot be uploaded, naming its key; empty when it can.
-QString refusalOf(int slot, const QString& value, bool fits)
+QString refusalOf(Slot slot, const QString& value, bool fits)
 {
-    const QString key = QLatin1String(LoadedKeys()[std::size_t(slot)]);
+    const QLatin1String key = SlotKey(slot);
     if (value.trimmed().isEmpty())
         return QStringLiteral("The parameter file holds no value for %1.").arg(key);
     if (fits)
         return {};
-    if (slot == SlotPassword)
+    if (slot == Slot::Password)
         return QStringLiteral("The value %1 of %2 in the parameter file is not four digits.")
             .arg(quoted(value), key);
     if (!LeadingNumberRounded(value))
@@ -100,24 +141,25 @@ QString refusalOf(int slot, const QString& value, bool fits)
 
 } // namespace
 
-const std::array<const char*, LoadedSlots>& LoadedKeys()
+QLatin1String SlotKey(Slot slot)
 {
-    static const std::array<const char*, LoadedSlots> keys = [] {
-        std::array<const char*, LoadedSlots> k{};
-        for (const FileKey& f : FileOrder)
-            k[std::size_t(f.slot)] = f.key;
-        return k;
-    }();
-    return keys;
+    return QLatin1String(entry(slot).key);
+}
+
+Slot SlotOf(std::int16_t ParameterSet::*field)
+{
+    const auto found =
+        std::find_if(SlotTable.begin(), SlotTable.end(), [&](const SlotEntry& e) { return e.word == field; });
+    Q_ASSERT(found != SlotTable.end());
+    return found->slot;
 }
 
 QString ParameterFileText(const ParameterSet& set, const DeviceIdentity& identity)
 {
-    const auto texts = slotTexts(set, identity);
+    const LoadedValues texts = savedTexts(set, identity);
     QStringList entries;
-    for (const FileKey& f : FileOrder)
-        entries << QLatin1Char('\'') + QLatin1String(f.key) + QLatin1String("': ") +
-                       quotedValue(texts[std::size_t(f.slot)]);
+    for (const Slot slot : AllSlots)
+        entries << QLatin1Char('\'') + SlotKey(slot) + QLatin1String("': ") + quotedValue(texts[slot]);
     return QLatin1Char('{') + entries.join(QLatin1String(", ")) + QLatin1Char('}');
 }
 
@@ -167,28 +209,30 @@ std::optional<QString> SaveParameterFile(const QString& path, const QString& fil
 LoadedValues ReadLoadedValues(LiteralReader& reader, const QString& fileText)
 {
     LoadedValues values;
-    for (int slot = 0; slot < LoadedSlots; ++slot)
-        values[std::size_t(slot)] =
-            reader.JsonGet(QLatin1String(LoadedKeys()[std::size_t(slot)]), fileText, ".");
+    for (const Slot slot : AllSlots)
+        values[slot] = reader.JsonGet(SlotKey(slot), fileText, ".");
     return values;
 }
 
 LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& identity)
 {
     LoadedForm form;
-    for (int i = 0; i < 6; ++i)
-        form.boxes[std::size_t(i)] = FormatOneDecimal(LeadingNumber(values[std::size_t(6 + i)]) / 10.0);
-    form.boxes[6] = QString::number(LeadingNumberRounded(values[12]).value_or(0.0), 'f', 0);
-    form.spFail = listItem(values[SlotSPFail]);
+    for (int i = 0; i < SettingBoxes; ++i) {
+        const SettingBox& box = SettingTable()[std::size_t(i)];
+        const QString& text = values[SlotOf(box.field)];
+        form.boxes[std::size_t(i)] =
+            ShownSetting(box, box.tenths ? LeadingNumber(text) : LeadingNumberRounded(text).value_or(0.0));
+    }
+    form.spFail = listItem(values[Slot::SPFail]);
     if (!form.spFail)
         return form;
-    form.pvFail = listItem(values[SlotPVFail]);
+    form.pvFail = listItem(values[Slot::PVFail]);
     if (!form.pvFail)
         return form;
-    form.password = values[SlotPassword];
+    form.password = values[Slot::Password];
     form.complete = true;
     // A file without a model number matches no controller, not even one that gave none.
-    const QString& model = values[SlotModelNo];
+    const QString& model = values[Slot::ModelNo];
     form.uploadEnabled = !model.isEmpty() && model == identity.ModelNo;
     return form;
 }
@@ -197,34 +241,31 @@ std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, Parame
 {
     // The first value Upload cannot take stops it: a missing calibration value must never go out as 0.
     constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN(); // fits no field
-    auto refused = [&](int slot, bool fits) {
-        const QString why = refusalOf(slot, values[std::size_t(slot)], fits);
+    auto refused = [&](Slot slot, bool fits) {
+        const QString why = refusalOf(slot, values[slot], fits);
         if (!why.isEmpty() && refusal)
             *refusal = why;
         return !why.isEmpty();
     };
-    // Slots 0 to 5 hold the calibration words, slots 6 to 12 the settings in the window's box order.
-    std::int16_t* calibration[] = {&set.SPZero, &set.SPSpan, &set.PVZero,
-                                   &set.PVSpan, &set.LVZero, &set.LVSpan};
-    const auto settings = SettingFields(set);
-    for (int slot = 0; slot < 6 + SettingBoxes; ++slot) {
-        const auto v = ToInt16(LeadingNumberRounded(values[std::size_t(slot)]).value_or(NoNumber));
-        if (refused(slot, v.has_value()))
+    for (const SlotEntry& e : SlotTable) {
+        if (!e.word || !uploaded(e.slot))
+            continue;
+        const auto v = ToInt16(LeadingNumberRounded(values[e.slot]).value_or(NoNumber));
+        if (refused(e.slot, v.has_value()))
             return std::nullopt;
-        *(slot < 6 ? calibration[slot] : settings[std::size_t(slot - 6)]) = *v;
+        set.*e.word = *v;
     }
-    for (auto [slot, field] :
-         {std::pair{int(SlotSPFail), &set.SPFail}, std::pair{int(SlotPVFail), &set.PVFail}}) {
-        const double v = LeadingNumberRounded(values[std::size_t(slot)]).value_or(NoNumber);
+    for (auto [slot, field] : {std::pair{Slot::SPFail, &set.SPFail}, std::pair{Slot::PVFail, &set.PVFail}}) {
+        const double v = LeadingNumberRounded(values[slot]).value_or(NoNumber);
         if (refused(slot, v >= 0 && v <= 255))
             return std::nullopt;
         *field = std::uint8_t(v);
     }
-    const QString& pswd = values[SlotPassword];
+    const QString& pswd = values[Slot::Password];
     const bool fourDigits = pswd.size() == 4 && std::all_of(pswd.begin(), pswd.end(), [](QChar c) {
                                 return c >= QLatin1Char('0') && c <= QLatin1Char('9');
                             });
-    if (refused(SlotPassword, fourDigits))
+    if (refused(Slot::Password, fourDigits))
         return std::nullopt;
     for (int k = 0; k < 4; ++k)
         set.pswd[std::size_t(k)] = std::uint8_t(pswd.at(k).unicode() - '0');

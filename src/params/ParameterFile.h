@@ -45,11 +45,63 @@ ParameterFileRead LoadParameterFile(const QString& path);
 // be written. Empty on success, else the reason.
 std::optional<QString> SaveParameterFile(const QString& path, const QString& fileText);
 
-// The values a Load read, one text per key, in slot order.
-inline constexpr int LoadedSlots = 24;
-using LoadedValues = std::array<QString, LoadedSlots>;
-const std::array<const char*, LoadedSlots>& LoadedKeys();
-enum LoadedSlot { SlotSPFail = 13, SlotPVFail = 14, SlotPassword = 15, SlotModelNo = 16 };
+// The values of a parameter file, in file order.
+enum class Slot {
+    // The controller's identity.
+    ModelNo,
+    SerialNo,
+    VersionNo,
+    // Block bytes 1 to 32, which Upload takes over: calibration, settings, fail conditions, password.
+    SPZero,
+    SPSpan,
+    PVZero,
+    PVSpan,
+    LVZero,
+    LVSpan,
+    CoarseControlUp,
+    CoarseControlDn,
+    FineControlUp,
+    FineControlDn,
+    OilLevelAlarm,
+    AlarmHysteresis,
+    PulseDelay,
+    SPFail,
+    PVFail,
+    Password,
+    // Output calibration, carried in the file only.
+    CoutZero,
+    CoutSpan,
+    Cout25,
+    Cout50,
+    Cout75,
+};
+inline constexpr int SlotCount = int(Slot::Cout75) + 1;
+
+// Every slot, in file order.
+inline constexpr std::array<Slot, SlotCount> AllSlots = [] {
+    std::array<Slot, SlotCount> all{};
+    for (int i = 0; i < SlotCount; ++i)
+        all[std::size_t(i)] = Slot(i);
+    return all;
+}();
+
+// The slot's key in the file: "ModelNo", ..., "pswd", ..., "Cout75".
+QLatin1String SlotKey(Slot slot);
+
+// The slot that holds a setting field, such as &ParameterSet::PulseDelay.
+Slot SlotOf(std::int16_t ParameterSet::*field);
+
+// One text per slot: the values a Load read, or the texts a Save writes.
+struct LoadedValues
+{
+    std::array<QString, SlotCount> texts;
+
+    QString& operator[](Slot slot) { return texts[std::size_t(slot)]; }
+    const QString& operator[](Slot slot) const { return texts[std::size_t(slot)]; }
+    auto begin() const { return texts.begin(); }
+    auto end() const { return texts.end(); }
+    bool operator==(const LoadedValues&) const = default;
+};
 
 LoadedValues ReadLoadedValues(LiteralReader& reader, const QString& fileText);
 

@@ -7,11 +7,6 @@
 
 namespace {
 
-QString shown(double value, bool tenths)
-{
-    return tenths ? FormatOneDecimal(value / 10.0) : QString::number(value, 'f', 0);
-}
-
 Notice warning(const QString& text, const QString& title)
 {
     return {Notice::Icon::Warning, text, title};
@@ -19,33 +14,32 @@ Notice warning(const QString& text, const QString& title)
 
 } // namespace
 
-const std::array<SettingLimits, SettingBoxes>& SettingTable()
+const std::array<SettingBox, SettingBoxes>& SettingTable()
 {
-    static const std::array<SettingLimits, SettingBoxes> table = {{
-        {"Coarse Control Up:", 1, 200, true},
-        {"Coarse Control Down:", 1, 200, true},
-        {"Fine Control Up:", 1, 100, true},
-        {"Fine Control Down:", 1, 100, true},
-        {"Oil Level Alarm:", 1, 1000, true},
-        {"Alarm Hysteresis:", 1, 900, true},
-        {"Pulse Delay:", 25, 175, false},
+    static const std::array<SettingBox, SettingBoxes> table = {{
+        {"Coarse Control Up:", &ParameterSet::CoarseControlUp, 1, 200, true},
+        {"Coarse Control Down:", &ParameterSet::CoarseControlDn, 1, 200, true},
+        {"Fine Control Up:", &ParameterSet::FineControlUp, 1, 100, true},
+        {"Fine Control Down:", &ParameterSet::FineControlDn, 1, 100, true},
+        {"Oil Level Alarm:", &ParameterSet::OilLevelAlarm, 1, 1000, true},
+        {"Alarm Hysteresis:", &ParameterSet::AlarmHysteresis, 1, 900, true},
+        {"Pulse Delay:", &ParameterSet::PulseDelay, 25, 175, false},
     }};
     return table;
 }
 
-std::array<std::int16_t*, SettingBoxes> SettingFields(ParameterSet& s)
+QString ShownSetting(const SettingBox& box, double value)
 {
-    return {&s.CoarseControlUp, &s.CoarseControlDn, &s.FineControlUp, &s.FineControlDn,
-            &s.OilLevelAlarm,   &s.AlarmHysteresis, &s.PulseDelay};
+    return box.tenths ? FormatOneDecimal(value / 10.0) : QString::number(value, 'f', 0);
 }
 
 SettingsForm ShowSettings(const ParameterSet& set)
 {
     SettingsForm form;
-    ParameterSet copy = set;
-    const auto fields = SettingFields(copy);
-    for (int i = 0; i < SettingBoxes; ++i)
-        form.boxes[std::size_t(i)] = shown(*fields[std::size_t(i)], SettingTable()[std::size_t(i)].tenths);
+    for (int i = 0; i < SettingBoxes; ++i) {
+        const SettingBox& box = SettingTable()[std::size_t(i)];
+        form.boxes[std::size_t(i)] = ShownSetting(box, set.*box.field);
+    }
     form.spFail = set.SPFail <= 2 ? set.SPFail : -1;
     form.pvFail = set.PVFail <= 2 ? set.PVFail : -1;
     for (std::uint8_t digit : set.pswd)
@@ -57,14 +51,14 @@ SettingsCheck CheckSettings(const std::array<QString, SettingBoxes>& boxes, cons
 {
     SettingsCheck check;
     for (int i = 0; i < SettingBoxes; ++i) {
-        const SettingLimits& limits = SettingTable()[std::size_t(i)];
+        const SettingBox& box = SettingTable()[std::size_t(i)];
         // A text without digits reads as 0, which every box refuses.
-        const double v = LeadingNumberRounded(boxes[std::size_t(i)], limits.tenths ? 1 : 0).value_or(0.0);
-        check.rewritten[std::size_t(i)] = shown(v, limits.tenths);
+        const double v = LeadingNumberRounded(boxes[std::size_t(i)], box.tenths ? 1 : 0).value_or(0.0);
+        check.rewritten[std::size_t(i)] = ShownSetting(box, v);
         // A number beyond 16 bits cannot be held; it is out of range like any other.
-        if (!(v >= limits.lower && v <= limits.upper)) {
+        if (!(v >= box.lower && v <= box.upper)) {
             check.failures.append(
-                warning(QStringLiteral("Parameter Out of Range"), QString::fromLatin1(limits.label)));
+                warning(QStringLiteral("Parameter Out of Range"), QString::fromLatin1(box.label)));
             continue;
         }
         check.values[std::size_t(i)] = std::int16_t(v);
@@ -83,9 +77,8 @@ SettingsCheck CheckSettings(const std::array<QString, SettingBoxes>& boxes, cons
 void ApplySettings(ParameterSet& set, const SettingsCheck& check, int spFail, int pvFail,
                    const QString& password)
 {
-    const auto fields = SettingFields(set);
     for (int i = 0; i < SettingBoxes; ++i)
-        *fields[std::size_t(i)] = check.values[std::size_t(i)];
+        set.*SettingTable()[std::size_t(i)].field = check.values[std::size_t(i)];
     if (spFail >= 0)
         set.SPFail = std::uint8_t(spFail);
     if (pvFail >= 0)

@@ -13,15 +13,20 @@
 // as texts and list indices; and the checks Modify runs on them.
 inline constexpr int SettingBoxes = 7;
 
-struct SettingLimits
+struct SettingBox
 {
-    const char* label; // the caption of the box's label, also the title of its message
+    const char* label;                 // the caption of the box's label, also the title of its message
+    std::int16_t ParameterSet::*field; // the setting it shows
     int lower;
     int upper;
     bool tenths; // shown divided by 10 with one decimal; else a whole number
 };
 
-const std::array<SettingLimits, SettingBoxes>& SettingTable();
+// The boxes in the window's order.
+const std::array<SettingBox, SettingBoxes>& SettingTable();
+
+// A value of the box's field as the box shows it.
+QString ShownSetting(const SettingBox& box, double value);
 
 struct SettingsForm
 {
@@ -43,9 +48,14 @@ struct SettingsCheck
 
 SettingsCheck CheckSettings(const std::array<QString, SettingBoxes>& boxes, const QString& password);
 
+// What the parameter window hands back when the user confirms: the settings as they now stand and
+// the command that sends them.
+struct ParameterChange
+{
+    ParameterSet set;
+    QString command; // "*P1..." after Modify, "*P2..." after Upload
+};
+
 // Stores checked values. A list without a chosen item keeps the field as it was.
 void ApplySettings(ParameterSet& set, const SettingsCheck& check, int spFail, int pvFail,
                    const QString& password);
-
-// The field each box shows, in box order.
-std::array<std::int16_t*, SettingBoxes> SettingFields(ParameterSet& set);

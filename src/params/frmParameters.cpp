@@ -1,7 +1,6 @@
 #include "frmParameters.h"
 
 #include "NoticeBox.h"
-#include "ParameterExchange.h"
 #include "ParameterForm.h"
 #include "Widgets.h"
 
@@ -19,13 +18,13 @@ struct BoxPlace
 {
     int labelLeft, boxLeft, top;
 };
-constexpr std::array<BoxPlace, 7> Places = {{{240, 1920, 360},
-                                             {240, 1920, 720},
-                                             {3720, 5160, 360},
-                                             {3720, 5160, 720},
-                                             {240, 1920, 1320},
-                                             {240, 1920, 1680},
-                                             {3720, 5160, 1320}}};
+constexpr std::array<BoxPlace, SettingBoxes> Places = {{{240, 1920, 360},
+                                                        {240, 1920, 720},
+                                                        {3720, 5160, 360},
+                                                        {3720, 5160, 720},
+                                                        {240, 1920, 1320},
+                                                        {240, 1920, 1680},
+                                                        {3720, 5160, 1320}}};
 
 QComboBox* failList(QWidget* container, const QString& name, QRect geometry)
 {
@@ -37,7 +36,8 @@ QComboBox* failList(QWidget* container, const QString& name, QRect geometry)
 
 // The layout was drawn for a narrower font than this system may have. Each column of boxes moves
 // right as far as its longest label needs, and each label ends before its box.
-void fitSettingLabels(const std::array<QLabel*, 7>& labels, const std::array<QLineEdit*, 7>& boxes)
+void fitSettingLabels(const std::array<QLabel*, SettingBoxes>& labels,
+                      const std::array<QLineEdit*, SettingBoxes>& boxes)
 {
     constexpr int Gap = 4;
     for (const int labelLeft : {Places[0].labelLeft, Places[2].labelLeft}) {
@@ -67,9 +67,9 @@ void fitFailLists(QWidget* frame, QComboBox* spList, QWidget* pvLabel, QComboBox
 }
 } // namespace
 
-frmParameters::frmParameters(ParameterStore& store, const DeviceIdentity& identity, QWidget* parent)
+frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity& identity, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      store_(store), identity_(identity)
+      settings_(settings), identity_(identity)
 {
     setObjectName(QStringLiteral("frmParameters"));
     setWindowTitle(QStringLiteral("Parameter List"));
@@ -81,8 +81,8 @@ frmParameters::frmParameters(ParameterStore& store, const DeviceIdentity& identi
 
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 6975, 4095),
                                     QStringLiteral("Settings"));
-    std::array<QLabel*, 7> labels{};
-    for (int i = 0; i < 7; ++i) {
+    std::array<QLabel*, SettingBoxes> labels{};
+    for (int i = 0; i < SettingBoxes; ++i) {
         const BoxPlace& at = Places[std::size_t(i)];
         labels[std::size_t(i)] = PlaceLabel(frame1, QStringLiteral("Label1(%1)").arg(i),
                                             TwipsRect(at.labelLeft, at.top, 1575, 255),
@@ -128,8 +128,8 @@ frmParameters::frmParameters(ParameterStore& store, const DeviceIdentity& identi
 
 void frmParameters::ShowSettings()
 {
-    const SettingsForm form = ::ShowSettings(store_.set);
-    for (int i = 0; i < 7; ++i)
+    const SettingsForm form = ::ShowSettings(settings_);
+    for (int i = 0; i < SettingBoxes; ++i)
         txtPara_[std::size_t(i)]->setText(form.boxes[std::size_t(i)]);
     cmbSPFail_->setCurrentIndex(form.spFail);
     cmbPVFail_->setCurrentIndex(form.pvFail);
@@ -138,26 +138,24 @@ void frmParameters::ShowSettings()
 
 void frmParameters::clickModify()
 {
-    std::array<QString, 7> boxes;
-    for (int i = 0; i < 7; ++i)
+    std::array<QString, SettingBoxes> boxes;
+    for (int i = 0; i < SettingBoxes; ++i)
         boxes[std::size_t(i)] = txtPara_[std::size_t(i)]->text();
     const SettingsCheck check = CheckSettings(boxes, txtPassWord_->text());
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < SettingBoxes; ++i)
         txtPara_[std::size_t(i)]->setText(check.rewritten[std::size_t(i)]);
     for (const Notice& failure : check.failures)
         showNotice(failure);
     if (!check.passed())
         return;
-    ApplySettings(store_.set, check, cmbSPFail_->currentIndex(), cmbPVFail_->currentIndex(),
-                  txtPassWord_->text());
-    store_.ParameterCommand = EncodeParameters(store_.set, 0);
-    store_.ParameterCommandReady = true;
-    accept();
+    ParameterSet set = settings_;
+    ApplySettings(set, check, cmbSPFail_->currentIndex(), cmbPVFail_->currentIndex(), txtPassWord_->text());
+    confirm(set, 0);
 }
 
 void frmParameters::clickSave()
 {
-    FileText = ParameterFileText(store_.set, identity_);
+    FileText = ParameterFileText(settings_, identity_);
     const QString path = askSavePath();
     if (path.isEmpty())
         return;
@@ -184,7 +182,7 @@ void frmParameters::clickLoad()
     loaded_ = ReadLoadedValues(reader_, FileText);
     cmdUpdate_->setEnabled(false);
     const LoadedForm form = ShowLoadedValues(loaded_, identity_);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < SettingBoxes; ++i)
         txtPara_[std::size_t(i)]->setText(form.boxes[std::size_t(i)]);
     if (!form.spFail)
         return;
@@ -199,15 +197,18 @@ void frmParameters::clickLoad()
 void frmParameters::clickUpload()
 {
     QString refusal;
-    const auto values = ApplyLoadedValues(loaded_, store_.set, &refusal);
+    const auto values = ApplyLoadedValues(loaded_, settings_, &refusal);
     if (!values) {
         // Sending them would put values into the controller that the file does not hold.
         showNotice({Notice::Icon::Warning, refusal, QStringLiteral("Settings")});
         return;
     }
-    store_.set = *values;
-    store_.ParameterCommand = EncodeParameters(store_.set, 1);
-    store_.ParameterCommandReady = true;
+    confirm(*values, 1);
+}
+
+void frmParameters::confirm(const ParameterSet& set, int variant)
+{
+    change_ = ParameterChange{set, EncodeParameters(set, variant)};
     accept();
 }
 

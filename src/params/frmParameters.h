@@ -4,24 +4,25 @@
 #include "Notice.h"
 #include "ObjectLiteral.h"
 #include "ParameterFile.h"
+#include "ParameterForm.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-struct ParameterStore;
 
-// The parameter list: shows the controller's settings, checks the user's changes and prepares
-// the upload command.
+// The parameter list: shows the controller's settings, checks the user's changes and hands back
+// the settings and the upload command they make; the caller decides what to keep and send.
 class frmParameters : public QDialog
 {
     Q_OBJECT
 public:
-    frmParameters(ParameterStore& store, const DeviceIdentity& identity, QWidget* parent = nullptr);
+    frmParameters(const ParameterSet& settings, const DeviceIdentity& identity, QWidget* parent = nullptr);
 
     // Shows a message box; tests put a recorder here.
     std::function<void(const Notice&)> showNotice;
@@ -35,17 +36,21 @@ public:
     void clickUpload();
 
     const LiteralReader& reader() const { return reader_; }
+    // What Modify or Upload prepared before closing the window; empty when it was cancelled.
+    const std::optional<ParameterChange>& change() const { return change_; }
 
 private:
     void ShowSettings();
     void showPassword(const QString& password);
+    void confirm(const ParameterSet& set, int variant);
 
-    ParameterStore& store_;
+    const ParameterSet settings_; // the controller's, as the window opened
     const DeviceIdentity& identity_;
+    std::optional<ParameterChange> change_;
     QString FileText;
     LoadedValues loaded_;
     LiteralReader reader_; // forgotten with the window
-    std::array<QLineEdit*, 7> txtPara_{};
+    std::array<QLineEdit*, SettingBoxes> txtPara_{};
     QComboBox* cmbSPFail_ = nullptr;
     QComboBox* cmbPVFail_ = nullptr;
     QLineEdit* txtPassWord_ = nullptr;

@@ -32,7 +32,7 @@ bool SimulatedPort::setPortOpen(bool open)
     if (!open_ && commPort_ == portNumber_ && !vanished_) {
         open_ = true;
         ++openGeneration_;
-        line_.clear();
+        framer_.clear();
         heldBack_.clear();
     }
     return open_;
@@ -63,22 +63,16 @@ void SimulatedPort::output(QByteArrayView text)
 {
     if (!open_)
         return;
-    for (const char c : text) {
-        if (c != '\r') {
-            line_.append(c);
-            continue;
-        }
+    for (const ReceivedCommand& line : framer_.feed(text)) {
         catchUp();
-        QByteArray reply = model_.handle(line_);
-        const qsizetype commandLength = line_.size() + 1;
-        line_.clear();
+        QByteArray reply = model_.handle(line.text);
         if (reply.isEmpty() || faults.noReply)
             continue;
         if (faults.answerFail && reply == "OK\r")
             reply = "FAIL\r";
         if (faults.garble)
             reply[0] = '~';
-        respond(reply, commandLength);
+        respond(reply, line.wireLength);
     }
 }
 

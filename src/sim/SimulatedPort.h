@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandFramer.h"
 #include "ControllerModel.h"
 #include "SerialPort.h"
 
@@ -56,7 +57,7 @@ private:
     int commPort_ = 1;
     bool open_ = false;
     bool vanished_ = false;
-    QByteArray line_;
+    CommandFramer framer_;
     QByteArray received_;
     QByteArray heldBack_;
     std::function<std::int64_t()> clock_;

@@ -23,18 +23,11 @@ bool SimulatorServer::start()
 
 void SimulatorServer::onReceived(const QByteArray& bytes)
 {
-    for (const char c : bytes) {
-        if (c != '\r') {
-            // A line longer than any command is noise; keep the buffer small.
-            if (line_.size() < 128)
-                line_.append(c);
-            continue;
-        }
+    for (const ReceivedCommand& line : framer_.feed(bytes)) {
         const qint64 now = clock_.elapsed();
         model_.advance(now - lastMs_);
         lastMs_ = now;
-        const QByteArray reply = model_.handle(line_);
-        line_.clear();
+        const QByteArray reply = model_.handle(line.text);
         if (!reply.isEmpty())
             writer_.enqueue(reply);
     }

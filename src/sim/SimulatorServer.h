@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandFramer.h"
 #include "ControllerModel.h"
 #include "PacedWriter.h"
 #include "PseudoTerminal.h"
@@ -32,5 +33,5 @@ private:
     PacedWriter writer_;
     QElapsedTimer clock_;
     qint64 lastMs_ = 0;
-    QByteArray line_;
+    CommandFramer framer_;
 };

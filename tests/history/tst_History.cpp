@@ -1,3 +1,4 @@
+#include "ChartFrame.h"
 #include "Fifo.h"
 #include "FileSizeLimit.h"
 #include "History.h"
@@ -5,8 +6,11 @@
 #include "ReplyReader.h"
 #include "Report.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +43,8 @@ private slots:
     void reportScale();
     void readoutsAndTravelTime();
     void marks();
+    void reportPixelsStayAsDrawn_data();
+    void reportPixelsStayAsDrawn();
 
 private:
     QTemporaryDir dir_;
@@ -436,5 +442,63 @@ void TestHistory::marks()
     QVERIFY(!m.MarkPending && !m.MarkDone);
 }
 
-QTEST_GUILESS_MAIN(TestHistory)
+namespace {
+// A recording whose traces cross each other, leave the chart at both ends and take odd tenths.
+HistoryBuffer zigzag(int count)
+{
+    HistoryBuffer report;
+    report.count = count;
+    for (int i = 0; i < count && i < HistoryBuffer::Capacity; ++i)
+        report.samples[std::size_t(i)] = {float(i % 37) * 3.3f - 5.0f,
+                                          float((i * 7) % 113) + 0.05f * float(i % 10)};
+    return report;
+}
+
+// The pixels of the plot area, where only the grid and the traces are drawn, as a short digest. The
+// labels around it are left out: their pixels depend on the fonts installed.
+QString plotAreaDigest(const QImage& image, QSizeF surface)
+{
+    const qreal dpr = image.devicePixelRatio();
+    const int left = int(1000.0 / ChartUnits * surface.width() * dpr) - 1;
+    const int right = int(11000.0 / ChartUnits * surface.width() * dpr) + 2;
+    const int top = int(1000.0 / ChartUnits * surface.height() * dpr) - 1;
+    const int bottom = int(11000.0 / ChartUnits * surface.height() * dpr) + 2;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = top; y < bottom; ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)) + 4 * left,
+                                    4 * (right - left)));
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+} // namespace
+
+// The report's drawing pinned pixel for pixel: a change to how it draws, even one pixel, shows here.
+void TestHistory::reportPixelsStayAsDrawn_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QString>("digest");
+    QTest::newRow("100 samples") << 100 << 1.0 << "06a303487ad00c82";
+    QTest::newRow("100 samples, scale factor 2") << 100 << 2.0 << "65eeb9f69b1f8312";
+    QTest::newRow("750 samples") << 750 << 1.0 << "7b180c63dfa8c9b1";
+    QTest::newRow("2000 samples") << 2000 << 1.0 << "25f20aea0bf621ea";
+    QTest::newRow("6000 samples") << 6000 << 1.0 << "0d1c103366bdd3e5";
+    QTest::newRow("12000 samples, 10000 drawn") << 12000 << 1.0 << "c9cd79a237532590";
+}
+
+void TestHistory::reportPixelsStayAsDrawn()
+{
+    QFETCH(int, count);
+    QFETCH(qreal, dpr);
+    const QSizeF surface(1200, 600);
+    QImage image((surface * dpr).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    {
+        QPainter painter(&image);
+        PlotReport(painter, surface, zigzag(count));
+    }
+    QTEST(plotAreaDigest(image, surface), "digest");
+}
+
+// A GUI application: the report draws text.
+QTEST_MAIN(TestHistory)
 #include "tst_History.moc"

@@ -1,5 +1,6 @@
 #include "ControllerModel.h"
 #include "ParameterCodec.h"
+#include "SampleParameters.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -41,23 +42,11 @@ void putByte(QByteArray& digits, int n, const char* pair)
     digits[2 * n - 1] = pair[1];
 }
 
-ParameterSet filled()
-{
-    ParameterSet s;
-    s.SPZero = 1;
-    s.SPSpan = 2;
-    s.CoarseControlUp = 50;
-    s.PulseDelay = 100;
-    s.pswd = {1, 2, 3, 4};
-    s.SPFail = 2;
-    s.CoutZero = 77;
-    return s;
-}
 } // namespace
 
 void TestParameterCodec::allZeroReplySetsEveryFieldToZero()
 {
-    ParameterSet set = filled();
+    ParameterSet set = SampleParameters();
     DecodeParameters(reply(zeros()), set);
     QCOMPARE(set, ParameterSet{});
 }
@@ -72,9 +61,9 @@ void TestParameterCodec::replyOfOtherLengthChangesNothing_data()
 void TestParameterCodec::replyOfOtherLengthChangesNothing()
 {
     QFETCH(int, digits);
-    ParameterSet set = filled();
+    ParameterSet set = SampleParameters();
     DecodeParameters(reply(QByteArray(digits, '0')), set);
-    QCOMPARE(set, filled());
+    QCOMPARE(set, SampleParameters());
 }
 
 void TestParameterCodec::wordsAreLowByteFirst_data()

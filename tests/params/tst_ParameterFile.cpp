@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "ObjectLiteral.h"
 #include "ParameterFile.h"
+#include "SampleParameters.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,30 +38,6 @@ private:
 };
 
 namespace {
-DeviceIdentity identity()
-{
-    return {"EHA4-210315", "A137", "1.07"};
-}
-
-ParameterSet sample()
-{
-    ParameterSet s;
-    s.SPZero = 410;
-    s.SPSpan = 2048;
-    s.CoarseControlUp = 50;
-    s.CoarseControlDn = 45;
-    s.FineControlUp = 10;
-    s.FineControlDn = 12;
-    s.OilLevelAlarm = 200;
-    s.AlarmHysteresis = 20;
-    s.PulseDelay = 100;
-    s.SPFail = 1;
-    s.PVFail = 2;
-    s.pswd = {7, 1, 6, 2};
-    s.CoutZero = 3300;
-    return s;
-}
-
 LoadedValues load(const QString& text)
 {
     LiteralReader reader;
@@ -70,7 +47,7 @@ LoadedValues load(const QString& text)
 
 void TestParameterFile::savedTextIsExact()
 {
-    const QString text = ParameterFileText(sample(), identity());
+    const QString text = ParameterFileText(SampleParameters(), SampleController());
     QCOMPARE(text,
              QString("{'ModelNo': 'EHA4-210315', 'SerialNo': 'A137', 'VersionNo': '1.07', 'SPZero': '410', "
                      "'SPSpan': '2048', 'PVZero': '0', 'PVSpan': '0', 'LVZero': '0', 'LVSpan': '0', "
@@ -100,18 +77,19 @@ void TestParameterFile::firstField()
 
 void TestParameterFile::saveThenLoadGivesTheSameValues()
 {
-    const QString text = FirstField(ParameterFileLine(ParameterFileText(sample(), identity())));
+    const QString text =
+        FirstField(ParameterFileLine(ParameterFileText(SampleParameters(), SampleController())));
     const LoadedValues values = load(text);
-    QCOMPARE(values[SlotModelNo], QString("EHA4-210315"));
-    QCOMPARE(values[SlotPassword], QString("7162"));
+    QCOMPARE(values[Slot::ModelNo], QString("EHA4-210315"));
+    QCOMPARE(values[Slot::Password], QString("7162"));
     const auto applied = ApplyLoadedValues(values, ParameterSet{});
     QVERIFY(applied);
-    ParameterSet expected = sample();
+    ParameterSet expected = SampleParameters();
     expected.CoutZero = 0; // not part of the upload
     QCOMPARE(*applied, expected);
-    QCOMPARE(EncodeParameters(*applied, 1), EncodeParameters(sample(), 1));
+    QCOMPARE(EncodeParameters(*applied, 1), EncodeParameters(SampleParameters(), 1));
 
-    const LoadedForm form = ShowLoadedValues(values, identity());
+    const LoadedForm form = ShowLoadedValues(values, SampleController());
     QCOMPARE(form.boxes[0], QString("5.0"));
     QCOMPARE(form.boxes[1], QString("4.5"));
     QCOMPARE(form.boxes[3], QString("1.2"));
@@ -124,18 +102,18 @@ void TestParameterFile::saveThenLoadGivesTheSameValues()
 void TestParameterFile::oneReadingServesEveryKey()
 {
     LiteralReader reader;
-    const QString text = ParameterFileText(sample(), identity());
+    const QString text = ParameterFileText(SampleParameters(), SampleController());
     ReadLoadedValues(reader, text);
     ReadLoadedValues(reader, text);
     QCOMPARE(reader.readings(), 1);
     reader.forget(); // the window closed and opened again
-    QCOMPARE(ReadLoadedValues(reader, text)[SlotPassword], QString("7162"));
+    QCOMPARE(ReadLoadedValues(reader, text)[Slot::Password], QString("7162"));
     QCOMPARE(reader.readings(), 2);
 
     // A text that is no object literal, up to 64 kB, is not read again for each of the 24 keys.
     LiteralReader broken;
     const QString unclosed = "{'SPZero': '" + QString(60000, 'x');
-    QCOMPARE(ReadLoadedValues(broken, unclosed)[0], QString());
+    QCOMPARE(ReadLoadedValues(broken, unclosed)[Slot::SPZero], QString());
     QCOMPARE(broken.readings(), 1);
 }
 
@@ -198,7 +176,7 @@ void TestParameterFile::textsThatAreNoObjectReadEmpty()
     const LoadedValues values = load(text);
     for (const QString& value : values)
         QVERIFY(value.isEmpty());
-    const LoadedForm form = ShowLoadedValues(values, identity());
+    const LoadedForm form = ShowLoadedValues(values, SampleController());
     QCOMPARE(form.boxes[0], QString("0.0"));
     QCOMPARE(form.boxes[6], QString("0"));
     QCOMPARE(form.spFail, 0); // "Stay Put"
@@ -225,18 +203,19 @@ void TestParameterFile::uploadFollowsTheModelNumber()
 {
     QFETCH(QString, fileModel);
     QFETCH(QString, controllerModel);
-    DeviceIdentity file = identity();
+    DeviceIdentity file = SampleController();
     file.ModelNo = fileModel;
-    DeviceIdentity controller = identity();
+    DeviceIdentity controller = SampleController();
     controller.ModelNo = controllerModel;
-    QTEST(ShowLoadedValues(load(ParameterFileText(sample(), file)), controller).uploadEnabled, "enabled");
+    QTEST(ShowLoadedValues(load(ParameterFileText(SampleParameters(), file)), controller).uploadEnabled,
+          "enabled");
 }
 
 void TestParameterFile::failConditionWithoutItemStopsTheShowing()
 {
-    QString text = ParameterFileText(sample(), identity());
+    QString text = ParameterFileText(SampleParameters(), SampleController());
     text.replace("'SPFail': '1'", "'SPFail': '3'");
-    const LoadedForm form = ShowLoadedValues(load(text), identity());
+    const LoadedForm form = ShowLoadedValues(load(text), SampleController());
     QCOMPARE(form.boxes[0], QString("5.0")); // the boxes before the lists are filled
     QCOMPARE(form.boxes[6], QString("100"));
     QVERIFY(!form.spFail);
@@ -290,7 +269,7 @@ void TestParameterFile::uploadRefusesValuesThatDoNotFit()
 {
     QFETCH(QString, from);
     QFETCH(QString, to);
-    QString text = ParameterFileText(sample(), identity());
+    QString text = ParameterFileText(SampleParameters(), SampleController());
     QVERIFY(text.contains(from));
     text.replace(from, to);
     QString refusal;
@@ -302,7 +281,8 @@ void TestParameterFile::readingRefusesTextsThatAreNoParameterFile_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("read");
-    QTest::newRow("as saved") << ParameterFileLine(ParameterFileText(sample(), identity())) << true;
+    QTest::newRow("as saved") << ParameterFileLine(ParameterFileText(SampleParameters(), SampleController()))
+                              << true;
     QTest::newRow("unquoted object") << QByteArray("{PulseDelay: 120}\r\n") << true;
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("plain words") << QByteArray("\"hello world\"\r\n") << false;
@@ -343,7 +323,7 @@ void TestParameterFile::loadRefusesWhatIsNoRegularFile()
         // A valid line, then more than a parameter file can hold.
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ParameterFileLine(ParameterFileText(sample(), identity())));
+        file.write(ParameterFileLine(ParameterFileText(SampleParameters(), SampleController())));
         file.write(QByteArray(LargestParameterFile, ' '));
     }
     ParameterFileRead file;
@@ -355,7 +335,7 @@ void TestParameterFile::loadRefusesWhatIsNoRegularFile()
 void TestParameterFile::saveOnAFullFileSystemKeepsTheOldFile()
 {
     const QString path = dir_.filePath("controller.par");
-    const QByteArray old = ParameterFileLine(ParameterFileText({}, identity()));
+    const QByteArray old = ParameterFileLine(ParameterFileText({}, SampleController()));
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -366,7 +346,7 @@ void TestParameterFile::saveOnAFullFileSystemKeepsTheOldFile()
         FileSizeLimit full(100); // the line takes about 500 bytes
         if (!full.active())
             QSKIP("no file size limit on this platform");
-        error = SaveParameterFile(path, ParameterFileText(sample(), identity()));
+        error = SaveParameterFile(path, ParameterFileText(SampleParameters(), SampleController()));
     }
     QVERIFY(error);
     QVERIFY(!error->isEmpty());
@@ -374,9 +354,10 @@ void TestParameterFile::saveOnAFullFileSystemKeepsTheOldFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
 
-    QCOMPARE(SaveParameterFile(path, ParameterFileText(sample(), identity())).value_or("saved"),
-             QString("saved"));
-    QCOMPARE(LoadParameterFile(path).text, ParameterFileText(sample(), identity()));
+    QCOMPARE(
+        SaveParameterFile(path, ParameterFileText(SampleParameters(), SampleController())).value_or("saved"),
+        QString("saved"));
+    QCOMPARE(LoadParameterFile(path).text, ParameterFileText(SampleParameters(), SampleController()));
 }
 
 QTEST_GUILESS_MAIN(TestParameterFile)

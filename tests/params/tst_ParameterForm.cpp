@@ -215,14 +215,15 @@ void TestParameterForm::exchange()
     link.reader().hooks.DecodeParameters = [&](QByteArrayView r) { store.decode(r); };
     ParameterExchange exchange(link, store);
     bool opened = false;
-    exchange.showWindow = [&] {
+    exchange.showWindow = [&](const ParameterSet& shown) -> std::optional<ParameterChange> {
         opened = true;
         if (!modify)
-            return;
-        store.set.PulseDelay = 120;
-        store.ParameterCommand = EncodeParameters(store.set, 0);
-        store.ParameterCommandReady = true;
-        port.replies[*Commands::ParameterUpload(store.ParameterCommand)] = {ack};
+            return std::nullopt;
+        ParameterSet set = shown;
+        set.PulseDelay = 120;
+        const ParameterChange change{set, EncodeParameters(set, 0)};
+        port.replies[*Commands::ParameterUpload(change.command)] = {ack};
+        return change;
     };
     QStringList messages;
     connect(&exchange, &ParameterExchange::notify, this,
@@ -236,6 +237,8 @@ void TestParameterForm::exchange()
     QCOMPARE(uploaded, opened && modify);
     if (uploaded)
         QVERIFY(port.writes[1].text.startsWith("*P1"));
+    // What the window handed back is kept, whatever the controller answers.
+    QCOMPARE(store.set.PulseDelay, uploaded ? 120 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestParameterForm)

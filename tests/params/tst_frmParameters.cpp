@@ -1,6 +1,6 @@
 #include "FileSizeLimit.h"
-#include "ParameterExchange.h"
 #include "ParameterFile.h"
+#include "SampleParameters.h"
 #include "frmParameters.h"
 
 #include <QComboBox>
@@ -22,6 +22,8 @@ private slots:
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     void uploadRefusalNamesTheKey();
+    void confirmedSettingsAreHandedBack_data();
+    void confirmedSettingsAreHandedBack();
 
 private:
     QTemporaryDir dir_;
@@ -29,23 +31,12 @@ private:
 };
 
 namespace {
-const DeviceIdentity Controller{"EHA4-210315", "A137", "1.07"};
-
-ParameterStore storeWithSettings()
-{
-    ParameterStore store;
-    store.set.CoarseControlUp = 50;
-    store.set.FineControlUp = 10;
-    store.set.PulseDelay = 100;
-    store.set.SPFail = 1;
-    store.set.pswd = {7, 1, 6, 2};
-    return store;
-}
+const DeviceIdentity Controller = SampleController();
 
 QStringList boxes(const frmParameters& window)
 {
     QStringList texts;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < SettingBoxes; ++i)
         texts << window.findChild<QLineEdit*>(QString("txtPara(%1)").arg(i))->text();
     texts << QString::number(window.findChild<QComboBox*>("cmbSPFail")->currentIndex())
           << window.findChild<QLineEdit*>("txtPassWord")->text();
@@ -93,8 +84,7 @@ void TestFrmParameters::refusedLoadLeavesTheWindowAsItWas()
     fileSet.PulseDelay = 150;
     fileSet.pswd = {1, 2, 3, 4};
     const QString good = write("good.par", ParameterFileLine(ParameterFileText(fileSet, Controller)));
-    ParameterStore store = storeWithSettings();
-    frmParameters window(store, Controller);
+    frmParameters window(SampleParameters(), Controller);
     QStringList notices;
     window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
     QString answer = good;
@@ -130,8 +120,7 @@ void TestFrmParameters::failedSaveIsReported()
     QFETCH(bool, fullDisk);
     QFETCH(QString, path);
     const QByteArray old = read(path);
-    ParameterStore store = storeWithSettings();
-    frmParameters window(store, Controller);
+    frmParameters window(SampleParameters(), Controller);
     QStringList notices;
     window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
     window.askSavePath = [&] { return path; };
@@ -152,12 +141,11 @@ void TestFrmParameters::failedSaveIsReported()
 
 void TestFrmParameters::uploadRefusalNamesTheKey()
 {
-    QString text = ParameterFileText(storeWithSettings().set, Controller);
-    text.replace("'SPZero': '0', ", "");
+    QString text = ParameterFileText(SampleParameters(), Controller);
+    text.replace("'SPZero': '410', ", "");
     const QString path = write("no-zero.par", ParameterFileLine(text));
-    ParameterStore store = storeWithSettings();
-    store.set.SPZero = 410; // the controller's calibration, which a missing value must not overwrite
-    frmParameters window(store, Controller);
+    // The controller's calibration, SPZero 410, which a missing value must not overwrite.
+    frmParameters window(SampleParameters(), Controller);
     QStringList notices;
     window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
     window.askOpenPath = [&] { return path; };
@@ -165,9 +153,49 @@ void TestFrmParameters::uploadRefusalNamesTheKey()
     QVERIFY(uploadEnabled(window));
     window.clickUpload();
     QCOMPARE(notices, QStringList{"Settings: The parameter file holds no value for SPZero."});
-    QVERIFY(!store.ParameterCommandReady);
-    QCOMPARE(store.set.SPZero, 410);
+    QVERIFY(!window.change());                         // nothing to send, no settings to keep
     QCOMPARE(window.result(), int(QDialog::Rejected)); // not closed by Upload
+}
+
+void TestFrmParameters::confirmedSettingsAreHandedBack_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("pulseDelay"); // in the settings handed back; 0 for none
+    QTest::addColumn<int>("variant");
+    QTest::newRow("Modify takes the boxes") << "cmdModify" << 120 << 0;
+    QTest::newRow("Upload takes the loaded file") << "cmdUpdate" << 150 << 1;
+    QTest::newRow("Cancel hands back nothing") << "cmdCancel" << 0 << 0;
+}
+
+void TestFrmParameters::confirmedSettingsAreHandedBack()
+{
+    QFETCH(QString, button);
+    QFETCH(int, pulseDelay);
+    QFETCH(int, variant);
+    ParameterSet fileSet = SampleParameters();
+    fileSet.PulseDelay = 150;
+    const QString path = write("handed-back.par", ParameterFileLine(ParameterFileText(fileSet, Controller)));
+    const ParameterSet settings = SampleParameters();
+    frmParameters window(settings, Controller);
+    QStringList notices;
+    window.showNotice = [&](const Notice& n) { notices << n.text; };
+    window.askOpenPath = [&] { return path; };
+    if (button == "cmdUpdate")
+        window.clickLoad();
+    window.findChild<QLineEdit*>("txtPara(6)")->setText("120"); // Pulse Delay; Upload sends the file's
+    window.findChild<QPushButton*>(button)->click();
+
+    QCOMPARE(notices, QStringList{});
+    if (pulseDelay == 0) {
+        QVERIFY(!window.change());
+        return;
+    }
+    QVERIFY(window.change());
+    ParameterSet expected = settings;
+    expected.PulseDelay = std::int16_t(pulseDelay);
+    QVERIFY(window.change()->set == expected);
+    QCOMPARE(window.change()->command, EncodeParameters(expected, variant));
+    QCOMPARE(window.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestFrmParameters)

@@ -1,3 +1,4 @@
+#include "CommandFramer.h"
 #include "Commands.h"
 #include "ControllerLink.h"
 #include "SimulatedPort.h"
@@ -19,6 +20,8 @@ private slots:
     void splitAndJoinedRepliesStillDecode();
     void repliesTakeTheLineTime();
     void vanishingPortIsReported();
+    void commandLines_data();
+    void commandLines();
 };
 
 void TestSimulatedPort::scanFindsTheSimulatorOnItsPort()
@@ -108,6 +111,42 @@ void TestSimulatedPort::vanishingPortIsReported()
     QCOMPARE(lost.size(), 1);
     QVERIFY(!port.setPortOpen(true));
     link.write(Commands::PollControl()); // goes nowhere, harmlessly
+}
+
+// How the in-process port and the pseudo-terminal server cut what they receive into commands.
+void TestSimulatedPort::commandLines_data()
+{
+    QTest::addColumn<QByteArrayList>("reads");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QList<qsizetype>>("wireLengths");
+    QTest::newRow("one command") << QByteArrayList{"?\r"} << QByteArrayList{"?"} << QList<qsizetype>{2};
+    QTest::newRow("two in one read") << QByteArrayList{"?C\r?L\r"} << QByteArrayList{"?C", "?L"}
+                                     << QList<qsizetype>{3, 3};
+    QTest::newRow("split over reads")
+        << QByteArrayList{"?", "C", "", "\r"} << QByteArrayList{"?C"} << QList<qsizetype>{3};
+    QTest::newRow("empty line") << QByteArrayList{"\r"} << QByteArrayList{""} << QList<qsizetype>{1};
+    QTest::newRow("no line end yet") << QByteArrayList{"?C"} << QByteArrayList{} << QList<qsizetype>{};
+    // A megabyte without a carriage return keeps only the start of its line.
+    QTest::newRow("flood without a line end")
+        << QByteArrayList{QByteArray(1 << 20, 'x'), "\r?\r"}
+        << QByteArrayList{QByteArray(CommandFramer::LongestLine, 'x'), "?"}
+        << QList<qsizetype>{(1 << 20) + 1, 2};
+}
+
+void TestSimulatedPort::commandLines()
+{
+    QFETCH(QByteArrayList, reads);
+    CommandFramer framer;
+    QByteArrayList lines;
+    QList<qsizetype> wireLengths;
+    for (const QByteArray& read : reads) {
+        for (const ReceivedCommand& line : framer.feed(read)) {
+            lines << line.text;
+            wireLengths << line.wireLength;
+        }
+    }
+    QTEST(lines, "lines");
+    QTEST(wireLengths, "wireLengths");
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedPort)

@@ -1,6 +1,7 @@
 #include "LiveDisplay.h"
 #include "TrendChart.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -18,6 +19,8 @@ private slots:
     void chartCoordinates();
     void emptyChartShowsPvAlongTheBottom();
     void hugeReadingsDoNotWrapIntoTheChart();
+    void tracesStayAsDrawn_data();
+    void tracesStayAsDrawn();
 };
 
 namespace {
@@ -137,6 +140,40 @@ void TestLiveView::hugeReadingsDoNotWrapIntoTheChart()
         trend.PushTrendPoint(500.0f, 0.0f);
     // 500 % lies far above the surface: no SP pixel may show up anywhere on it.
     QCOMPARE(countColour(render(trend), qRgb(255, 255, 0)), 0);
+}
+
+// The traces pinned pixel for pixel: a change to how they are drawn, even one pixel, shows here.
+void TestLiveView::tracesStayAsDrawn_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QString>("digest");
+    QTest::newRow("100 points") << 100 << 1.0 << "468fa3f26c7dc8a3";
+    QTest::newRow("100 points, scale factor 2") << 100 << 2.0 << "6c6b5aa519ea27f5";
+    QTest::newRow("3 points") << 3 << 1.0 << "544c799337c8c4d1";
+    QTest::newRow("37 points") << 37 << 1.0 << "8a67e3bb9d2ebdaf";
+    QTest::newRow("200 points") << 200 << 1.0 << "bcf643988c6958d2";
+}
+
+void TestLiveView::tracesStayAsDrawn()
+{
+    QFETCH(int, length);
+    QFETCH(qreal, dpr);
+    TrendBuffer trend;
+    trend.TrendLength = length;
+    for (int i = 0; i <= length; ++i) // crossing, leaving the chart at both ends
+        trend.PushTrendPoint(float(i % 37) * 3.3f - 5.0f, float((i * 7) % 113));
+    const QSizeF surface(545, 241);
+    QImage image((surface * dpr).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        PlotTraces(painter, surface, trend);
+    }
+    const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    QTEST(QString::fromLatin1(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1).toHex().left(16)),
+          "digest");
 }
 
 QTEST_MAIN(TestLiveView)

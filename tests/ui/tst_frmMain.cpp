@@ -6,7 +6,6 @@
 #include "SimulatedPort.h"
 #include "SimulatorServer.h"
 #include "TrendChartWidget.h"
-#include "Twips.h"
 #include "frmCalOut.h"
 #include "frmMain.h"
 #include "frmParameters.h"
@@ -191,12 +190,9 @@ void TestFrmMain::pollingMovesValuesPistonAndChart()
     QTest::mouseClick(child<QPushButton>(window, "cmdRun"), Qt::LeftButton);
     window.LiveDisplayTick();
 
-    // The window shows what the link holds, placed by the display arithmetic.
+    // The window shows what the link holds (tst_Layout checks where the piston and marker go).
     const ControllerState& s = window.link().state();
     QCOMPARE(text(window, "txtPV"), s.PVReading.text);
-    QCOMPARE(child<ShapeWidget>(window, "shpPiston")->y(),
-             Px(PistonTop(DisplayPercent(s.PVReading.scaled), window.cylinderGeometry())));
-    QCOMPARE(child<QLabel>(window, "imgSP")->y(), Px(MarkerTop(90, window.cylinderGeometry())));
     QCOMPARE(child<ShapeWidget>(window, "shpUp")->fillColor(),
              s.UpValveOn ? QColor(255, 0, 0) : QColor(0, 0, 0));
     QVERIFY(s.UpValveOn); // a long way to go up: the up valve is wide open
@@ -369,9 +365,8 @@ void TestFrmMain::oilBarStaysOffTheValueFrame()
 
 void TestFrmMain::parameterWindowShowsItsTextsWhole()
 {
-    ParameterStore store;
     const DeviceIdentity identity;
-    frmParameters dialog(store, identity);
+    frmParameters dialog(ParameterSet{}, identity);
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
         for (const QLineEdit* box : dialog.findChildren<QLineEdit*>())

@@ -2,7 +2,6 @@
 
 #include "NumberText.h"
 
-#include <QColor>
 #include <QPainter>
 #include <QString>
 
@@ -40,23 +39,11 @@ void PlotBackground(QPainter& painter, QSizeF surface, int trendLength)
 
 void PlotTraces(QPainter& painter, QSizeF surface, const TrendBuffer& trend)
 {
-    const ChartMap at{surface.width() / ChartUnits, surface.height() / ChartUnits};
     const int stepX = TrendStepX(trend.TrendLength);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const QPen spPen(QColor(255, 255, 0));
-    const QPen pvPen(QColor(0, 255, 0));
-    for (int i = 0; i < trend.TrendLength; ++i) {
-        const TrendPoint& a = trend.points[std::size_t(i)];
-        const TrendPoint& b = trend.points[std::size_t(i + 1)];
-        const int x1 = TrendX(i, stepX);
-        const int x2 = TrendX(i + 1, stepX);
-        painter.setPen(spPen);
-        painter.drawLine(at(x1, TrendY(a.SP)), at(x2, TrendY(b.SP)));
-        painter.setPen(pvPen);
-        painter.drawLine(at(x1, TrendY(a.PV)), at(x2, TrendY(b.PV)));
-    }
-    painter.restore();
+    PlotSpPvTraces(painter, surface, trend.TrendLength + 1, [&](int i) {
+        const TrendPoint& p = trend.points[std::size_t(i)];
+        return TracePoint{double(TrendX(i, stepX)), double(TrendY(p.SP)), double(TrendY(p.PV))};
+    });
 }
 
 void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend)

@@ -67,11 +67,12 @@ void frmMain::wireControls()
     connect(&panel_, &ControlPanel::notify, this, [this](const Notice& n) { showNotice(n); });
     connect(&parameterExchange_, &ParameterExchange::notify, this,
             [this](const Notice& n) { showNotice(n); });
-    parameterExchange_.showWindow = [this] {
-        frmParameters window(parameters, link_.state().identity, this);
+    parameterExchange_.showWindow = [this](const ParameterSet& settings) {
+        frmParameters window(settings, link_.state().identity, this);
         if (configureParameters)
             configureParameters(window);
         window.exec();
+        return window.change();
     };
     connect(ui_.cmdParameters, &QPushButton::clicked, &parameterExchange_,
             &ParameterExchange::clickParameters);

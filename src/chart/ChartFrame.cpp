@@ -37,3 +37,25 @@ void PlotChartFrame(QPainter& painter, QSizeF surface, const std::array<double, 
     print(6250, 11350, QStringLiteral("Time"));
     painter.restore();
 }
+
+void PlotSpPvTraces(QPainter& painter, QSizeF surface, int count,
+                    const std::function<TracePoint(int)>& pointAt)
+{
+    if (count < 2)
+        return;
+    const ChartMap at{surface.width() / ChartUnits, surface.height() / ChartUnits};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QPen spPen(QColor(255, 255, 0));
+    const QPen pvPen(QColor(0, 255, 0));
+    TracePoint a = pointAt(0);
+    for (int i = 1; i < count; ++i) {
+        const TracePoint b = pointAt(i);
+        painter.setPen(spPen);
+        painter.drawLine(at(a.x, a.spY), at(b.x, b.spY));
+        painter.setPen(pvPen);
+        painter.drawLine(at(a.x, a.pvY), at(b.x, b.pvY));
+        a = b;
+    }
+    painter.restore();
+}

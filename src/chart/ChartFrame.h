@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QPainter;
 
@@ -25,3 +26,16 @@ QString PrintedNumber(double value);
 // Clears to black and draws the grid, the value labels 0 to 100, the eleven time labels and the
 // axis titles.
 void PlotChartFrame(QPainter& painter, QSizeF surface, const std::array<double, 11>& timeLabels);
+
+// One point of the two traces, in user units: the set point's and the feedback's height at x.
+struct TracePoint
+{
+    double x;
+    double spY;
+    double pvY;
+};
+
+// Draws the set-point trace (yellow) and the feedback trace (green) through points 0 to count - 1,
+// aliased. Step by step, so that where they meet the feedback lies over the set point.
+void PlotSpPvTraces(QPainter& painter, QSizeF surface, int count,
+                    const std::function<TracePoint(int)>& pointAt);
