@@ -110,6 +110,13 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
         parser.addOption(port);
         parser.addOption(setAccessCode);
     }
+    const QCommandLineOption pace(QStringLiteral("pace"),
+                                  QStringLiteral("How fast replies come: real (9600 baud, in the packets of a USB "
+                                                 "serial port; the default), bytes (9600 baud, byte by byte) or "
+                                                 "fast."),
+                                  QStringLiteral("PACE"), QStringLiteral("real"));
+    if (program == Program::Simulator)
+        parser.addOption(pace);
     if (program != Program::Simulator)
         addToolkitOptions(parser);
 
@@ -128,6 +135,17 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
         line.action = CommandLine::Action::ShowVersion;
         line.text = QStringLiteral("%1 %2\n").arg(QLatin1String(text.name), QLatin1String(TessavarVersion));
         return line;
+    }
+    if (program == Program::Simulator) {
+        const QString value = parser.value(pace);
+        if (value == QLatin1String("real"))
+            line.pace = SimPace::Real;
+        else if (value == QLatin1String("bytes"))
+            line.pace = SimPace::Bytes;
+        else if (value == QLatin1String("fast"))
+            line.pace = SimPace::Fast;
+        else
+            return failure(text, QStringLiteral("'%1' is not a pace: give real, bytes or fast").arg(printable(value)));
     }
     if (program == Program::Tessavar && parser.isSet(setAccessCode)) {
         line.action = CommandLine::Action::SetAccessCode;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PortNaming.h"
+#include "SimulatorServer.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct CommandLine
     Action action = Action::Run;
     QString text;                 // the help or the version for stdout, or the error for stderr
     std::optional<PortName> port; // tessavar --port: the one port to try
+    SimPace pace = SimPace::Real; // tessavar-sim --pace
 
     // 0 after help and version, 2 after an error; Run has no exit status.
     int exitCode() const { return action == Action::Fail ? 2 : 0; }

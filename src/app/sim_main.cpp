@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
         return FinishCommandLine(line);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessavar-sim"));
-    SimulatorServer server;
+    SimulatorServer server(line.pace);
     if (!server.start()) {
         QTextStream(stderr) << "tessavar-sim: no pseudo-terminal could be opened\n";
         return 1;

@@ -2,9 +2,15 @@
 
 #include "SimulatedPort.h"
 
-SimulatorServer::SimulatorServer(QObject* parent)
+namespace {
+constexpr double FastMsPerCharacter = 1e-6;
+}
+
+SimulatorServer::SimulatorServer(SimPace pace, QObject* parent)
     : QObject(parent),
-      writer_([this](QByteArrayView bytes) { return terminal_.write(bytes); }, SimulatedPort::MsPerCharacter)
+      writer_([this](QByteArrayView bytes) { return terminal_.write(bytes); },
+              pace == SimPace::Fast ? FastMsPerCharacter : SimulatedPort::MsPerCharacter,
+              pace == SimPace::Real ? UsbPacketMs : 0)
 {
     connect(&terminal_, &PseudoTerminal::received, this, &SimulatorServer::onReceived);
 }

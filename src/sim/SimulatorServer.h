@@ -8,12 +8,18 @@
 #include <QElapsedTimer>
 #include <QObject>
 
-// Serves the simulated controller on a pseudo-terminal at the pace of a 9600-baud line.
+// How fast the replies come: at the pace of a 9600-baud line in the packets of a USB serial port,
+// at that pace byte by byte, or as fast as the pseudo-terminal takes them.
+enum class SimPace { Real, Bytes, Fast };
+
+// Serves the simulated controller on a pseudo-terminal.
 class SimulatorServer : public QObject
 {
     Q_OBJECT
 public:
-    explicit SimulatorServer(QObject* parent = nullptr);
+    static constexpr int UsbPacketMs = 8;
+
+    explicit SimulatorServer(SimPace pace = SimPace::Real, QObject* parent = nullptr);
 
     bool start();
     QString devicePath() const { return terminal_.devicePath(); }

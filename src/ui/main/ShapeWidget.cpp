@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 ShapeWidget::ShapeWidget(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -12,6 +14,7 @@ ShapeWidget::ShapeWidget(Kind kind, QWidget* parent) : QWidget(parent), kind_(ki
 void ShapeWidget::setOpaqueOn(const QColor& background)
 {
     background_ = background;
+    pictures_.clear();
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     update();
 }
@@ -27,18 +30,46 @@ void ShapeWidget::setFillColor(const QColor& color)
 void ShapeWidget::setBorderColor(const QColor& color)
 {
     border_ = color;
+    pictures_.clear();
     update();
 }
 
 void ShapeWidget::setBorderWidth(int pixels)
 {
     borderWidth_ = pixels;
+    pictures_.clear();
     update();
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (!background_.isValid()) {
+        paintShape(p);
+        return;
+    }
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    auto picture = std::find_if(pictures_.begin(), pictures_.end(),
+                                [&](const Picture& pic) { return pic.fill == fill_.rgba(); });
+    if (picture != pictures_.end() && picture->pixmap.size() != pixels) {
+        pictures_.clear();
+        picture = pictures_.end();
+    }
+    if (picture == pictures_.end()) {
+        QPixmap pixmap(pixels);
+        pixmap.setDevicePixelRatio(dpr);
+        QPainter onPixmap(&pixmap);
+        paintShape(onPixmap);
+        onPixmap.end();
+        pictures_.push_back({fill_.rgba(), pixmap});
+        picture = pictures_.end() - 1;
+    }
+    p.drawPixmap(0, 0, picture->pixmap);
+}
+
+void ShapeWidget::paintShape(QPainter& p) const
+{
     if (background_.isValid() && kind_ != Kind::Rectangle)
         p.fillRect(rect(), background_);
     p.setRenderHint(QPainter::Antialiasing, kind_ != Kind::Rectangle);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
+
+#include <vector>
 
 // A filled shape of the window: rectangle, rounded rectangle or circle. It takes no mouse input,
 // so whatever lies beneath it (the dial) still gets the pointer.
@@ -26,9 +29,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintShape(QPainter& p) const;
+
     Kind kind_;
     QColor fill_ = Qt::white;
     QColor border_ = Qt::black;
     int borderWidth_ = 1;
     QColor background_; // invalid: transparent corners
+    // An opaque shape's pictures by fill colour: a blinking lamp is drawn twice, then only copied.
+    struct Picture
+    {
+        QRgb fill;
+        QPixmap pixmap;
+    };
+    std::vector<Picture> pictures_;
 };

@@ -51,3 +51,22 @@ void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend)
     PlotBackground(painter, surface, trend.TrendLength);
     PlotTraces(painter, surface, trend);
 }
+
+QRect TraceBounds(QSizeF surface, const TrendBuffer& trend)
+{
+    int low = TrendY(trend.points[0].SP);
+    int high = low;
+    for (int i = 0; i <= trend.TrendLength; ++i) {
+        const TrendPoint& p = trend.points[std::size_t(i)];
+        low = std::min({low, TrendY(p.SP), TrendY(p.PV)});
+        high = std::max({high, TrendY(p.SP), TrendY(p.PV)});
+    }
+    const double sx = surface.width() / ChartUnits;
+    const double sy = surface.height() / ChartUnits;
+    const int stepX = TrendStepX(trend.TrendLength);
+    // A line of one pixel may touch the pixels beside its ends: keep two pixels of room.
+    const QRectF traces(QPointF(TrendX(0, stepX) * sx, low * sy),
+                        QPointF(TrendX(trend.TrendLength, stepX) * sx, high * sy));
+    const QRect room = traces.toAlignedRect().adjusted(-2, -2, 2, 2);
+    return room.intersected(QRect(QPoint(0, 0), surface.toSize()));
+}

@@ -2,6 +2,7 @@
 
 #include "ChartFrame.h"
 
+#include <QRect>
 #include <QSizeF>
 
 #include <array>
@@ -38,3 +39,7 @@ void Plot(QPainter& painter, QSizeF surface, const TrendBuffer& trend);
 // the size and TrendLength, and the two traces over it.
 void PlotBackground(QPainter& painter, QSizeF surface, int trendLength);
 void PlotTraces(QPainter& painter, QSizeF surface, const TrendBuffer& trend);
+
+// The part of a surface of the given size (logical pixels) that PlotTraces may touch for trend, so
+// that a redraw need only restore and show that much.
+QRect TraceBounds(QSizeF surface, const TrendBuffer& trend);

@@ -1,5 +1,6 @@
 #include "TrendChartWidget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 TrendChartWidget::TrendChartWidget(QWidget* parent) : QWidget(parent)
@@ -23,7 +24,9 @@ void TrendChartWidget::plot(const TrendBuffer& trend)
 {
     trend_ = &trend;
     ensureSurface();
+    QRect restore = tracesDrawn_;
     if (background_.isNull() || backgroundLength_ != trend.TrendLength) {
+        restore = rect();
         background_ = QImage(surface_.size(), surface_.format());
         background_.setDevicePixelRatio(surface_.devicePixelRatio());
         QPainter painter(&background_);
@@ -31,16 +34,23 @@ void TrendChartWidget::plot(const TrendBuffer& trend)
         PlotBackground(painter, QSizeF(size()), trend.TrendLength);
         backgroundLength_ = trend.TrendLength;
     }
+    // Only where the old traces were is the background put back, and only that and the new
+    // traces are shown again: the picture is the same as a whole redraw, at a fraction of the copying.
+    const qreal dpr = surface_.devicePixelRatio();
     QPainter painter(&surface_);
-    painter.drawImage(QPointF(0, 0), background_);
+    painter.drawImage(QRectF(restore), background_,
+                      QRectF(QPointF(restore.topLeft()) * dpr, QSizeF(restore.size()) * dpr));
     PlotTraces(painter, QSizeF(size()), trend);
-    update();
+    tracesDrawn_ = TraceBounds(QSizeF(size()), trend);
+    update(restore | tracesDrawn_);
 }
 
-void TrendChartWidget::paintEvent(QPaintEvent*)
+void TrendChartWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), surface_);
+    const QRect area = event->rect();
+    const qreal dpr = surface_.devicePixelRatio();
+    painter.drawImage(QRectF(area), surface_, QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr));
 }
 
 void TrendChartWidget::resizeEvent(QResizeEvent*)

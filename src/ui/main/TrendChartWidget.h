@@ -27,5 +27,6 @@ private:
     QImage surface_;
     QImage background_; // grid and labels, drawn once per size and TrendLength
     int backgroundLength_ = 0;
+    QRect tracesDrawn_; // where the surface differs from the background
     const TrendBuffer* trend_ = nullptr;
 };
