@@ -1,6 +1,10 @@
 #include "StepFigures.h"
 #include "StepResults.h"
 #include "StepTestSettings.h"
+#include "StepReport.h"
+
+#include <QFile>
+#include <QGuiApplication>
 
 #include <QTest>
 
@@ -56,6 +60,7 @@ private slots:
     void stepsOfARoundTrip();
     void resultsFileIsExact();
     void baselineComparison();
+    void reportIsAPdf();
 };
 
 void TestStepFigures::firstOrderWithDeadTime_data()
@@ -242,5 +247,29 @@ void TestStepFigures::baselineComparison()
     QCOMPARE(broken.error->line, 2);
 }
 
-QTEST_GUILESS_MAIN(TestStepFigures)
+void TestStepFigures::reportIsAPdf()
+{
+    const auto samples = firstOrder(0.0, 25.0, 0.15, 0.6, 8000, 23);
+    StepFigures f = ComputeStepFigures(move(0, 25), 0, 8000, samples);
+    const std::vector<StepFigures> figures{f};
+    f.t63S = *f.t63S / 2.0;
+    BaselineFigures baseline;
+    baseline.steps.push_back(f);
+    StepReportContent content;
+    content.identity = {"EHA4-210315", "A137", "1.07"};
+    content.when = QDateTime(QDate(2026, 12, 13), QTime(9, 30));
+    content.samples = samples;
+    content.figures = figures;
+    content.baseline = &baseline;
+    const QByteArray pdf = StepReportPdf(content);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QCOMPARE(FigureCell(figures[0], Figure::T63, &baseline.steps[0]).right(2), QString(" !"));
+    if (qEnvironmentVariableIsSet("TESSAVAR_KEEP_REPORT")) {
+        QFile out(qEnvironmentVariable("TESSAVAR_KEEP_REPORT"));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
+    }
+}
+
+QTEST_MAIN(TestStepFigures)
 #include "tst_StepFigures.moc"
