@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -56,4 +58,30 @@ std::vector<StepMove> PlanSteps(const StepTestSettings& s)
             moves.push_back({moves[i].toTenths, moves[i].fromTenths});
     }
     return moves;
+}
+
+ReadSettingsResult ReadStepTestSettings(const StepTestTexts& texts)
+{
+    ReadSettingsResult result;
+    const auto read = [&](const QString& text, const char* field, double& into) {
+        if (result.error)
+            return;
+        bool ok = false;
+        const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+        if (!ok || !std::isfinite(value))
+            result.error = QStringLiteral("%1 must be a number.").arg(QLatin1String(field));
+        else
+            into = value;
+    };
+    StepTestSettings& s = result.settings;
+    read(texts.start, "Start", s.startPct);
+    read(texts.end, "End", s.endPct);
+    read(texts.step, "Step", s.stepPct);
+    read(texts.hold, "Hold", s.holdS);
+    read(texts.startTolerance, "Start tolerance", s.startTolerancePct);
+    read(texts.startTimeout, "Start timeout", s.startTimeoutS);
+    s.roundTrip = texts.roundTrip;
+    if (!result.error)
+        result.error = CheckStepTestSettings(s);
+    return result;
 }

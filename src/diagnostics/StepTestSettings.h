@@ -34,3 +34,19 @@ std::vector<StepMove> PlanSteps(const StepTestSettings& settings);
 
 // A percentage as the remote set point takes it: tenths, rounded half to even.
 int ToTenths(double percent);
+
+// The settings as typed into the window's boxes.
+struct StepTestTexts
+{
+    QString start, end, step, hold, startTolerance, startTimeout;
+    bool roundTrip = true;
+};
+
+// Reads the boxes: the settings, or a message naming the first field that is not a number or
+// cannot be run.
+struct ReadSettingsResult
+{
+    StepTestSettings settings;
+    std::optional<QString> error;
+};
+ReadSettingsResult ReadStepTestSettings(const StepTestTexts& texts);
