@@ -1,7 +1,7 @@
 #include "StepFigures.h"
+#include "StepReport.h"
 #include "StepResults.h"
 #include "StepTestSettings.h"
-#include "StepReport.h"
 
 #include <QFile>
 #include <QGuiApplication>
