@@ -26,6 +26,28 @@ QString OutcomeMessage(StepTestOutcome outcome)
     return {};
 }
 
+ServiceOutcome StepTestLogOutcome(StepTestOutcome outcome)
+{
+    switch (outcome) {
+    case StepTestOutcome::Completed:
+        return ServiceOutcome::Ok;
+    case StepTestOutcome::NotConnected:
+        return ServiceOutcome::NotSent;
+    case StepTestOutcome::RemoteNotAnswered:
+        return ServiceOutcome::NoAnswer;
+    default:
+        return ServiceOutcome::Fail;
+    }
+}
+
+QString StepTestDescription(const StepTestSettings& s)
+{
+    return QStringLiteral("step test %1-%2 % by %3 %, hold %4 s%5")
+        .arg(QString::number(s.startPct, 'f', 1), QString::number(s.endPct, 'f', 1),
+             QString::number(s.stepPct, 'f', 1), QString::number(s.holdS, 'f', 1),
+             s.roundTrip ? QStringLiteral(", round trip") : QString());
+}
+
 StepTestRun::StepTestRun(StepTestChannel& channel, StepTestSettings settings, QObject* parent)
     : QObject(parent), channel_(channel), settings_(settings), moves_(PlanSteps(settings))
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServiceLog.h"
 #include "StepFigures.h"
 #include "StepTestChannel.h"
 #include "StepTestSettings.h"
@@ -22,6 +23,13 @@ enum class StepTestOutcome {
 };
 
 QString OutcomeMessage(StepTestOutcome outcome);
+
+// How the service log counts a test's end: OK for a completed test, "not sent" when nothing could be
+// sent, "none" when remote control had no answer, FAIL otherwise.
+ServiceOutcome StepTestLogOutcome(StepTestOutcome outcome);
+
+// How the service log names a test: "step test 0.0-100.0 % by 25.0 %, hold 8.0 s, round trip".
+QString StepTestDescription(const StepTestSettings& settings);
 
 // The step-response test: takes remote control, streams the set point every 100 ms, asks for the
 // position again as soon as each answer arrives, steps through the planned moves and computes the

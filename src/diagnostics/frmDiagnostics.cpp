@@ -1,6 +1,7 @@
 #include "frmDiagnostics.h"
 
 #include "NoticeBox.h"
+#include "ServiceLogTab.h"
 #include "StepChartWidget.h"
 #include "StepReport.h"
 #include "StepTestFiles.h"
@@ -47,8 +48,9 @@ double plannedSeconds(const StepTestRun& run)
 
 } // namespace
 
-frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity, QWidget* parent)
-    : QDialog(parent), channel_(channel), identity_(std::move(identity))
+frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity, ServiceRecorder& recorder,
+                               QWidget* parent)
+    : QDialog(parent), channel_(channel), identity_(std::move(identity)), recorder_(recorder)
 {
     setObjectName(QStringLiteral("frmDiagnostics"));
     setWindowTitle(Title);
@@ -65,6 +67,9 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabDiagnostics"));
     tabs_->addTab(buildStepTestTab(), QStringLiteral("Step Test"));
+    logTab_ = new ServiceLogTab(recorder_.log(), identity_.SerialNo);
+    logTab_->setObjectName(QStringLiteral("tabServiceLog"));
+    tabs_->addTab(logTab_, QStringLiteral("Service Log"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     showRunning(false);
@@ -181,6 +186,9 @@ void frmDiagnostics::onFinished(StepTestOutcome outcome)
     showRunning(false);
     picStep_->update();
     fillTable();
+    recorder_.record(StepTestDescription(run_->settings()).toUtf8(), StepTestLogOutcome(outcome),
+                     OutcomeMessage(outcome));
+    logTab_->refresh();
     emit testFinished(outcome);
     if (outcome != StepTestOutcome::Completed)
         showNotice({outcome == StepTestOutcome::Stopped ? Notice::Icon::Information : Notice::Icon::Warning,
@@ -230,6 +238,9 @@ void frmDiagnostics::clickSave()
         content.baseline = haveBaseline_ ? &baseline_ : nullptr;
         const auto error = SaveStepTest(folder, content);
         if (!error) {
+            recorder_.record(StepTestDescription(run_->settings()).toUtf8(), ServiceOutcome::Ok,
+                             QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)));
+            logTab_->refresh();
             emit testSaved(folder);
             showNotice({Notice::Icon::Information,
                         QStringLiteral("The test was saved in %1.").arg(QDir::toNativeSeparators(folder)),

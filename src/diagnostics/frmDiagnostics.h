@@ -2,6 +2,7 @@
 
 #include "ControllerState.h"
 #include "Notice.h"
+#include "ServiceRecorder.h"
 #include "StepResults.h"
 #include "StepTestRun.h"
 
@@ -17,6 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
+class ServiceLogTab;
 class StepChartWidget;
 
 // The Diagnostics window: the step-response test with its settings, live chart, progress, figures,
@@ -25,7 +27,8 @@ class frmDiagnostics : public QDialog
 {
     Q_OBJECT
 public:
-    frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity, QWidget* parent = nullptr);
+    frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity, ServiceRecorder& recorder,
+                   QWidget* parent = nullptr);
     ~frmDiagnostics() override;
 
     // Message boxes and file dialogs; tests answer them directly. An empty path means cancelled.
@@ -40,9 +43,9 @@ public:
 
     const StepTestRun* run() const { return run_.get(); }
     QTabWidget* tabs() const { return tabs_; }
+    ServiceLogTab* serviceLogTab() const { return logTab_; }
 
 signals:
-    // A test ended (outcome) or was saved (folder); the service log takes both.
     void testFinished(StepTestOutcome outcome);
     void testSaved(const QString& folder);
 
@@ -58,12 +61,14 @@ private:
 
     StepTestChannel& channel_;
     DeviceIdentity identity_;
+    ServiceRecorder& recorder_;
     std::unique_ptr<StepTestRun> run_;
     BaselineFigures baseline_;
     bool haveBaseline_ = false;
     QDateTime startedAt_;
 
     QTabWidget* tabs_ = nullptr;
+    ServiceLogTab* logTab_ = nullptr;
     QLineEdit* txtStart_ = nullptr;
     QLineEdit* txtEnd_ = nullptr;
     QLineEdit* txtStep_ = nullptr;

@@ -170,3 +170,14 @@ std::vector<ServiceLogEntry> ServiceLog::read() const
     const BoundedRead file = ReadBoundedFile(path_, LargestLog);
     return file.ok() ? ParseServiceLog(file.content) : std::vector<ServiceLogEntry>{};
 }
+
+std::vector<ServiceLogEntry> ShownRows(const std::vector<ServiceLogEntry>& rows, const QString& serialNo,
+                                       bool showAll)
+{
+    std::vector<ServiceLogEntry> shown;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (showAll || serialNo.isEmpty() || it->identity.SerialNo == serialNo)
+            shown.push_back(*it);
+    }
+    return shown;
+}

@@ -64,3 +64,8 @@ public:
 private:
     QString path_;
 };
+
+// The rows the Service Log tab shows: newest first, only those of serialNo unless showAll (or no
+// controller is known).
+std::vector<ServiceLogEntry> ShownRows(const std::vector<ServiceLogEntry>& rows, const QString& serialNo,
+                                       bool showAll);

@@ -1,4 +1,5 @@
 #include "PlantChannel.h"
+#include "ServiceLogTab.h"
 #include "frmDiagnostics.h"
 
 #include <QCheckBox>
@@ -23,11 +24,15 @@ private:
     struct Window
     {
         PlantChannel plant;
-        frmDiagnostics form{plant, DeviceIdentity{"EHA4-210315", "A137", "1.07"}};
+        QTemporaryDir dir;
+        ServiceLog log{dir.filePath("service-log.csv")};
+        ServiceRecorder recorder{log};
+        frmDiagnostics form{plant, DeviceIdentity{"EHA4-210315", "A137", "1.07"}, recorder};
         QList<Notice> notices;
         Window()
         {
             form.showNotice = [this](const Notice& n) { notices.append(n); };
+            recorder.identity = [] { return DeviceIdentity{"EHA4-210315", "A137", "1.07"}; };
             set("txtStart", "20");
             set("txtEnd", "40");
             set("txtStep", "20");
@@ -78,6 +83,15 @@ void TestFrmDiagnostics::runShowsFiguresAndSavesThreeFiles()
     w.form.askBaselineFile = [&] { return QDir(folder).filePath("results.csv"); };
     w.form.clickCompare();
     QVERIFY(table->item(0, 4)->text().contains("+0.000"));
+
+    // The test and its folder are in the service log, and the log tab shows them newest first.
+    const auto rows = w.log.read();
+    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows[0].outcome, ServiceOutcome::Ok);
+    QVERIFY(rows[0].command.startsWith("step test 20.0-40.0 %"));
+    QVERIFY(rows[1].detail.endsWith("pump 7"));
+    QCOMPARE(w.form.serviceLogTab()->shown().size(), std::size_t(2));
+    QCOMPARE(w.form.serviceLogTab()->shown().front().detail, rows[1].detail);
 }
 
 void TestFrmDiagnostics::closingDuringARunStopsIt()

@@ -1,4 +1,5 @@
 #include "ServiceLog.h"
+#include "ServiceRecorder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,6 +42,7 @@ private slots:
     void awkwardTextSurvivesTheRoundTrip();
     void rowSurvivesAKillRightAfterTheAppend();
     void unwritableLogSaysWhy();
+    void unwritableLogIsToldOncePerRun();
 
 private:
     QTemporaryDir dir_;
@@ -133,6 +135,20 @@ void TestServiceLog::unwritableLogSaysWhy()
     const auto error = ServiceLog("/dev/full").append(entry("#A", ServiceOutcome::Ok));
     QVERIFY(error);
     QVERIFY2(!error->isEmpty(), qPrintable(*error));
+}
+
+void TestServiceLog::unwritableLogIsToldOncePerRun()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs /dev/full");
+#endif
+    ServiceLog log("/dev/full");
+    ServiceRecorder recorder(log);
+    int told = 0;
+    recorder.logUnwritable = [&](const QString&) { ++told; };
+    recorder.record("#A\r", AckResult{true, true, false});
+    recorder.record("#B\r", AckResult{true, true, false});
+    QCOMPARE(told, 1);
 }
 
 QTEST_GUILESS_MAIN(TestServiceLog)
