@@ -75,6 +75,11 @@ QByteArray RemoteLeave()
     return fixed("%C1");
 }
 
+QString RemoteSetPointDigits(int tenths)
+{
+    return QStringLiteral("%1").arg(tenths, 4, 10, QLatin1Char('0'));
+}
+
 std::optional<QByteArray> RemoteSetPointCommand(const QString& remoteSetPointText)
 {
     return line("%RS", remoteSetPointText);

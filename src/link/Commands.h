@@ -26,6 +26,9 @@ QByteArray RemoteLeave();        // "%C1"
 // "%RS" and the four-digit remote set point text ("0000" to "1000").
 std::optional<QByteArray> RemoteSetPointCommand(const QString& remoteSetPointText);
 
+// The remote set point text that is sent: tenths of a percent with four digits, "0000" to "1000".
+QString RemoteSetPointDigits(int tenths);
+
 // "#A" to "#F" for the zero and span buttons 0 to 5; nothing for another index.
 std::optional<QByteArray> InputCalibCommand(int index);
 

@@ -145,6 +145,7 @@ QByteArray ControllerModel::handle(QByteArrayView command)
     if (command == "%R1") {
         remote_ = true;
         remoteSetPoint_ = int(std::lround(sp_ * 10.0));
+        remoteQueue_.clear();
         return ok();
     }
     if (command == "%C1") {
@@ -156,7 +157,7 @@ QByteArray ControllerModel::handle(QByteArrayView command)
         bool valid = digits.size() == 4;
         const int value = valid ? QByteArray(digits.data(), digits.size()).toInt(&valid) : 0;
         if (valid && remote_ && within(value, 0, 1000))
-            remoteSetPoint_ = value;
+            queueRemoteSetPoint(value);
         return {};
     }
     if (command.size() == 2 && command[0] == '#' && command[1] >= 'A' && command[1] <= 'F')
@@ -276,9 +277,24 @@ void ControllerModel::step(int dt)
     stepTank();
 }
 
+void ControllerModel::queueRemoteSetPoint(int tenths)
+{
+    const int latest = remoteQueue_.empty() ? remoteSetPoint_ : remoteQueue_.back().second;
+    if (tenths == latest)
+        return;
+    // A sender that floods the line cannot grow the queue: the newest value replaces the last one.
+    if (remoteQueue_.size() >= MaxQueuedSetPoints)
+        remoteQueue_.pop_back();
+    remoteQueue_.emplace_back(timeMs_ + RemoteDeadTimeMs, tenths);
+}
+
 void ControllerModel::stepSetPoint(int dt)
 {
     if (remote_) {
+        while (!remoteQueue_.empty() && remoteQueue_.front().first <= timeMs_) {
+            remoteSetPoint_ = remoteQueue_.front().second;
+            remoteQueue_.pop_front();
+        }
         sp_ = remoteSetPoint_ / 10.0;
         return;
     }

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <utility>
 
 // The controller as seen from its side of the wire: it answers the commands and moves a
 // hydraulic cylinder, a tank and a relay. Time passes only through advance(), so a caller that
@@ -17,6 +19,7 @@ public:
     static constexpr int PulseOnMs = 50;           // valve opening of one pulse inside the coarse band
     static constexpr int LocalHoldMs = 20000;      // the local set point takes a new target this often
     static constexpr double LocalRatePerMs = 0.02; // % per ms the local set point moves
+    static constexpr int RemoteDeadTimeMs = 150;   // a remote set point takes effect this much later
 
     ControllerModel();
 
@@ -52,6 +55,7 @@ public:
 
 private:
     void step(int dt);
+    void queueRemoteSetPoint(int tenths);
     void stepSetPoint(int dt);
     void stepPiston(int dt);
     void stepTank();
@@ -78,4 +82,6 @@ private:
     bool remote_ = false;
     bool localHeld_ = false; // a test fixed the local set point
     int remoteSetPoint_ = 0; // tenths
+    static constexpr std::size_t MaxQueuedSetPoints = 64;
+    std::deque<std::pair<std::int64_t, int>> remoteQueue_; // (due time, tenths) not yet in effect
 };

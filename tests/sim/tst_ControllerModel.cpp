@@ -168,6 +168,12 @@ void TestControllerModel::remoteSetPointIsFollowed()
     model.handle("%C0");
     model.handle("%R1");
     model.handle("%RS0453");
+    // The new set point takes effect after the controller's dead time, not before.
+    const double before = model.setPoint();
+    model.advance(ControllerModel::RemoteDeadTimeMs - 5);
+    QCOMPARE(model.setPoint(), before);
+    model.advance(10);
+    QCOMPARE(model.setPoint(), 45.3);
     model.advance(20000);
     QCOMPARE(model.setPoint(), 45.3);
     QVERIFY(std::abs(model.position() - 45.3) <= 1.0);

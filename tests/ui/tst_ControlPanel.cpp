@@ -123,7 +123,7 @@ void TestControlPanel::remoteSetPointTexts()
     QCOMPARE(RemoteSetPointDisplay(453), QString("45.3"));
     QCOMPARE(RemoteSetPointDisplay(0), QString("0.0"));
     QCOMPARE(RemoteSetPointDisplay(1000), QString("100.0"));
-    QCOMPARE(RemoteSetPointDigits(453), QString("0453"));
+    QCOMPARE(Commands::RemoteSetPointDigits(453), QString("0453"));
     QCOMPARE(*Commands::RemoteSetPointCommand("0453"), QByteArray("%RS0453\r"));
 }
 

@@ -54,8 +54,3 @@ QString RemoteSetPointDisplay(int dialValue)
 {
     return FormatOneDecimal(float(dialValue) / 10.0f);
 }
-
-QString RemoteSetPointDigits(int dialValue)
-{
-    return QStringLiteral("%1").arg(dialValue, 4, 10, QLatin1Char('0'));
-}

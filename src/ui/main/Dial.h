@@ -27,6 +27,5 @@ struct DialStep
 // the pointer was: rounded, a pixel's fractional x would read as a move and creep on a vertical drag.
 DialStep DragDialStep(double x, double y, double dialLastX, int dialValue);
 
-// "0.0" text of the remote set point box and the "0000" text that is sent.
+// "0.0" text of the remote set point box (the text that is sent: RemoteSetPointDigits).
 QString RemoteSetPointDisplay(int dialValue);
-QString RemoteSetPointDigits(int dialValue);

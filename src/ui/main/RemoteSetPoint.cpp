@@ -11,7 +11,7 @@ RemoteSetPoint::RemoteSetPoint(ControllerLink& link, QObject* parent) : QObject(
 
 void RemoteSetPoint::UpdateDial()
 {
-    RemoteSetPointText = RemoteSetPointDigits(DialValue);
+    RemoteSetPointText = Commands::RemoteSetPointDigits(DialValue);
     emit dialChanged(DialValue);
 }
 

@@ -1,0 +1,26 @@
+#include "StepChartWidget.h"
+
+#include "StepChart.h"
+
+#include <QPainter>
+
+StepChartWidget::StepChartWidget(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(560, 300);
+}
+
+void StepChartWidget::show(const std::vector<ResponseSample>* samples, double plannedS)
+{
+    samples_ = samples;
+    plannedS_ = plannedS;
+    update();
+}
+
+void StepChartWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const std::span<const ResponseSample> samples =
+        samples_ ? std::span<const ResponseSample>(*samples_) : std::span<const ResponseSample>();
+    PlotStepChart(painter, size(), samples, StepChartSpanS(samples, plannedS_));
+}

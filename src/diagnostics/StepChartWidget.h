@@ -1,0 +1,25 @@
+#pragma once
+
+#include "StepFigures.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// The live chart of a step-response test: paints the run's samples as they come.
+class StepChartWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StepChartWidget(QWidget* parent = nullptr);
+
+    // Shows samples (owned by the run) over a time axis of at least plannedS seconds.
+    void show(const std::vector<ResponseSample>* samples, double plannedS);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const std::vector<ResponseSample>* samples_ = nullptr;
+    double plannedS_ = 0.0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "StepTestSettings.h"
+
+#include <QtGlobal>
+
+#include <optional>
+#include <span>
+
+// One sample of a step-response test: when its reply arrived (milliseconds of a monotonic clock,
+// counted from the run's start) and the set point and position it reported, in percent.
+struct ResponseSample
+{
+    qint64 tMs = 0;
+    double spPct = 0.0;
+    double pvPct = 0.0;
+};
+
+// The figures of one step; a time is empty when the response did not get there within the hold.
+struct StepFigures
+{
+    StepMove move;
+    std::optional<double> deadTimeS;
+    std::optional<double> t63S;
+    std::optional<double> t86S;
+    std::optional<double> t98S;
+    double overshootPct = 0.0;           // beyond the target, in percent of the step
+    std::optional<double> finalErrorPct; // mean PV - target over the hold's last second
+};
+
+// The figures of the step that started (its set point written) at zeroMs and was held holdMs.
+// samples holds the whole run in time order; those of the step are picked out by their time.
+StepFigures ComputeStepFigures(const StepMove& move, qint64 zeroMs, qint64 holdMs,
+                               std::span<const ResponseSample> samples);

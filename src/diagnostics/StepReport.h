@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ControllerState.h"
+#include "StepFigures.h"
+#include "StepResults.h"
+#include "StepTestSettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <span>
+#include <vector>
+
+// Everything the customer's report of a step-response test shows.
+struct StepReportContent
+{
+    DeviceIdentity identity;
+    QDateTime when;
+    StepTestSettings settings;
+    std::span<const ResponseSample> samples;
+    std::span<const StepFigures> figures;
+    const BaselineFigures* baseline = nullptr; // changes against it are shown when given
+};
+
+// The texts of the settings as the report lists them, "Start: 0.0 %" and so on.
+QStringList SettingsLines(const StepTestSettings& settings);
+
+// The text of one cell of the figures table: the value and, on a second line, its change against a
+// baseline ("+0.120", then " !" when a time got more than 20 % longer); empty for an empty figure.
+QString FigureCell(const StepFigures& figures, Figure figure, const StepFigures* baseline);
+
+// The report as an A4 PDF document.
+QByteArray StepReportPdf(const StepReportContent& content);

@@ -1,0 +1,153 @@
+#include "StepResults.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double WorseShare = 1.2; // a time 20 % longer than the baseline's is marked
+
+QByteArray field(const std::optional<double>& value, int decimals)
+{
+    return value ? FixedText(*value, decimals).toLatin1() : QByteArray();
+}
+
+std::optional<double> readField(QByteArrayView text, bool& ok)
+{
+    const QByteArray trimmed = text.trimmed().toByteArray();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const double value = trimmed.toDouble(&ok);
+    ok = ok && std::isfinite(value);
+    return value;
+}
+
+} // namespace
+
+QString FixedText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    // A small negative value rounds to "-0.0": write the zero without its sign.
+    const bool zero =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'-' || c == u'0' || c == u'.'; });
+    if (zero && text.startsWith(QLatin1Char('-')))
+        text.remove(0, 1);
+    return text;
+}
+
+QByteArray ResultsCsv(std::span<const StepFigures> figures)
+{
+    QByteArray csv = "step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,final_error_pct\n";
+    int step = 0;
+    for (const StepFigures& f : figures) {
+        QList<QByteArray> row{QByteArray::number(++step),
+                              FixedText(f.move.fromTenths / 10.0, 1).toLatin1(),
+                              FixedText(f.move.toTenths / 10.0, 1).toLatin1(),
+                              field(f.deadTimeS, 3),
+                              field(f.t63S, 3),
+                              field(f.t86S, 3),
+                              field(f.t98S, 3),
+                              FixedText(f.overshootPct, 1).toLatin1(),
+                              field(f.finalErrorPct, 1)};
+        csv += row.join(',') + '\n';
+    }
+    return csv;
+}
+
+QByteArray SamplesCsv(std::span<const ResponseSample> samples)
+{
+    QByteArray csv = "t_s,sp_pct,pv_pct\n";
+    csv.reserve(csv.size() + qsizetype(samples.size()) * 20);
+    for (const ResponseSample& s : samples) {
+        csv += FixedText(double(s.tMs) / 1000.0, 3).toLatin1() + ',' + FixedText(s.spPct, 1).toLatin1() +
+               ',' + FixedText(s.pvPct, 1).toLatin1() + '\n';
+    }
+    return csv;
+}
+
+BaselineFigures ParseResultsCsv(QByteArrayView content)
+{
+    BaselineFigures baseline;
+    const QList<QByteArray> lines = content.toByteArray().split('\n');
+    const auto fail = [&](int line, const char* reason) {
+        baseline.steps.clear();
+        baseline.error = ResultsCsvError{line, QString::fromLatin1(reason)};
+        return baseline;
+    };
+    if (lines.isEmpty() || !lines.first().trimmed().startsWith("step,from_pct,to_pct,dead_time_s"))
+        return fail(1, "This is not a results file of a step-response test.");
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() != 9)
+            return fail(i + 1, "A row must have nine fields.");
+        bool ok = true;
+        std::array<std::optional<double>, 9> v;
+        for (int k = 0; k < 9 && ok; ++k)
+            v[std::size_t(k)] = readField(fields[k], ok);
+        if (!ok || !v[1] || !v[2] || !v[7])
+            return fail(i + 1, "A row holds a value that is not a number.");
+        StepFigures f;
+        f.move = {int(std::lround(*v[1] * 10.0)), int(std::lround(*v[2] * 10.0))};
+        f.deadTimeS = v[3];
+        f.t63S = v[4];
+        f.t86S = v[5];
+        f.t98S = v[6];
+        f.overshootPct = *v[7];
+        f.finalErrorPct = v[8];
+        baseline.steps.push_back(f);
+    }
+    return baseline;
+}
+
+std::optional<double> FigureValue(const StepFigures& f, Figure figure)
+{
+    switch (figure) {
+    case Figure::DeadTime:
+        return f.deadTimeS;
+    case Figure::T63:
+        return f.t63S;
+    case Figure::T86:
+        return f.t86S;
+    case Figure::T98:
+        return f.t98S;
+    case Figure::Overshoot:
+        return f.overshootPct;
+    case Figure::FinalError:
+        return f.finalErrorPct;
+    }
+    return std::nullopt;
+}
+
+bool IsTimeFigure(Figure figure)
+{
+    return figure == Figure::DeadTime || figure == Figure::T63 || figure == Figure::T86 ||
+           figure == Figure::T98;
+}
+
+FigureChange CompareFigure(const StepFigures& now, const StepFigures& baseline, Figure figure)
+{
+    const auto a = FigureValue(now, figure);
+    const auto b = FigureValue(baseline, figure);
+    FigureChange result;
+    if (a && b)
+        result.change = *a - *b;
+    if (IsTimeFigure(figure) && b)
+        // A time that is no longer reached at all is worse too.
+        result.worse = !a || *a > *b * WorseShare;
+    return result;
+}
+
+const StepFigures* MatchingStep(const BaselineFigures& baseline, const StepMove& move, int index)
+{
+    if (index >= 0 && std::size_t(index) < baseline.steps.size()) {
+        const StepFigures& same = baseline.steps[std::size_t(index)];
+        if (same.move.fromTenths == move.fromTenths && same.move.toTenths == move.toTenths)
+            return &same;
+    }
+    return nullptr;
+}

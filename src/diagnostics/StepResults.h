@@ -1,0 +1,54 @@
+#pragma once
+
+#include "StepFigures.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The files a step-response test leaves: its figures (results.csv) and its samples (samples.csv).
+// Seconds with three decimals, percentages with one, a period as the decimal separator, an empty
+// field where a figure is empty.
+
+QByteArray ResultsCsv(std::span<const StepFigures> figures);
+QByteArray SamplesCsv(std::span<const ResponseSample> samples);
+
+// The figures a results.csv holds, by step; a row that cannot be read gives the reason and line.
+struct ResultsCsvError
+{
+    int line = 0;
+    QString reason;
+};
+struct BaselineFigures
+{
+    std::vector<StepFigures> steps;
+    std::optional<ResultsCsvError> error;
+};
+BaselineFigures ParseResultsCsv(QByteArrayView content);
+
+// The figures of a step in the table's column order.
+enum class Figure { DeadTime, T63, T86, T98, Overshoot, FinalError };
+inline constexpr std::array<Figure, 6> AllFigures{Figure::DeadTime, Figure::T63,       Figure::T86,
+                                                  Figure::T98,      Figure::Overshoot, Figure::FinalError};
+std::optional<double> FigureValue(const StepFigures& figures, Figure figure);
+bool IsTimeFigure(Figure figure);
+
+// A figure beside the same figure of a baseline: the change, and whether a time got more than 20 %
+// longer.
+struct FigureChange
+{
+    std::optional<double> change;
+    bool worse = false;
+};
+FigureChange CompareFigure(const StepFigures& now, const StepFigures& baseline, Figure figure);
+
+// The baseline's step of the same move, if it has one.
+const StepFigures* MatchingStep(const BaselineFigures& baseline, const StepMove& move, int index);
+
+// "0.120" / "-1.5": fixed decimals, never "-0.0".
+QString FixedText(double value, int decimals);

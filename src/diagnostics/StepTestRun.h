@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ServiceLog.h"
+#include "StepFigures.h"
+#include "StepTestChannel.h"
+#include "StepTestSettings.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <vector>
+
+// How a run ended.
+enum class StepTestOutcome {
+    Completed,
+    Stopped,           // the user stopped it
+    NotConnected,      // the port was closed before anything was sent
+    RemoteRefused,     // "%R1" was answered FAIL
+    RemoteNotAnswered, // "%R1" had no answer
+    StartNotReached,   // the actuator did not come within the tolerance of Start in time
+    ControllerLost,    // the port went away during the run
+};
+
+QString OutcomeMessage(StepTestOutcome outcome);
+
+// How the service log counts a test's end: OK for a completed test, "not sent" when nothing could be
+// sent, "none" when remote control had no answer, FAIL otherwise.
+ServiceOutcome StepTestLogOutcome(StepTestOutcome outcome);
+
+// How the service log names a test: "step test 0.0-100.0 % by 25.0 %, hold 8.0 s, round trip".
+QString StepTestDescription(const StepTestSettings& settings);
+
+// The step-response test: takes remote control, streams the set point every 100 ms, asks for the
+// position again as soon as each answer arrives, steps through the planned moves and computes the
+// figures of each step when its hold is over. Runs on the event loop.
+class StepTestRun : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int StreamIntervalMs = 100;
+    static constexpr int QueryRetryMs = 100;
+
+    StepTestRun(StepTestChannel& channel, StepTestSettings settings, QObject* parent = nullptr);
+
+    // Enters remote control and starts; false (with finished emitted) when that failed.
+    bool start();
+    // Ends the run early; the figures gathered so far stay.
+    void stop();
+    bool isRunning() const { return phase_ != Phase::Idle && phase_ != Phase::Done; }
+
+    const StepTestSettings& settings() const { return settings_; }
+    const std::vector<StepMove>& moves() const { return moves_; }
+    const std::vector<ResponseSample>& samples() const { return samples_; }
+    const std::vector<StepFigures>& figures() const { return figures_; }
+    // The remote set point being streamed, in tenths.
+    int targetTenths() const { return targetTenths_; }
+    // How the run ended and whether "%C1" was acknowledged (only meaningful once finished).
+    StepTestOutcome outcome() const { return outcome_; }
+    const AckResult& leaveAck() const { return leaveAck_; }
+
+signals:
+    void sampled(const ResponseSample& sample);
+    void stepStarted(int index);
+    void stepFinished(int index, const StepFigures& figures);
+    void finished(StepTestOutcome outcome);
+
+private:
+    enum class Phase { Idle, ToStart, Step, Done };
+
+    void onControlStatus(double spPct, double pvPct);
+    void query();
+    void streamSetPoint();
+    void beginStep(std::size_t index);
+    void finishStep();
+    void finish(StepTestOutcome outcome);
+    qint64 now() const { return clock_.elapsed(); }
+
+    StepTestChannel& channel_;
+    StepTestSettings settings_;
+    std::vector<StepMove> moves_;
+    std::vector<ResponseSample> samples_;
+    std::vector<StepFigures> figures_;
+    Phase phase_ = Phase::Idle;
+    std::size_t step_ = 0;
+    qint64 stepZeroMs_ = 0;
+    qint64 startDeadlineMs_ = 0;
+    int targetTenths_ = 0;
+    StepTestOutcome outcome_ = StepTestOutcome::Completed;
+    AckResult leaveAck_;
+    QElapsedTimer clock_;
+    QTimer tmrStream_;
+    QTimer tmrQuery_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What the technician sets for a step-response test. Percentages of the stroke, times in seconds.
+struct StepTestSettings
+{
+    double startPct = 0.0;
+    double endPct = 100.0;
+    double stepPct = 25.0; // equal to |end - start|: the full-stroke test
+    double holdS = 8.0;
+    bool roundTrip = true;
+    double startTolerancePct = 1.0;
+    double startTimeoutS = 30.0;
+};
+
+// A message naming the first setting that cannot be run, or nothing when all can.
+std::optional<QString> CheckStepTestSettings(const StepTestSettings& settings);
+
+// One step of the test: the set point moves from one position to the next, in tenths of a percent
+// (the remote set point's resolution).
+struct StepMove
+{
+    int fromTenths = 0;
+    int toTenths = 0;
+};
+
+// The steps from start towards end (the last one may be shorter) and, on a round trip, the same
+// positions back again.
+std::vector<StepMove> PlanSteps(const StepTestSettings& settings);
+
+// A percentage as the remote set point takes it: tenths, rounded half to even.
+int ToTenths(double percent);
+
+// The settings as typed into the window's boxes.
+struct StepTestTexts
+{
+    QString start, end, step, hold, startTolerance, startTimeout;
+    bool roundTrip = true;
+};
+
+// Reads the boxes: the settings, or a message naming the first field that is not a number or
+// cannot be run.
+struct ReadSettingsResult
+{
+    StepTestSettings settings;
+    std::optional<QString> error;
+};
+ReadSettingsResult ReadStepTestSettings(const StepTestTexts& texts);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ControllerState.h"
+#include "Notice.h"
+#include "ServiceRecorder.h"
+#include "StepResults.h"
+#include "StepTestRun.h"
+
+#include <QDateTime>
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+class ServiceLogTab;
+class StepChartWidget;
+
+// The Diagnostics window: the step-response test with its settings, live chart, progress, figures,
+// report and baseline.
+class frmDiagnostics : public QDialog
+{
+    Q_OBJECT
+public:
+    frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity, ServiceRecorder& recorder,
+                   QWidget* parent = nullptr);
+    ~frmDiagnostics() override;
+
+    // Message boxes and file dialogs; tests answer them directly. An empty path means cancelled.
+    std::function<void(const Notice&)> showNotice;
+    std::function<QString()> askSaveFolder;
+    std::function<QString()> askBaselineFile;
+
+    void clickStart();
+    void clickStop();
+    void clickSave();
+    void clickCompare();
+
+    const StepTestRun* run() const { return run_.get(); }
+    QTabWidget* tabs() const { return tabs_; }
+    ServiceLogTab* serviceLogTab() const { return logTab_; }
+
+signals:
+    void testFinished(StepTestOutcome outcome);
+    void testSaved(const QString& folder);
+
+protected:
+    void reject() override;
+
+private:
+    QWidget* buildStepTestTab();
+    void onStepFinished(int index);
+    void onFinished(StepTestOutcome outcome);
+    void fillTable();
+    void showRunning(bool running);
+
+    StepTestChannel& channel_;
+    DeviceIdentity identity_;
+    ServiceRecorder& recorder_;
+    std::unique_ptr<StepTestRun> run_;
+    BaselineFigures baseline_;
+    bool haveBaseline_ = false;
+    QDateTime startedAt_;
+
+    QTabWidget* tabs_ = nullptr;
+    ServiceLogTab* logTab_ = nullptr;
+    QLineEdit* txtStart_ = nullptr;
+    QLineEdit* txtEnd_ = nullptr;
+    QLineEdit* txtStep_ = nullptr;
+    QLineEdit* txtHold_ = nullptr;
+    QCheckBox* chkRoundTrip_ = nullptr;
+    QLineEdit* txtTolerance_ = nullptr;
+    QLineEdit* txtTimeout_ = nullptr;
+    QPushButton* cmdStart_ = nullptr;
+    QPushButton* cmdStop_ = nullptr;
+    QPushButton* cmdSave_ = nullptr;
+    QPushButton* cmdCompare_ = nullptr;
+    StepChartWidget* picStep_ = nullptr;
+    QProgressBar* prgSteps_ = nullptr;
+    QTableWidget* grdResults_ = nullptr;
+};

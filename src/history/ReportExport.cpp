@@ -1,0 +1,107 @@
+#include "ReportExport.h"
+
+#include "ChartFrame.h"
+#include "Report.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr double SampleSeconds = 0.1;
+
+QString numberText(double value, int decimals)
+{
+    const QString text = QString::number(value, 'f', decimals);
+    return text == QStringLiteral("-0.0") ? QStringLiteral("0.0") : text;
+}
+
+QStringList captionLines(const ReportExportContent& c)
+{
+    QStringList lines{QStringLiteral("History file: %1").arg(c.fileName)};
+    if (c.identity)
+        lines << QStringLiteral("Model No. %1   Serial No. %2   Version %3")
+                     .arg(c.identity->ModelNo, c.identity->SerialNo, c.identity->VersionNo);
+    lines << QStringLiteral("Samples: %1").arg(c.report->count);
+    lines << c.travelTimes;
+    return lines;
+}
+
+// The chart over area, then the caption lines under it.
+void paintReport(QPainter& p, const QRectF& chart, const ReportExportContent& c, double lineHeight)
+{
+    p.save();
+    p.translate(chart.topLeft());
+    PlotReport(p, chart.size(), *c.report);
+    if (c.markerLine) {
+        const ChartMap at{chart.width() / ChartUnits, chart.height() / ChartUnits};
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(at(c.markerLine->x1(), c.markerLine->y1()), at(c.markerLine->x2(), c.markerLine->y2()));
+    }
+    p.restore();
+    p.setPen(Qt::black);
+    double y = chart.bottom() + lineHeight;
+    for (const QString& line : captionLines(c)) {
+        p.drawText(QPointF(chart.left(), y), line);
+        y += lineHeight;
+    }
+}
+
+} // namespace
+
+QByteArray ReportSamplesCsv(const HistoryBuffer& report)
+{
+    QByteArray csv = "t_s,sp_pct,pv_pct\n";
+    const int count = std::min(report.count, HistoryBuffer::Capacity);
+    csv.reserve(csv.size() + qsizetype(count) * 20);
+    for (int i = 0; i < count; ++i) {
+        const HistorySample& s = report.samples[std::size_t(i)];
+        csv += numberText(i * SampleSeconds, 1).toLatin1() + ',' + numberText(s.SP, 1).toLatin1() + ',' +
+               numberText(s.PV, 1).toLatin1() + '\n';
+    }
+    return csv;
+}
+
+QByteArray ReportPng(const ReportExportContent& c)
+{
+    constexpr int Width = 1200;
+    constexpr int ChartHeight = 640;
+    QImage image(Width, ChartHeight + 24 * (int(captionLines(c).size()) + 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const double line = QFontMetricsF(p.font()).height() * 1.3;
+        paintReport(p, QRectF(0, 0, Width, ChartHeight), c, line);
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+QByteArray ReportPdf(const ReportExportContent& c)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(QStringLiteral("Report: %1").arg(c.fileName));
+        pdf.setCreator(QStringLiteral("Tessavar"));
+        QPainter p(&pdf);
+        p.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
+        const double line = QFontMetricsF(p.font(), &pdf).height() * 1.3;
+        const double width = p.viewport().width();
+        const double chartHeight = p.viewport().height() - line * (captionLines(c).size() + 1);
+        paintReport(p, QRectF(0, 0, width, chartHeight), c, line);
+    }
+    return buffer.data();
+}

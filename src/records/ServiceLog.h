@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ControllerLink.h"
+#include "ControllerState.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What came of a command that changes the controller.
+enum class ServiceOutcome { Ok, Fail, OkAndFail, NoAnswer, NotSent };
+
+QString ServiceOutcomeText(ServiceOutcome outcome); // "OK", "FAIL", "OK+FAIL", "none", "not sent"
+ServiceOutcome OutcomeOf(const AckResult& ack);
+
+// One row of the service log.
+struct ServiceLogEntry
+{
+    QDateTime timeUtc;
+    QString port;
+    DeviceIdentity identity;
+    QString command; // as sent, the password masked
+    ServiceOutcome outcome = ServiceOutcome::NoAnswer;
+    QString detail;
+};
+
+// A command as the log keeps it: without its carriage return, and with the four password digits
+// of a settings upload ("*P1"/"*P2") replaced by "****".
+QString LoggedCommand(QByteArrayView command);
+
+inline constexpr char ServiceLogHeader[] = "time_utc,port,model,serial,version,command,outcome,detail";
+
+// The row's CSV text with its line end; fields quoted where they hold a comma, a quote or a line end.
+QByteArray ServiceLogRow(const ServiceLogEntry& entry);
+
+// The rows of a log's text, oldest first; rows that cannot be read are skipped.
+std::vector<ServiceLogEntry> ParseServiceLog(QByteArrayView content);
+
+// The rows as a CSV file of their own, header first.
+QByteArray ServiceLogCsv(const std::vector<ServiceLogEntry>& entries);
+
+// The append-only service log file. Each row reaches the disk before append returns, so a crash
+// after the outcome message never loses it.
+class ServiceLog
+{
+public:
+    explicit ServiceLog(QString path = DefaultPath());
+
+    // service-log.csv in the application data folder shared by all of Tessavar's programs.
+    static QString DefaultPath();
+
+    const QString& path() const { return path_; }
+
+    // Appends a row (and the header to a new file); the reason when it could not be written.
+    std::optional<QString> append(const ServiceLogEntry& entry);
+
+    // All rows, oldest first; empty when there is no log yet.
+    std::vector<ServiceLogEntry> read() const;
+
+private:
+    QString path_;
+};
+
+// The rows the Service Log tab shows: newest first, only those of serialNo unless showAll (or no
+// controller is known).
+std::vector<ServiceLogEntry> ShownRows(const std::vector<ServiceLogEntry>& rows, const QString& serialNo,
+                                       bool showAll);

@@ -1,0 +1,76 @@
+#include "ServiceLogTab.h"
+
+#include "AtomicWrite.h"
+#include "NoticeBox.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+ServiceLogTab::ServiceLogTab(ServiceLog& log, QString serialNo, QWidget* parent)
+    : QWidget(parent), log_(log), serialNo_(std::move(serialNo))
+{
+    showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
+    askExportPath = [this] {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QStringLiteral("service-log.csv"),
+                                            QStringLiteral("CSV (*.csv)"));
+    };
+    chkShowAll_ = new QCheckBox(QStringLiteral("Show all"));
+    chkShowAll_->setObjectName(QStringLiteral("chkShowAll"));
+    auto* cmdExport = new QPushButton(QStringLiteral("Export..."));
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdExport->setAutoDefault(false);
+    grdLog_ = new QTableWidget(0, 8);
+    grdLog_->setObjectName(QStringLiteral("grdLog"));
+    grdLog_->setHorizontalHeaderLabels(
+        {"Time (UTC)", "Port", "Model", "Serial", "Version", "Command", "Outcome", "Detail"});
+    grdLog_->verticalHeader()->hide();
+    grdLog_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdLog_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(chkShowAll_);
+    top->addStretch();
+    top->addWidget(cmdExport);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(grdLog_);
+
+    connect(chkShowAll_, &QCheckBox::toggled, this, &ServiceLogTab::refresh);
+    connect(cmdExport, &QPushButton::clicked, this, &ServiceLogTab::clickExport);
+    refresh();
+}
+
+void ServiceLogTab::refresh()
+{
+    shown_ = ShownRows(log_.read(), serialNo_, chkShowAll_->isChecked());
+    grdLog_->setRowCount(int(shown_.size()));
+    for (int row = 0; row < int(shown_.size()); ++row) {
+        const ServiceLogEntry& e = shown_[std::size_t(row)];
+        const QStringList cells{e.timeUtc.toUTC().toString(Qt::ISODateWithMs),
+                                e.port,
+                                e.identity.ModelNo,
+                                e.identity.SerialNo,
+                                e.identity.VersionNo,
+                                e.command,
+                                ServiceOutcomeText(e.outcome),
+                                e.detail};
+        for (int k = 0; k < cells.size(); ++k)
+            grdLog_->setItem(row, k, new QTableWidgetItem(cells[k]));
+    }
+    grdLog_->resizeColumnsToContents();
+}
+
+void ServiceLogTab::clickExport()
+{
+    const QString path = askExportPath();
+    if (path.isEmpty())
+        return;
+    if (const auto error = WriteFileAtomically(path, ServiceLogCsv(shown_)))
+        showNotice({Notice::Icon::Warning, QStringLiteral("The rows could not be exported.\n%1").arg(*error),
+                    QStringLiteral("Export")});
+}
