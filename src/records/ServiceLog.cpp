@@ -86,7 +86,7 @@ QString ServiceOutcomeText(ServiceOutcome outcome)
 
 ServiceOutcome OutcomeOf(const AckResult& ack)
 {
-    if (!ack.sent)
+    if (!ack.sent || ack.notConnected)
         return ServiceOutcome::NotSent;
     if (ack.ok && ack.fail)
         return ServiceOutcome::OkAndFail;

@@ -69,7 +69,7 @@ void TestStepTestRun::refusedRemoteControlSendsNothingElse()
     QFETCH(bool, fail);
     QFETCH(int, outcome);
     PlantChannel plant;
-    plant.remoteAck = {true, false, fail};
+    plant.remoteAck = {.sent = true, .ok = false, .fail = fail};
     StepTestRun run(plant, quickTest());
     QSignalSpy finished(&run, &StepTestRun::finished);
     QVERIFY(!run.start());

@@ -67,7 +67,7 @@ void TestServiceLog::outcomes()
     QFETCH(bool, ok);
     QFETCH(bool, fail);
     QFETCH(QString, text);
-    QCOMPARE(ServiceOutcomeText(OutcomeOf(AckResult{sent, ok, fail})), text);
+    QCOMPARE(ServiceOutcomeText(OutcomeOf(AckResult{.sent = sent, .ok = ok, .fail = fail})), text);
 }
 
 void TestServiceLog::passwordIsMasked()
@@ -146,8 +146,8 @@ void TestServiceLog::unwritableLogIsToldOncePerRun()
     ServiceRecorder recorder(log);
     int told = 0;
     recorder.logUnwritable = [&](const QString&) { ++told; };
-    recorder.record("#A\r", AckResult{true, true, false});
-    recorder.record("#B\r", AckResult{true, true, false});
+    recorder.record("#A\r", AckResult{.sent = true, .ok = true});
+    recorder.record("#B\r", AckResult{.sent = true, .ok = true});
     QCOMPARE(told, 1);
 }
 

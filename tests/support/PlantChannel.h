@@ -16,7 +16,7 @@ public:
     static constexpr int ReplyMs = 23;
     double deadS = 0.1;
     double tauS = 0.1;
-    AckResult remoteAck{true, true, false};
+    AckResult remoteAck{.sent = true, .ok = true};
     bool open = true;
     bool answer = true;
     QList<QByteArray> written;
@@ -42,7 +42,7 @@ public:
     AckResult exchange(const QByteArray& command) override
     {
         exchanged.append(command);
-        return command == "%R1\r" ? remoteAck : AckResult{true, true, false};
+        return command == "%R1\r" ? remoteAck : AckResult{.sent = true, .ok = true};
     }
     void vanish()
     {
