@@ -1,3 +1,4 @@
+#include "Report.h"
 #include "TrendChart.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,22 @@ static void BM_PlotTrend(benchmark::State& st)
     }
 }
 BENCHMARK(BM_PlotTrend)->Unit(benchmark::kMicrosecond);
+
+// The report's first paint: a full recording of 75001 samples drawn onto the report's chart surface
+// (12855 x 5415 twips).
+static void BM_PlotReportFull(benchmark::State& st)
+{
+    static HistoryBuffer report;
+    for (int i = 0; i < HistoryBuffer::Capacity; ++i)
+        report.samples[std::size_t(i)] = {50.0f + 45.0f * std::sin(i / 300.0f), 50.0f + 40.0f * std::sin(i / 310.0f)};
+    report.count = HistoryBuffer::Capacity;
+    QImage surface(857, 361, QImage::Format_RGB32);
+    for (auto _ : st) {
+        QPainter painter(&surface);
+        PlotReport(painter, QSizeF(surface.size()), report);
+    }
+}
+BENCHMARK(BM_PlotReportFull)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
