@@ -180,6 +180,7 @@ void TestFrmParameters::confirmedSettingsAreHandedBack()
     QStringList notices;
     window.showNotice = [&](const Notice& n) { notices << n.text; };
     window.askOpenPath = [&] { return path; };
+    window.askYesNo = [](const QString&, const QString&) { return true; };
     if (button == "cmdUpdate")
         window.clickLoad();
     window.findChild<QLineEdit*>("txtPara(6)")->setText("120"); // Pulse Delay; Upload sends the file's
