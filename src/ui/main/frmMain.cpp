@@ -246,7 +246,11 @@ void frmMain::clickReport()
     if (report_)
         report_->close();
     ReportBuffer = std::move(loaded);
-    report_ = new frmHistory(ReportBuffer, this);
+    // The controller connected now is the one the report names, if it has told who it is.
+    std::optional<DeviceIdentity> controller;
+    if (!link_.state().identity.ModelNo.isEmpty())
+        controller = link_.state().identity;
+    report_ = new frmHistory(ReportBuffer, path, controller, this);
     report_->show();
 }
 
