@@ -154,10 +154,11 @@ void frmHistory::clickExport()
 
 QString frmHistory::askExportPathInDialog()
 {
-    // Beside the history file, under its name; the chosen filter adds its extension to a bare name.
+    // Beside the history file, under its name without an extension: the chosen filter adds its own
+    // to a bare name, so picking PDF in the list makes a PDF.
     const QFileInfo history(historyPath_);
-    QFileDialog dialog(this, QStringLiteral("Export"),
-                       history.dir().filePath(history.completeBaseName() + ".png"), ReportExportFilter());
+    QFileDialog dialog(this, QStringLiteral("Export"), history.dir().filePath(history.completeBaseName()),
+                       ReportExportFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
