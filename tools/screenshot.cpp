@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
             recording.samples[std::size_t(recording.count)] = {float(model.setPoint()),
                                                                float(model.position())};
         }
-        frmHistory report(recording);
+        frmHistory report(recording, QStringLiteral("stroke.txt"));
         report.show();
         report.pressed(QPointF(2000, 9000), Qt::LeftButton);
         report.pointerMoved(QPointF(4500, 2500));

@@ -4,6 +4,7 @@
 #include "Report.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -104,4 +105,34 @@ QByteArray ReportPdf(const ReportExportContent& c)
         paintReport(p, QRectF(0, 0, width, chartHeight), c, line);
     }
     return buffer.data();
+}
+
+std::optional<ReportFormat> ReportFormatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return ReportFormat::Png;
+    if (suffix == QLatin1String("pdf"))
+        return ReportFormat::Pdf;
+    if (suffix == QLatin1String("csv"))
+        return ReportFormat::Csv;
+    return std::nullopt;
+}
+
+QString ReportExportFilter()
+{
+    return QStringLiteral("PNG picture (*.png);;PDF document (*.pdf);;CSV samples (*.csv)");
+}
+
+QByteArray ReportExportBytes(ReportFormat format, const ReportExportContent& content)
+{
+    switch (format) {
+    case ReportFormat::Png:
+        return ReportPng(content);
+    case ReportFormat::Pdf:
+        return ReportPdf(content);
+    case ReportFormat::Csv:
+        return ReportSamplesCsv(*content.report);
+    }
+    return {};
 }

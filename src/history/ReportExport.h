@@ -26,3 +26,15 @@ QByteArray ReportSamplesCsv(const HistoryBuffer& report);
 // The report as a picture and as an A4 PDF page.
 QByteArray ReportPng(const ReportExportContent& content);
 QByteArray ReportPdf(const ReportExportContent& content);
+
+// What an export writes, chosen by the file name's extension.
+enum class ReportFormat { Png, Pdf, Csv };
+
+// The format of ".png", ".pdf" or ".csv" (any case); nothing for another extension or none.
+std::optional<ReportFormat> ReportFormatOf(const QString& path);
+
+// The save dialog's filter, one entry per format: "PNG picture (*.png);;...".
+QString ReportExportFilter();
+
+// The file's bytes in that format: the picture, the PDF page, or the samples.
+QByteArray ReportExportBytes(ReportFormat format, const ReportExportContent& content);

@@ -1,8 +1,13 @@
 #include "frmHistory.h"
 
+#include "AtomicWrite.h"
+#include "NoticeBox.h"
 #include "ReportChartWidget.h"
 #include "Widgets.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,10 +23,12 @@ QLabel* readout(QWidget* container, const QString& name, QRect geometry)
 }
 } // namespace
 
-frmHistory::frmHistory(const HistoryBuffer& report, QWidget* parent)
+frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
+                       std::optional<DeviceIdentity> controller, QWidget* parent)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      report_(report), scale_(ReportScale(report.count))
+      report_(report), historyPath_(historyPath), controller_(std::move(controller)),
+      scale_(ReportScale(report.count))
 {
     // An ordinary window beside the main window, not one held above it (as a window with a parent
     // would be): the main window can be raised over it. It still goes with its parent.
@@ -41,6 +48,9 @@ frmHistory::frmHistory(const HistoryBuffer& report, QWidget* parent)
                                   QStringLiteral("Travel Time Up"));
     auto* down = Place<QPushButton>(frame1, QStringLiteral("cmdTravelDown"),
                                     TwipsRect(13320, 1200, 1695, 375), QStringLiteral("Travel Time Down"));
+    // Under the travel buttons, where the frame has room beside the chart.
+    auto* exportButton = Place<QPushButton>(frame1, QStringLiteral("cmdExport"),
+                                            TwipsRect(13320, 1800, 1695, 375), QStringLiteral("Export..."));
     lblPos_ = readout(frame1, QStringLiteral("lblPos"), TwipsRect(480, 6000, 1455, 255));
     lblVal_ = readout(frame1, QStringLiteral("lblVal"), TwipsRect(2160, 6000, 1455, 255));
     auto* points = readout(frame1, QStringLiteral("lblPoints"), TwipsRect(3840, 6000, 975, 255));
@@ -57,6 +67,9 @@ frmHistory::frmHistory(const HistoryBuffer& report, QWidget* parent)
     connect(pic_, &ReportChartWidget::pressed, this, &frmHistory::pressed);
     connect(up, &QPushButton::clicked, this, [this] { clickTravel(true); });
     connect(down, &QPushButton::clicked, this, [this] { clickTravel(false); });
+    connect(exportButton, &QPushButton::clicked, this, &frmHistory::clickExport);
+    showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
+    askExportPath = [this] { return askExportPathInDialog(); };
 }
 
 bool frmHistory::insidePlot(QPointF at) const
@@ -105,4 +118,51 @@ void frmHistory::clickTravel(bool up)
         return;
     lblTravel_[up ? 0 : 1]->setText(
         TravelCaption(up, TravelTime(marks_.MarkStartX, marks_.MarkEndX, scale_.ReportXStep)));
+    travelMeasured_[up ? 0 : 1] = true;
+}
+
+ReportExportContent frmHistory::exportContent() const
+{
+    ReportExportContent content;
+    content.report = &report_;
+    content.fileName = QFileInfo(historyPath_).fileName();
+    content.identity = controller_;
+    if (pic_->markerVisible())
+        content.markerLine = pic_->markerLine();
+    for (std::size_t i = 0; i < lblTravel_.size(); ++i)
+        if (travelMeasured_[i])
+            content.travelTimes << lblTravel_[i]->text();
+    return content;
+}
+
+void frmHistory::clickExport()
+{
+    const QString title = QStringLiteral("Export");
+    const QString path = askExportPath();
+    if (path.isEmpty())
+        return;
+    const auto format = ReportFormatOf(path);
+    if (!format) {
+        showNotice(WarningNotice(
+            QStringLiteral("Choose a file name that ends in .png, .pdf or .csv: it says what to write."),
+            title));
+        return;
+    }
+    if (const auto error = WriteFileAtomically(path, ReportExportBytes(*format, exportContent())))
+        showNotice(WarningNotice(QStringLiteral("The report could not be written:\n%1").arg(*error), title));
+}
+
+QString frmHistory::askExportPathInDialog()
+{
+    // Beside the history file, under its name without an extension: the chosen filter adds its own
+    // to a bare name, so picking PDF in the list makes a PDF.
+    const QFileInfo history(historyPath_);
+    QFileDialog dialog(this, QStringLiteral("Export"), history.dir().filePath(history.completeBaseName()),
+                       ReportExportFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1)); // "PDF document (*.pdf)"
+    });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

@@ -1,22 +1,34 @@
 #pragma once
 
+#include "ControllerState.h"
+#include "Notice.h"
 #include "Recorder.h"
 #include "Report.h"
+#include "ReportExport.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class ReportChartWidget;
 
-// The report window: a loaded recording on a chart, readouts under the pointer, and the travel
-// time between two marks.
+// The report window: a loaded recording on a chart, readouts under the pointer, the travel time
+// between two marks, and the export of the chart or the samples to hand over.
 class frmHistory : public QWidget
 {
     Q_OBJECT
 public:
-    frmHistory(const HistoryBuffer& report, QWidget* parent = nullptr);
+    // historyPath: the file the report was loaded from; controller: the one connected, if known.
+    frmHistory(const HistoryBuffer& report, const QString& historyPath,
+               std::optional<DeviceIdentity> controller = std::nullopt, QWidget* parent = nullptr);
+
+    // Shows a message box; tests put a recorder here.
+    std::function<void(const Notice&)> showNotice;
+    // The export's save dialog; an empty path means cancelled. Tests answer it directly.
+    std::function<QString()> askExportPath;
 
     const TravelMarks& marks() const { return marks_; }
     int ReportXStep() const { return scale_.ReportXStep; }
@@ -24,13 +36,19 @@ public:
     void pointerMoved(QPointF at);
     void pressed(QPointF at, Qt::MouseButton button);
     void clickTravel(bool up);
+    // Writes the chart as a PNG picture or a PDF page, or the samples as CSV, by the extension.
+    void clickExport();
 
 private:
     bool insidePlot(QPointF at) const;
     // The sample under x, or null right of the recording.
     const HistorySample* sampleAt(double x) const;
+    ReportExportContent exportContent() const;
+    QString askExportPathInDialog();
 
     const HistoryBuffer& report_;
+    const QString historyPath_;
+    const std::optional<DeviceIdentity> controller_;
     ReportScaleResult scale_;
     TravelMarks marks_;
     ReportChartWidget* pic_;
@@ -38,4 +56,5 @@ private:
     QLabel* lblVal_;
     QLabel* lblSample_;
     std::array<QLabel*, 2> lblTravel_{};
+    std::array<bool, 2> travelMeasured_{};
 };

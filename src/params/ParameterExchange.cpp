@@ -1,13 +1,15 @@
 #include "ParameterExchange.h"
 
 #include "Commands.h"
+#include "ParameterReview.h"
 
 namespace {
 const QString Title = QStringLiteral("Settings");
 }
 
-ParameterExchange::ParameterExchange(ControllerLink& link, ParameterStore& store, QObject* parent)
-    : QObject(parent), link_(link), store_(store)
+ParameterExchange::ParameterExchange(ControllerLink& link, ParameterStore& store, ServiceRecorder* recorder,
+                                     QObject* parent)
+    : QObject(parent), link_(link), store_(store), recorder_(recorder)
 {
     // Every "P" reply is decoded, also one that arrives outside the exchange.
     connect(&link_, &ControllerLink::parametersReceived, this,
@@ -29,17 +31,24 @@ void ParameterExchange::clickParameters()
     if (!received || store_.decodedReplies == decodedBefore)
         return;
 
-    const std::optional<ParameterChange> change = showWindow ? showWindow(store_.set) : std::nullopt;
+    const ParameterSet read = store_.set; // what the window shows as the controller's
+    const std::optional<ParameterChange> change = showWindow ? showWindow(read) : std::nullopt;
     if (!change)
         return;
     store_.set = change->set;
-    if (change->command.size() != ParameterCommandLength)
+    const QString detail = ChangeDetail(ChangedFields(read, change->set));
+    const auto upload = change->command.size() == ParameterCommandLength
+                            ? Commands::ParameterUpload(change->command)
+                            : std::nullopt;
+    if (!upload) {
+        if (recorder_)
+            recorder_->record(change->command.left(3).toLatin1(), ServiceOutcome::NotSent,
+                              QStringLiteral("refused: the command is not 67 characters long; ") + detail);
         return;
-
-    const auto upload = Commands::ParameterUpload(change->command);
-    if (!upload)
-        return;
+    }
     const AckResult ack = link_.SendAndWait(*upload);
+    if (recorder_)
+        recorder_->record(*upload, ack, detail);
     for (const Notice& notice :
          AckNotices(ack, InformationNotice(QStringLiteral("Settings modified successfully"), Title),
                     WarningNotice(QStringLiteral("Settings modification failed"), Title)))

@@ -4,6 +4,7 @@
 #include "Notice.h"
 #include "ParameterCodec.h"
 #include "ParameterForm.h"
+#include "ServiceRecorder.h"
 
 #include <QObject>
 
@@ -24,13 +25,15 @@ struct ParameterStore
 };
 
 // The Parameters button: asks for the settings, lets the user check and change them in the
-// parameter window, then keeps and uploads what the window handed back and tells the controller's
-// answer. Keeps the store's settings as the controller's "P" replies tell them.
+// parameter window, then keeps and uploads what the window handed back, writes the upload and the
+// fields it changed into the service log and tells the controller's answer. Keeps the store's
+// settings as the controller's "P" replies tell them.
 class ParameterExchange : public QObject
 {
     Q_OBJECT
 public:
-    ParameterExchange(ControllerLink& link, ParameterStore& store, QObject* parent = nullptr);
+    ParameterExchange(ControllerLink& link, ParameterStore& store, ServiceRecorder* recorder = nullptr,
+                      QObject* parent = nullptr);
 
     // Shows the parameter window modally with these settings; returns what the user confirmed there
     // when it has closed, nothing when it was cancelled.
@@ -44,4 +47,5 @@ signals:
 private:
     ControllerLink& link_;
     ParameterStore& store_;
+    ServiceRecorder* recorder_;
 };

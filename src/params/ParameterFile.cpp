@@ -58,12 +58,6 @@ const SlotEntry& entry(Slot slot)
     return SlotTable[std::size_t(slot)];
 }
 
-// Upload takes over block bytes 1 to 32; the output calibration travels in the file only.
-bool uploaded(Slot slot)
-{
-    return slot >= Slot::SPZero && slot <= Slot::Password;
-}
-
 // A value inside single quotes. Identity texts never hold quotes or line breaks; were one to, it
 // is escaped so that the line stays one well-formed line.
 QString quotedValue(const QString& value)
@@ -129,9 +123,9 @@ QString refusalOf(Slot slot, const QString& value, bool fits)
         return QStringLiteral("The parameter file holds no value for %1.").arg(key);
     if (fits)
         return {};
+    // The password is a secret, also a mistyped one: its value is not repeated.
     if (slot == Slot::Password)
-        return QStringLiteral("The value %1 of %2 in the parameter file is not four digits.")
-            .arg(quoted(value), key);
+        return QStringLiteral("The value of %1 in the parameter file is not four digits.").arg(key);
     if (!LeadingNumberRounded(value))
         return QStringLiteral("The value %1 of %2 in the parameter file is no number.")
             .arg(quoted(value), key);
@@ -152,6 +146,11 @@ Slot SlotOf(std::int16_t ParameterSet::*field)
         std::find_if(SlotTable.begin(), SlotTable.end(), [&](const SlotEntry& e) { return e.word == field; });
     Q_ASSERT(found != SlotTable.end());
     return found->slot;
+}
+
+std::int16_t ParameterSet::*SlotWord(Slot slot)
+{
+    return entry(slot).word;
 }
 
 QString ParameterFileText(const ParameterSet& set, const DeviceIdentity& identity)
@@ -248,7 +247,7 @@ std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, Parame
         return !why.isEmpty();
     };
     for (const SlotEntry& e : SlotTable) {
-        if (!e.word || !uploaded(e.slot))
+        if (!e.word || !UploadedSlot(e.slot))
             continue;
         const auto v = ToInt16(LeadingNumberRounded(values[e.slot]).value_or(NoNumber));
         if (refused(e.slot, v.has_value()))

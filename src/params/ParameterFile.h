@@ -91,6 +91,15 @@ QLatin1String SlotKey(Slot slot);
 // The slot that holds a setting field, such as &ParameterSet::PulseDelay.
 Slot SlotOf(std::int16_t ParameterSet::*field);
 
+// The word of the settings a slot holds; null for the identity, the fail conditions and the password.
+std::int16_t ParameterSet::*SlotWord(Slot slot);
+
+// Whether an upload sends the slot: block bytes 1 to 32, from SPZero to the password.
+constexpr bool UploadedSlot(Slot slot)
+{
+    return slot >= Slot::SPZero && slot <= Slot::Password;
+}
+
 // One text per slot: the values a Load read, or the texts a Save writes.
 struct LoadedValues
 {
@@ -121,6 +130,7 @@ LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& id
 
 // The settings of block bytes 1 to 32 from a loaded file, on top of set. Empty when a value that
 // Upload takes over is missing, holds no digits or does not fit its field, or the password is not
-// four digits: such a file uploads nothing, and refusal (when given) says which key and value.
+// four digits: such a file uploads nothing, and refusal (when given) says which key and value (not
+// the password's).
 std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set,
                                               QString* refusal = nullptr);

@@ -47,6 +47,27 @@ SettingsForm ShowSettings(const ParameterSet& set)
     return form;
 }
 
+QString FailConditionText(std::uint8_t value)
+{
+    return value < FailConditionItems.size() ? QString::fromLatin1(FailConditionItems[value])
+                                             : QString::number(value);
+}
+
+FormDifferences DifferencesFrom(const ParameterSet& controller, const SettingsForm& shown)
+{
+    const SettingsForm reported = ShowSettings(controller);
+    FormDifferences d;
+    for (int i = 0; i < SettingBoxes; ++i) {
+        const SettingBox& box = SettingTable()[std::size_t(i)];
+        const auto typed = LeadingNumberRounded(shown.boxes[std::size_t(i)], box.tenths ? 1 : 0);
+        d.boxes[std::size_t(i)] = !typed || *typed != controller.*box.field;
+    }
+    d.spFail = shown.spFail != reported.spFail;
+    d.pvFail = shown.pvFail != reported.pvFail;
+    d.password = shown.password != reported.password;
+    return d;
+}
+
 SettingsCheck CheckSettings(const std::array<QString, SettingBoxes>& boxes, const QString& password)
 {
     SettingsCheck check;

@@ -38,6 +38,24 @@ struct SettingsForm
 
 SettingsForm ShowSettings(const ParameterSet& set);
 
+// The items of the two fail-condition lists, by the field's value.
+inline constexpr std::array<const char*, 3> FailConditionItems = {"Stay Put", "Up Valve ON", "Down Valve ON"};
+
+// A fail condition as its list shows it; a value that has no item as its number.
+QString FailConditionText(std::uint8_t value);
+
+// The controls of the form that show another value than the controller's settings. A box is
+// compared by the value it would send, so "5" and "5.0" are the same; a box without a number differs.
+struct FormDifferences
+{
+    std::array<bool, SettingBoxes> boxes{};
+    bool spFail = false;
+    bool pvFail = false;
+    bool password = false;
+};
+
+FormDifferences DifferencesFrom(const ParameterSet& controller, const SettingsForm& shown);
+
 struct SettingsCheck
 {
     std::array<QString, SettingBoxes> rewritten; // the boxes as Modify writes them back

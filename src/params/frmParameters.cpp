@@ -2,6 +2,7 @@
 
 #include "NoticeBox.h"
 #include "ParameterForm.h"
+#include "ParameterReview.h"
 #include "Widgets.h"
 
 #include <QComboBox>
@@ -29,8 +30,8 @@ constexpr std::array<BoxPlace, SettingBoxes> Places = {{{240, 1920, 360},
 QComboBox* failList(QWidget* container, const QString& name, QRect geometry)
 {
     auto* list = Place<QComboBox>(container, name, geometry);
-    list->addItems(
-        {QStringLiteral("Stay Put"), QStringLiteral("Up Valve ON"), QStringLiteral("Down Valve ON")});
+    for (const char* item : FailConditionItems)
+        list->addItem(QString::fromLatin1(item));
     return list;
 }
 
@@ -65,6 +66,20 @@ void fitFailLists(QWidget* frame, QComboBox* spList, QWidget* pvLabel, QComboBox
     pvList->setGeometry(pvList->x() + grow, pvList->y(), pvList->width() + grow, pvList->height());
     frame->resize(frame->width() + 2 * grow, frame->height());
 }
+// A control whose value differs from the controller's is shown in bold.
+void markChanged(QWidget* control, bool differs)
+{
+    QFont font = control->font();
+    if (font.bold() == differs)
+        return;
+    font.setBold(differs);
+    control->setFont(font);
+}
+
+QString caption(Slot slot)
+{
+    return SlotCaption(slot) + QLatin1Char(':');
+}
 } // namespace
 
 frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity& identity, QWidget* parent)
@@ -78,6 +93,7 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
     askSavePath = [this] { return QFileDialog::getSaveFileName(this); };
     askOpenPath = [this] { return QFileDialog::getOpenFileName(this); };
+    askYesNo = [this](const QString& text, const QString& title) { return AskYesNo(this, text, title); };
 
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 6975, 4095),
                                     QStringLiteral("Settings"));
@@ -93,15 +109,13 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     fitSettingLabels(labels, txtPara_);
     auto* frame2 = Place<QGroupBox>(frame1, QStringLiteral("Frame2"), TwipsRect(720, 2280, 5055, 1095),
                                     QStringLiteral("Fail Conditions"));
-    PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255),
-               QStringLiteral("SP Fail:"));
+    PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255), caption(Slot::SPFail));
     cmbSPFail_ = failList(frame2, QStringLiteral("cmbSPFail"), TwipsRect(960, 480, 1455, 315));
     auto* pvLabel = PlaceLabel(frame2, QStringLiteral("Label1(9)"), TwipsRect(2520, 480, 735, 255),
-                               QStringLiteral("PV Fail:"));
+                               caption(Slot::PVFail));
     cmbPVFail_ = failList(frame2, QStringLiteral("cmbPVFail"), TwipsRect(3240, 480, 1455, 315));
     fitFailLists(frame2, cmbSPFail_, pvLabel, cmbPVFail_);
-    PlaceLabel(frame1, QStringLiteral("Label1(7)"), TwipsRect(840, 3600, 855, 255),
-               QStringLiteral("Password:"));
+    PlaceLabel(frame1, QStringLiteral("Label1(7)"), TwipsRect(840, 3600, 855, 255), caption(Slot::Password));
     txtPassWord_ = Place<QLineEdit>(frame1, QStringLiteral("txtPassWord"), TwipsRect(1920, 3600, 975, 285));
     txtPassWord_->setMaxLength(4);
     // The controller's password is a secret: it is typed and shown masked.
@@ -123,7 +137,29 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
                                       QStringLiteral("Cancel"));
     connect(modify, &QPushButton::clicked, this, &frmParameters::clickModify);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Typed or loaded, a value that differs from the controller's shows at once.
+    for (QLineEdit* box : txtPara_)
+        connect(box, &QLineEdit::textChanged, this, &frmParameters::markDifferences);
+    connect(txtPassWord_, &QLineEdit::textChanged, this, &frmParameters::markDifferences);
+    for (QComboBox* list : {cmbSPFail_, cmbPVFail_})
+        connect(list, &QComboBox::currentIndexChanged, this, &frmParameters::markDifferences);
     ShowSettings();
+}
+
+void frmParameters::markDifferences()
+{
+    SettingsForm shown;
+    for (int i = 0; i < SettingBoxes; ++i)
+        shown.boxes[std::size_t(i)] = txtPara_[std::size_t(i)]->text();
+    shown.spFail = cmbSPFail_->currentIndex();
+    shown.pvFail = cmbPVFail_->currentIndex();
+    shown.password = txtPassWord_->text();
+    const FormDifferences differences = DifferencesFrom(settings_, shown);
+    for (int i = 0; i < SettingBoxes; ++i)
+        markChanged(txtPara_[std::size_t(i)], differences.boxes[std::size_t(i)]);
+    markChanged(cmbSPFail_, differences.spFail);
+    markChanged(cmbPVFail_, differences.pvFail);
+    markChanged(txtPassWord_, differences.password);
 }
 
 void frmParameters::ShowSettings()
@@ -144,6 +180,16 @@ void frmParameters::clickModify()
     const SettingsCheck check = CheckSettings(boxes, txtPassWord_->text());
     for (int i = 0; i < SettingBoxes; ++i)
         txtPara_[std::size_t(i)]->setText(check.rewritten[std::size_t(i)]);
+    if (!check.passed()) {
+        QStringList reasons;
+        for (const Notice& failure : check.failures) {
+            QString title = failure.title; // a box's label, with its colon, or "Invalid Password"
+            if (title.endsWith(QLatin1Char(':')))
+                title.chop(1);
+            reasons << title + QStringLiteral(": ") + failure.text;
+        }
+        recordRefusal(0, reasons.join(QStringLiteral("; ")));
+    }
     for (const Notice& failure : check.failures)
         showNotice(failure);
     if (!check.passed())
@@ -200,6 +246,7 @@ void frmParameters::clickUpload()
     const auto values = ApplyLoadedValues(loaded_, settings_, &refusal);
     if (!values) {
         // Sending them would put values into the controller that the file does not hold.
+        recordRefusal(1, refusal);
         showNotice({Notice::Icon::Warning, refusal, QStringLiteral("Settings")});
         return;
     }
@@ -208,8 +255,23 @@ void frmParameters::clickUpload()
 
 void frmParameters::confirm(const ParameterSet& set, int variant)
 {
+    const QString title = QStringLiteral("Settings");
+    const QList<FieldChange> changes = ChangedFields(settings_, set);
+    if (changes.isEmpty()) {
+        showNotice(InformationNotice(QStringLiteral("Nothing to change"), title));
+        return;
+    }
+    if (!askYesNo(ReviewQuestion(changes, identity_), title))
+        return;
     change_ = ParameterChange{set, EncodeParameters(set, variant)};
     accept();
+}
+
+void frmParameters::recordRefusal(int variant, const QString& reason)
+{
+    // The command was never built: the log names it by its start.
+    if (serviceRecorder)
+        serviceRecorder->record(variant == 0 ? "*P1" : "*P2", ServiceOutcome::NotSent, reason);
 }
 
 void frmParameters::showPassword(const QString& password)

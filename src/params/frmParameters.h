@@ -5,6 +5,7 @@
 #include "ObjectLiteral.h"
 #include "ParameterFile.h"
 #include "ParameterForm.h"
+#include "ServiceRecorder.h"
 
 #include <QDialog>
 
@@ -29,6 +30,10 @@ public:
     // File dialogs; an empty path means cancelled. Tests answer them directly.
     std::function<QString()> askSavePath;
     std::function<QString()> askOpenPath;
+    // The review before an upload, a question with Yes and No; true for Yes. Tests answer it directly.
+    std::function<bool(const QString& text, const QString& title)> askYesNo;
+    // Where a Modify or Upload that the window refuses is written down; none in some tests.
+    ServiceRecorder* serviceRecorder = nullptr;
 
     void clickModify();
     void clickSave();
@@ -42,7 +47,11 @@ public:
 private:
     void ShowSettings();
     void showPassword(const QString& password);
+    // Shows what the settings change and hands them back when the user says to send them.
     void confirm(const ParameterSet& set, int variant);
+    void recordRefusal(int variant, const QString& reason);
+    // Marks the controls whose values differ from the controller's.
+    void markDifferences();
 
     const ParameterSet settings_; // the controller's, as the window opened
     const DeviceIdentity& identity_;

@@ -105,6 +105,20 @@ QString LoggedCommand(QByteArrayView command)
     return QString::fromLatin1(text);
 }
 
+QString LoggedChange(const QString& before, const QString& after)
+{
+    return before + QStringLiteral("\u2192") + after;
+}
+
+QString LoggedTypedText(const QString& typed)
+{
+    constexpr qsizetype Kept = 24;
+    QString text;
+    for (const QChar c : typed.left(Kept))
+        text += (c.unicode() >= 0x20 && c.unicode() <= 0x7E) ? c : QLatin1Char('?');
+    return typed.size() > Kept ? text + QStringLiteral("...") : text;
+}
+
 QByteArray ServiceLogRow(const ServiceLogEntry& e)
 {
     const QList<QByteArray> fields{

@@ -32,6 +32,13 @@ struct ServiceLogEntry
 // of a settings upload ("*P1"/"*P2") replaced by "****".
 QString LoggedCommand(QByteArrayView command);
 
+// A detail's change of value: "100→120".
+QString LoggedChange(const QString& before, const QString& after);
+
+// Text typed by the user as a detail keeps it: printable ASCII, any other character as "?", and at
+// most 24 characters (then "...").
+QString LoggedTypedText(const QString& typed);
+
 inline constexpr char ServiceLogHeader[] = "time_utc,port,model,serial,version,command,outcome,detail";
 
 // The row's CSV text with its line end; fields quoted where they hold a comma, a quote or a line end.

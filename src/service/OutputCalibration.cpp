@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include <algorithm>
+#include <array>
 
 std::int16_t StepOutputValue(std::int16_t value, int step, bool up)
 {
@@ -23,12 +24,26 @@ QList<Notice> OutputCalibration::step(int size, bool up)
     return {};
 }
 
+QString OutputPointCaption(int index)
+{
+    static const std::array<const char*, 5> Points = {"0% = 4mA", "25% = 8mA", "50% = 12mA", "75% = 16mA",
+                                                      "100% = 20mA"};
+    return index >= 0 && index < int(Points.size()) ? QString::fromLatin1(Points[std::size_t(index)])
+                                                    : QString();
+}
+
 QList<Notice> OutputCalibration::save(int index)
 {
     const auto command = Commands::OutputCalibCommand(feedback_, char('0' + index), OutputValue);
     if (!command)
         return {};
-    return AckNotices(link_.SendAndWait(*command),
-                      InformationNotice(QStringLiteral("Calibration successful"), Title),
+    const AckResult ack = link_.SendAndWait(*command);
+    if (recorder_)
+        recorder_->record(*command, ack,
+                          QStringLiteral("%1 %2 at %3")
+                              .arg(feedback_ ? QStringLiteral("feedback") : QStringLiteral("output"),
+                                   OutputPointCaption(index))
+                              .arg(OutputValue));
+    return AckNotices(ack, InformationNotice(QStringLiteral("Calibration successful"), Title),
                       WarningNotice(QStringLiteral("Calibration failed"), Title));
 }

@@ -2,6 +2,7 @@
 
 #include "ControllerLink.h"
 #include "Notice.h"
+#include "ServiceRecorder.h"
 
 #include <QList>
 
@@ -10,14 +11,20 @@
 // Raw output setting after one step: up adds and stops at 20000, down subtracts and stops at 1000.
 std::int16_t StepOutputValue(std::int16_t value, int step, bool up);
 
+// The five points of output calibration as their buttons name them: "0% = 4mA" to "100% = 20mA".
+QString OutputPointCaption(int index);
+
 // The output calibration window's logic: steps the raw output and saves it as one of five points,
-// on the output channel ("%Q") or the feedback channel ("%U").
+// on the output channel ("%Q") or the feedback channel ("%U"); each save goes into the service log.
 class OutputCalibration
 {
 public:
     static constexpr std::int16_t StartValue = 3300;
 
-    OutputCalibration(ControllerLink& link, bool feedback) : link_(link), feedback_(feedback) {}
+    OutputCalibration(ControllerLink& link, bool feedback, ServiceRecorder* recorder = nullptr)
+        : link_(link), feedback_(feedback), recorder_(recorder)
+    {
+    }
 
     std::int16_t OutputValue = StartValue;
 
@@ -30,4 +37,5 @@ public:
 private:
     ControllerLink& link_;
     bool feedback_;
+    ServiceRecorder* recorder_;
 };

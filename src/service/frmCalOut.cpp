@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, QWidget* parent)
+frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* recorder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      calibration_(link, calibFeedback)
+      calibration_(link, calibFeedback, recorder)
 {
     setObjectName(QStringLiteral("frmCalOut"));
     setWindowTitle(calibFeedback ? QStringLiteral("Calibrate Feedback") : QStringLiteral("Calibrate Output"));
@@ -40,11 +40,9 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, QWidget* parent)
 
     auto* frame2 = Place<QGroupBox>(this, QStringLiteral("Frame2"), TwipsRect(2880, 120, 2415, 2895),
                                     QStringLiteral("Save Values"));
-    const char* points[] = {"0% = 4mA", "25% = 8mA", "50% = 12mA", "75% = 16mA", "100% = 20mA"};
     for (int i = 0; i < 5; ++i) {
-        auto* save =
-            Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
-                               TwipsRect(360, 360 + 480 * i, 1575, 375), QString::fromLatin1(points[i]));
+        auto* save = Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
+                                        TwipsRect(360, 360 + 480 * i, 1575, 375), OutputPointCaption(i));
         connect(save, &QPushButton::clicked, this, [this, i] { tell(calibration_.save(i)); });
     }
     auto* exit = Place<QPushButton>(this, QStringLiteral("cmdExit"), TwipsRect(1920, 3120, 1815, 435),

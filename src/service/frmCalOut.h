@@ -15,7 +15,8 @@ class frmCalOut : public QDialog
 {
     Q_OBJECT
 public:
-    frmCalOut(ControllerLink& link, bool calibFeedback, QWidget* parent = nullptr);
+    frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* recorder = nullptr,
+              QWidget* parent = nullptr);
 
     // Shows a message box; tests put a recorder here.
     std::function<void(const Notice&)> showNotice;

@@ -228,13 +228,12 @@ void TestParameterFile::uploadRefusesValuesThatDoNotFit_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("password with a letter")
-        << "'pswd': '7162'"
-        << "'pswd': '71a2'"
-        << "The value \"71a2\" of pswd in the parameter file is not four digits.";
+    QTest::newRow("password with a letter") << "'pswd': '7162'"
+                                            << "'pswd': '71a2'"
+                                            << "The value of pswd in the parameter file is not four digits.";
     QTest::newRow("short password") << "'pswd': '7162'"
                                     << "'pswd': '716'"
-                                    << "The value \"716\" of pswd in the parameter file is not four digits.";
+                                    << "The value of pswd in the parameter file is not four digits.";
     QTest::newRow("word beyond 16 bits")
         << "'SPZero': '410'"
         << "'SPZero': '40000'"

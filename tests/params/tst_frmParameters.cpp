@@ -24,6 +24,9 @@ private slots:
     void uploadRefusalNamesTheKey();
     void confirmedSettingsAreHandedBack_data();
     void confirmedSettingsAreHandedBack();
+    void changesAreReviewedBeforeSending_data();
+    void changesAreReviewedBeforeSending();
+    void valuesThatDifferAreMarked();
 
 private:
     QTemporaryDir dir_;
@@ -180,6 +183,7 @@ void TestFrmParameters::confirmedSettingsAreHandedBack()
     QStringList notices;
     window.showNotice = [&](const Notice& n) { notices << n.text; };
     window.askOpenPath = [&] { return path; };
+    window.askYesNo = [](const QString&, const QString&) { return true; };
     if (button == "cmdUpdate")
         window.clickLoad();
     window.findChild<QLineEdit*>("txtPara(6)")->setText("120"); // Pulse Delay; Upload sends the file's
@@ -196,6 +200,91 @@ void TestFrmParameters::confirmedSettingsAreHandedBack()
     QVERIFY(window.change()->set == expected);
     QCOMPARE(window.change()->command, EncodeParameters(expected, variant));
     QCOMPARE(window.result(), int(QDialog::Accepted));
+}
+
+void TestFrmParameters::changesAreReviewedBeforeSending_data()
+{
+    QTest::addColumn<QString>("pulseDelay");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("nothing changed") << "100"
+                                     << "7162" << true << ""
+                                     << "Settings: Nothing to change";
+    QTest::newRow("retyped the same") << "100.0"
+                                      << "7162" << true << ""
+                                      << "Settings: Nothing to change";
+    QTest::newRow("changes, No") << "120"
+                                 << "4821" << false
+                                 << QStringLiteral(
+                                        "Settings: Pulse Delay: 100 \u2192 120\nPassword: changed\n\n"
+                                        "Send 2 changes to EHA4-210315 A137?")
+                                 << "";
+    QTest::newRow("changes, Yes") << "120"
+                                  << "4821" << true
+                                  << QStringLiteral(
+                                         "Settings: Pulse Delay: 100 \u2192 120\nPassword: changed\n\n"
+                                         "Send 2 changes to EHA4-210315 A137?")
+                                  << "";
+}
+
+void TestFrmParameters::changesAreReviewedBeforeSending()
+{
+    QFETCH(QString, pulseDelay);
+    QFETCH(QString, password);
+    QFETCH(bool, answer);
+    frmParameters window(SampleParameters(), Controller);
+    QStringList notices;
+    QStringList questions;
+    window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
+    window.askYesNo = [&](const QString& text, const QString& title) {
+        questions << title + ": " + text;
+        return answer;
+    };
+    window.findChild<QLineEdit*>("txtPara(6)")->setText(pulseDelay);
+    window.findChild<QLineEdit*>("txtPassWord")->setText(password);
+    window.clickModify();
+
+    QFETCH(QString, question);
+    QCOMPARE(questions, question.isEmpty() ? QStringList{} : QStringList{question});
+    QFETCH(QString, notice);
+    QCOMPARE(notices, notice.isEmpty() ? QStringList{} : QStringList{notice});
+    const bool sent = !question.isEmpty() && answer;
+    QCOMPARE(window.change().has_value(), sent);
+    // Not sent: the window stays open to change more or cancel.
+    QCOMPARE(window.result(), int(sent ? QDialog::Accepted : QDialog::Rejected));
+}
+
+void TestFrmParameters::valuesThatDifferAreMarked()
+{
+    ParameterSet fileSet = SampleParameters();
+    fileSet.CoarseControlUp = 120;
+    fileSet.PVFail = 0;
+    const QString path = write("marks.par", ParameterFileLine(ParameterFileText(fileSet, Controller)));
+    frmParameters window(SampleParameters(), Controller);
+    window.askOpenPath = [&] { return path; };
+    auto marked = [&] {
+        QStringList names;
+        for (QWidget* control : window.findChildren<QWidget*>())
+            if ((qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) &&
+                control->font().bold())
+                names << control->objectName();
+        names.sort();
+        return names;
+    };
+    QCOMPARE(marked(), QStringList{});
+
+    auto* pulse = window.findChild<QLineEdit*>("txtPara(6)");
+    QTest::keyClick(pulse, Qt::Key_Backspace); // "10"
+    QCOMPARE(marked(), QStringList{"txtPara(6)"});
+    QTest::keyClicks(pulse, "0"); // back to the controller's 100
+    QCOMPARE(marked(), QStringList{});
+    window.findChild<QLineEdit*>("txtPassWord")->setText("4821");
+    QCOMPARE(marked(), QStringList{"txtPassWord"});
+
+    window.clickLoad(); // the file's password is the controller's again
+    QCOMPARE(marked(), QStringList({"cmbPVFail", "txtPara(0)"}));
 }
 
 QTEST_MAIN(TestFrmParameters)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -22,18 +23,23 @@ template <typename W> W* Control(const QObject& window, const QString& name)
 }
 
 // The main window on a port of type Port (the fake port or the simulated controller), built with
-// Port's arguments and not yet loaded. Its message boxes are kept instead of shown.
+// Port's arguments and not yet loaded. Its message boxes are kept instead of shown, and its service
+// log is a file of the test's own, never the user's.
 template <typename Port> struct MainWindowUnderTest
 {
     Port port;
     frmMain window{port};
     QList<Notice> notices;
+    QTemporaryDir logFolder;
 
     template <typename... PortArgs>
     explicit MainWindowUnderTest(PortArgs&&... portArgs) : port(std::forward<PortArgs>(portArgs)...)
     {
         window.showNotice = [this](const Notice& n) { notices << n; };
+        window.setServiceLogPath(logPath());
     }
+
+    QString logPath() const { return logFolder.filePath("service-log.csv"); }
 
     // What the message boxes said, in order: their texts, or "title: text".
     QStringList noticeTexts() const

@@ -431,6 +431,7 @@ void TestFrmMain::parametersAreReadCheckedAndUploaded()
             auto* pulse = dialog.findChild<QLineEdit*>("txtPara(6)");
             shownPulseDelay = pulse->text();
             passwordMasked = dialog.findChild<QLineEdit*>("txtPassWord")->echoMode() == QLineEdit::Password;
+            dialog.askYesNo = [](const QString&, const QString&) { return true; };
             pulse->setText("24");
             dialog.clickModify(); // refused: the window stays open
             pulse->setText("120");
@@ -710,13 +711,20 @@ void TestFrmMain::parameterFileSaveLoadAndUpload()
     MainWindowUnderTest<SimulatedPort> m(3);
     bool uploadAfterLoad = false;
     QString restored;
+    QStringList questions;
     m.window.configureParameters = [&](frmParameters& dialog) {
         dialog.showNotice = [&](const Notice& n) { m.notices << n; };
         dialog.askSavePath = [&] { return path; };
         dialog.askOpenPath = [&] { return path; };
+        dialog.askYesNo = [&](const QString& text, const QString&) {
+            questions << text;
+            return true;
+        };
         QTimer::singleShot(0, &dialog, [&] {
             auto* pulse = dialog.findChild<QLineEdit*>("txtPara(6)");
             QTest::mouseClick(dialog.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+            // The file as another controller's settings were kept: its pulse delay differs.
+            writeFile(path, fileContent(path).replace("'PulseDelay': '100'", "'PulseDelay': '120'"));
             pulse->setText("150"); // an edit after the load is not part of the upload
             QTest::mouseClick(dialog.findChild<QPushButton*>("cmdLoad"), Qt::LeftButton);
             restored = pulse->text();
@@ -731,10 +739,12 @@ void TestFrmMain::parameterFileSaveLoadAndUpload()
     m.click({"cmdParameters"});
 
     QVERIFY(QFile::exists(path));
-    QCOMPARE(restored, QString("100"));
+    QCOMPARE(restored, QString("120"));
     QVERIFY(uploadAfterLoad);
+    QCOMPARE(questions,
+             QStringList{QStringLiteral("Pulse Delay: 100 \u2192 120\n\nSend 1 change to EHA4-210315 A137?")});
     QCOMPARE(m.noticeTexts(), QStringList{"Settings modified successfully"});
-    QCOMPARE(m.port.model().word(29), 100);
+    QCOMPARE(m.port.model().word(29), 120);
 }
 
 void TestFrmMain::chartSurfaceFollowsThePixelRatio()

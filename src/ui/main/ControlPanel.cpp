@@ -3,12 +3,23 @@
 #include "Commands.h"
 #include "RemoteSetPoint.h"
 
+#include <array>
 #include <utility>
 
 namespace {
 const QString RemoteControlTitle = QStringLiteral("Remote Control");
 const QString SettingsTitle = QStringLiteral("Settings");
 const QString EditSnTitle = QStringLiteral("Edit SN");
+const QString EnterRemoteDetail = QStringLiteral("enter remote control (after %C0)");
+const QString LeaveRemoteDetail = QStringLiteral("leave remote control");
+
+// The zero and span buttons of input calibration by their column and caption.
+QString inputCalibName(int index)
+{
+    static const std::array<const char*, 3> Columns = {"SP", "PV", "Level"};
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(Columns[std::size_t(index / 2)]),
+                                       index % 2 == 0 ? QStringLiteral("Zero") : QStringLiteral("Span"));
+}
 } // namespace
 
 QString PanelView::runCaption() const
@@ -42,8 +53,9 @@ QString UsbPortCaption(const std::optional<PortName>& port)
     return QStringLiteral("USB Port: ") + (port ? port->text() : QStringLiteral("Not Found"));
 }
 
-ControlPanel::ControlPanel(ControllerLink& link, RemoteSetPoint& remote, QObject* parent)
-    : QObject(parent), link_(link), remote_(remote)
+ControlPanel::ControlPanel(ControllerLink& link, RemoteSetPoint& remote, ServiceRecorder* recorder,
+                           QObject* parent)
+    : QObject(parent), link_(link), remote_(remote), recorder_(recorder)
 {
     connect(&link_, &ControllerLink::connectionLost, this, &ControlPanel::connectionLost);
     connect(&link_, &ControllerLink::reconnected, this, &ControlPanel::reconnected);
@@ -120,8 +132,16 @@ void ControlPanel::tell(const QList<Notice>& notices)
         emit notify(notice);
 }
 
-void ControlPanel::tellRemoteOutcome(const AckResult& ack, const QString& success, const QString& failure)
+void ControlPanel::record(QByteArrayView command, ServiceOutcome outcome, const QString& detail)
 {
+    if (recorder_)
+        recorder_->record(command, outcome, detail);
+}
+
+void ControlPanel::tellRemoteOutcome(const QByteArray& command, const AckResult& ack, const QString& detail,
+                                     const QString& success, const QString& failure)
+{
+    record(command, OutcomeOf(ack), detail);
     QList<Notice> notices = AckNotices(ack, InformationNotice(success, RemoteControlTitle),
                                        WarningNotice(failure, RemoteControlTitle));
     if (ack.ok) {
@@ -186,20 +206,25 @@ void ControlPanel::clickRemoteControl()
         return;
     if (view_.mode != PanelMode::RemoteControl) {
         // Entering sends nothing on a closed port, so the mode stays off.
+        if (!link_.portOpen())
+            record(Commands::RemoteRequest(), ServiceOutcome::NotSent, EnterRemoteDetail);
         if (!connectedFor(RemoteControlTitle))
             return;
         view_.mode = PanelMode::RemoteControl;
         lockForMode(Service::RemoteControl, true);
         emit viewChanged();
+        // "%C0" has no answer of its own: the log tells entering by the answer to "%R1".
         link_.SendAndWait(Commands::RemoteEnterControl());
-        tellRemoteOutcome(link_.SendAndWait(Commands::RemoteRequest()),
+        const QByteArray request = Commands::RemoteRequest();
+        tellRemoteOutcome(request, link_.SendAndWait(request), EnterRemoteDetail,
                           QStringLiteral("Remote Control Mode ON"), QStringLiteral("Remote Control failed"));
         return;
     }
     // Leaving always frees the panel, also on a closed port: the mode must not lock it for good.
     remote_.tmrRScan().stop();
-    tellRemoteOutcome(link_.SendAndWait(Commands::RemoteLeave()), QStringLiteral("Remote Control Mode OFF"),
-                      QStringLiteral("Main Control failed"));
+    const QByteArray leave = Commands::RemoteLeave();
+    tellRemoteOutcome(leave, link_.SendAndWait(leave), LeaveRemoteDetail,
+                      QStringLiteral("Remote Control Mode OFF"), QStringLiteral("Main Control failed"));
     view_.mode = PanelMode::Off;
     lockForMode(Service::RemoteControl, false);
     emit viewChanged();
@@ -220,6 +245,7 @@ void ControlPanel::clickCalib(int index)
     if (!command)
         return;
     const AckResult ack = link_.SendAndWait(*command);
+    record(*command, OutcomeOf(ack), inputCalibName(index));
     tell(AckNotices(ack, InformationNotice(QStringLiteral("Calibration successful"), SettingsTitle),
                     WarningNotice(QStringLiteral("Calibration failed"), SettingsTitle)));
 }
@@ -236,12 +262,15 @@ void ControlPanel::openSetup(bool accessGranted)
 
 void ControlPanel::clickSetupSend(const QString& serialNumber)
 {
+    const QString detail = LoggedChange(link_.state().identity.SerialNo, LoggedTypedText(serialNumber));
     const auto command = Commands::SerialNumberCommand(serialNumber);
     if (!command) {
+        record("*SN", ServiceOutcome::NotSent, detail);
         emit notify(WarningNotice(QStringLiteral("Invalid Serial Number"), EditSnTitle));
         return;
     }
     const AckResult ack = link_.SendAndWait(*command);
+    record(*command, OutcomeOf(ack), detail);
     tell(AckNotices(ack, InformationNotice(QStringLiteral("Serial Number Modified"), EditSnTitle),
                     WarningNotice(QStringLiteral("Modification Failed"), EditSnTitle)));
     // The Controller Details show the new serial number only once the controller tells it.

@@ -2,6 +2,7 @@
 
 #include "ControllerLink.h"
 #include "Notice.h"
+#include "ServiceRecorder.h"
 
 #include <QObject>
 #include <QString>
@@ -41,12 +42,14 @@ struct PanelView
 };
 
 // The modes of the Connect frame and the control panel and what the controller is told on the way
-// in and out of them.
+// in and out of them. What changes the controller (calibration, remote control, the serial number)
+// goes into the service log before its outcome is told.
 class ControlPanel : public QObject
 {
     Q_OBJECT
 public:
-    ControlPanel(ControllerLink& link, RemoteSetPoint& remote, QObject* parent = nullptr);
+    ControlPanel(ControllerLink& link, RemoteSetPoint& remote, ServiceRecorder* recorder = nullptr,
+                 QObject* parent = nullptr);
 
     const PanelView& view() const { return view_; }
 
@@ -79,14 +82,18 @@ private:
     // Locks the service buttons but the mode's own, and the Connect frame; or frees them all.
     void lockForMode(Service own, bool locked);
     void tell(const QList<Notice>& notices);
-    // The remote control exchanges: success is told first and starts the set point timer once read.
-    void tellRemoteOutcome(const AckResult& ack, const QString& success, const QString& failure);
+    // The remote control exchanges: written into the service log, then success is told first and
+    // starts the set point timer once read.
+    void tellRemoteOutcome(const QByteArray& command, const AckResult& ack, const QString& detail,
+                           const QString& success, const QString& failure);
+    void record(QByteArrayView command, ServiceOutcome outcome, const QString& detail);
     // False, after telling so under title, when the controller's port has closed.
     bool connectedFor(const QString& title);
     void showConnected();
 
     ControllerLink& link_;
     RemoteSetPoint& remote_;
+    ServiceRecorder* recorder_;
     PanelView view_;
     PanelMode resumeAfterLoss_ = PanelMode::Off; // polling or monitor, taken up again once found
 };

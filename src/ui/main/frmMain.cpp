@@ -17,6 +17,7 @@
 #include "frmSplash.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -39,7 +40,8 @@ void showText(QLineEdit* box, const QString& text)
 
 frmMain::frmMain(SerialPort& cm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      link_(cm), remote_(link_), parameterExchange_(link_, parameters), panel_(link_, remote_)
+      link_(cm), remote_(link_), parameterExchange_(link_, parameters, &serviceRecorder_),
+      panel_(link_, remote_, &serviceRecorder_)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessavar"));
@@ -59,6 +61,26 @@ frmMain::frmMain(SerialPort& cm, QWidget* parent)
 
     wireLink();
     wireControls();
+    wireServiceLog();
+}
+
+void frmMain::wireServiceLog()
+{
+    serviceRecorder_.port = [this] {
+        if (!serviceLogPort_.isEmpty())
+            return serviceLogPort_;
+        const auto port = link_.connectedPort();
+        return port ? port->text() : QString();
+    };
+    serviceRecorder_.identity = [this] { return link_.state().identity; };
+    // The service action goes on: the warning comes once per run, before the action's own message.
+    serviceRecorder_.logUnwritable = [this](const QString& reason) {
+        showNotice(
+            WarningNotice(QStringLiteral("The service log %1 could not be written:\n%2\nThe service goes on "
+                                         "without it; this is told once.")
+                              .arg(QDir::toNativeSeparators(serviceLog_.path()), reason),
+                          QStringLiteral("Service Log")));
+    };
 }
 
 void frmMain::wireControls()
@@ -69,6 +91,7 @@ void frmMain::wireControls()
             [this](const Notice& n) { showNotice(n); });
     parameterExchange_.showWindow = [this](const ParameterSet& settings) {
         frmParameters window(settings, link_.state().identity, this);
+        window.serviceRecorder = &serviceRecorder_;
         if (configureParameters)
             configureParameters(window);
         window.exec();
@@ -127,7 +150,7 @@ void frmMain::openOutputCalibration(int index)
     CalibFeedback = index != 0;
     link_.write(Commands::OutputCalibBegin());
     {
-        frmCalOut window(link_, CalibFeedback, this);
+        frmCalOut window(link_, CalibFeedback, &serviceRecorder_, this);
         window.showNotice = showNotice;
         if (configureCalOut)
             configureCalOut(window);
@@ -223,7 +246,11 @@ void frmMain::clickReport()
     if (report_)
         report_->close();
     ReportBuffer = std::move(loaded);
-    report_ = new frmHistory(ReportBuffer, this);
+    // The controller connected now is the one the report names, if it has told who it is.
+    std::optional<DeviceIdentity> controller;
+    if (!link_.state().identity.ModelNo.isEmpty())
+        controller = link_.state().identity;
+    report_ = new frmHistory(ReportBuffer, path, controller, this);
     report_->show();
 }
 

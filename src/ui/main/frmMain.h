@@ -10,6 +10,8 @@
 #include "ParameterExchange.h"
 #include "Recorder.h"
 #include "RemoteSetPoint.h"
+#include "ServiceLog.h"
+#include "ServiceRecorder.h"
 #include "TrendChart.h"
 #include "frmHistory.h"
 
@@ -60,6 +62,13 @@ public:
 
     frmHistory* reportWindow() const { return report_; }
 
+    // The service log of every command that changes the controller.
+    ServiceRecorder& serviceRecorder() { return serviceRecorder_; }
+    // The log file to write; the shared one in the application data folder unless changed here.
+    void setServiceLogPath(const QString& path) { serviceLog_ = ServiceLog(path); }
+    // The port the log names in place of the link's, such as "simulated" for the demo.
+    void setServiceLogPort(const QString& port) { serviceLogPort_ = port; }
+
     void LiveDisplayTick();
     // Refreshes the live display every 250 ms.
     const QTimer& tmrDisp() const { return tmrDisp_; }
@@ -80,9 +89,13 @@ private:
     void applyPanelView();
     void showIdentity(const DeviceIdentity& identity);
     void blinkRecordingLabel();
+    void wireServiceLog();
 
     ControllerLink link_;
     RemoteSetPoint remote_;
+    ServiceLog serviceLog_;
+    ServiceRecorder serviceRecorder_{serviceLog_};
+    QString serviceLogPort_;
     ParameterExchange parameterExchange_;
     ControlPanel panel_;
     TrendBuffer trend_;
