@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
     SimulatedPort port(3);
     frmMain window(port);
+    window.serviceRecorder().port = [] { return QStringLiteral("simulated"); };
     window.load();
     window.show();
     return app.exec();

@@ -10,6 +10,8 @@
 #include "ParameterExchange.h"
 #include "Recorder.h"
 #include "RemoteSetPoint.h"
+#include "ServiceLog.h"
+#include "ServiceRecorder.h"
 #include "TrendChart.h"
 #include "frmHistory.h"
 
@@ -49,6 +51,7 @@ public:
     // Called with each parameter window before it is shown; tests drive the window from here.
     std::function<void(class frmParameters&)> configureParameters;
     std::function<void(class frmCalOut&)> configureCalOut;
+    std::function<void(class frmDiagnostics&)> configureDiagnostics;
     // File dialogs; an empty path means cancelled. Tests answer them directly.
     std::function<QString()> askSavePath;
     std::function<QString()> askOpenPath;
@@ -59,6 +62,9 @@ public:
     std::function<std::optional<QString>()> askAccessCode;
 
     frmHistory* reportWindow() const { return report_; }
+
+    // Writes the service actions into the service log; the demo names its port "simulated".
+    ServiceRecorder& serviceRecorder() { return serviceRecorder_; }
 
     void LiveDisplayTick();
     // Refreshes the live display every 250 ms.
@@ -80,6 +86,9 @@ private:
     void applyPanelView();
     void showIdentity(const DeviceIdentity& identity);
     void blinkRecordingLabel();
+    void wireServiceRecorder();
+    void wireDiagnostics();
+    void clickDiagnostics();
 
     ControllerLink link_;
     RemoteSetPoint remote_;
@@ -92,4 +101,6 @@ private:
     QPointer<frmHistory> report_;
     QTimer tmrDisp_;
     QTimer tmrRecLabel_;
+    ServiceLog serviceLog_;
+    ServiceRecorder serviceRecorder_{serviceLog_};
 };
