@@ -21,17 +21,6 @@ void say(const QString& text)
     QTextStream(stderr) << "tessavar-steptest: " << text << Qt::endl;
 }
 
-StepTestSettings settingsOf(const StepTestOptions& options)
-{
-    StepTestSettings s; // start tolerance and timeout as the window has them
-    s.startPct = options.startPct;
-    s.endPct = options.endPct;
-    s.stepPct = options.stepPct;
-    s.holdS = options.holdS;
-    s.roundTrip = options.roundTrip;
-    return s;
-}
-
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -56,11 +45,20 @@ std::optional<QString> readBaseline(const QString& path, const StepTestSettings&
 
 } // namespace
 
+StepTestSettings BenchSettings(const StepTestOptions& options)
+{
+    StepTestSettings s;
+    s.startPct = options.startPct;
+    s.endPct = options.endPct;
+    s.stepPct = options.stepPct;
+    s.holdS = options.holdS;
+    s.roundTrip = options.roundTrip;
+    return s;
+}
+
 int RunStepTestBench(const PortName& port, const StepTestOptions& options)
 {
-    const StepTestSettings settings = settingsOf(options);
-    if (const auto error = CheckStepTestSettings(settings))
-        return FinishCommandLine(CommandLineFailure(Program::StepTest, *error));
+    const StepTestSettings settings = BenchSettings(options);
     BaselineFigures baseline;
     const bool haveBaseline = !options.baselinePath.isEmpty();
     if (haveBaseline) {
@@ -102,9 +100,10 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
     QEventLoop loop;
     QObject::connect(&run, &StepTestRun::finished, &loop, &QEventLoop::quit);
     const QDateTime startedAt = QDateTime::currentDateTime();
-    say(QStringLiteral("%1 steps; moving to the start, %2 %")
+    say(QStringLiteral("moving to the start, %1 %, then %2 step%3")
+            .arg(FixedText(settings.startPct, 1))
             .arg(steps)
-            .arg(FixedText(settings.startPct, 1)));
+            .arg(steps == 1 ? "" : "s"));
     if (run.start())
         loop.exec();
 
