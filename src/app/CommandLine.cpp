@@ -3,9 +3,12 @@
 #include "Version.h"
 
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -25,6 +28,12 @@ ProgramText textOf(Program program)
     case Program::Simulator:
         return {"tessavar-sim", "Serves a simulated controller on a pseudo-terminal and prints its device\n"
                                 "path; open it with: tessavar --port PATH"};
+    case Program::StepTest:
+        return {"tessavar-steptest",
+                "Runs the step-response test of the controller on PORT without a window and writes\n"
+                "results.csv, samples.csv and report.pdf into DIR; progress goes to stderr.\n"
+                "Exit status: 0 when done and within the limits, 1 when a limit is exceeded\n"
+                "(named on stderr), 2 on an error."};
     }
     return {"tessavar", ""};
 }
@@ -81,7 +90,85 @@ void addToolkitOptions(QCommandLineParser& parser)
     }
 }
 
+// The options of tessavar-steptest.
+struct StepTestParser
+{
+    QCommandLineOption from{QStringLiteral("from"), QStringLiteral("Start position in % (0 to 100)."),
+                            QStringLiteral("PCT")};
+    QCommandLineOption to{QStringLiteral("to"), QStringLiteral("End position in % (0 to 100)."),
+                          QStringLiteral("PCT")};
+    QCommandLineOption step{QStringLiteral("step"),
+                            QStringLiteral("Step size in %; |to - from| for the full-stroke test."),
+                            QStringLiteral("PCT")};
+    QCommandLineOption hold{QStringLiteral("hold"), QStringLiteral("Seconds each step is held (at least 1)."),
+                            QStringLiteral("S")};
+    QCommandLineOption noRoundTrip{QStringLiteral("no-round-trip"),
+                                   QStringLiteral("Steps from start to end only, not back again.")};
+    QCommandLineOption out{
+        QStringLiteral("out"),
+        QStringLiteral("Folder for results.csv, samples.csv and report.pdf (made when missing)."),
+        QStringLiteral("DIR")};
+    QCommandLineOption baseline{
+        QStringLiteral("baseline"),
+        QStringLiteral(
+            "An earlier results.csv of the same steps: a time figure more than 20 % longer exceeds "
+            "the limit."),
+        QStringLiteral("FILE")};
+    QCommandLineOption maxT98{QStringLiteral("max-t98"),
+                              QStringLiteral("Longest T98 of a step in seconds; a T98 not reached within the "
+                                             "hold exceeds it too."),
+                              QStringLiteral("S")};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOptions({from, to, step, hold, noRoundTrip, out, baseline, maxT98});
+    }
+
+    // The options read into the test; the error when one is missing or not a number.
+    std::optional<QString> read(const QCommandLineParser& parser, StepTestOptions& options) const
+    {
+        const auto number = [&](const QCommandLineOption& option, double& into) -> std::optional<QString> {
+            const QString name = option.names().constFirst();
+            if (!parser.isSet(option))
+                return QStringLiteral("--%1 is missing").arg(name);
+            bool ok = false;
+            into = QLocale::c().toDouble(parser.value(option), &ok);
+            if (!ok || !std::isfinite(into))
+                return QStringLiteral("'%1' is not a number for --%2")
+                    .arg(printable(parser.value(option)), name);
+            return std::nullopt;
+        };
+        for (const auto& [option, into] :
+             {std::pair{&from, &options.startPct}, std::pair{&to, &options.endPct},
+              std::pair{&step, &options.stepPct}, std::pair{&hold, &options.holdS}}) {
+            if (auto error = number(*option, *into))
+                return error;
+        }
+        if (parser.isSet(maxT98)) {
+            double seconds = 0.0;
+            if (auto error = number(maxT98, seconds))
+                return error;
+            if (!(seconds > 0.0))
+                return QStringLiteral("--max-t98 must be more than 0 s");
+            options.maxT98S = seconds;
+        }
+        options.roundTrip = !parser.isSet(noRoundTrip);
+        options.outDir = parser.value(out);
+        if (options.outDir.isEmpty())
+            return QStringLiteral("--out is missing");
+        options.baselinePath = parser.value(baseline);
+        if (parser.isSet(baseline) && options.baselinePath.isEmpty())
+            return QStringLiteral("--baseline names no file");
+        return std::nullopt;
+    }
+};
+
 } // namespace
+
+CommandLine CommandLineFailure(Program program, const QString& error)
+{
+    return failure(textOf(program), error);
+}
 
 CommandLine ParseCommandLine(Program program, const QStringList& arguments)
 {
@@ -110,14 +197,20 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
         parser.addOption(port);
         parser.addOption(setAccessCode);
     }
-    const QCommandLineOption pace(QStringLiteral("pace"),
-                                  QStringLiteral("How fast replies come: real (9600 baud, in the packets of a USB "
-                                                 "serial port; the default), bytes (9600 baud, byte by byte) or "
-                                                 "fast."),
-                                  QStringLiteral("PACE"), QStringLiteral("real"));
+    const StepTestParser stepTest;
+    if (program == Program::StepTest) {
+        parser.addOption(port);
+        stepTest.addTo(parser);
+    }
+    const QCommandLineOption pace(
+        QStringLiteral("pace"),
+        QStringLiteral("How fast replies come: real (9600 baud, in the packets of a USB "
+                       "serial port; the default), bytes (9600 baud, byte by byte) or "
+                       "fast."),
+        QStringLiteral("PACE"), QStringLiteral("real"));
     if (program == Program::Simulator)
         parser.addOption(pace);
-    if (program != Program::Simulator)
+    if (program == Program::Tessavar || program == Program::Demo)
         addToolkitOptions(parser);
 
     if (!parser.parse(arguments))
@@ -145,13 +238,20 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
         else if (value == QLatin1String("fast"))
             line.pace = SimPace::Fast;
         else
-            return failure(text, QStringLiteral("'%1' is not a pace: give real, bytes or fast").arg(printable(value)));
+            return failure(
+                text, QStringLiteral("'%1' is not a pace: give real, bytes or fast").arg(printable(value)));
     }
     if (program == Program::Tessavar && parser.isSet(setAccessCode)) {
         line.action = CommandLine::Action::SetAccessCode;
         return line;
     }
-    if (program == Program::Tessavar && parser.isSet(port)) {
+    if (program == Program::StepTest) {
+        if (!parser.isSet(port))
+            return failure(text, QStringLiteral("--port is missing"));
+        if (const auto error = stepTest.read(parser, line.stepTest))
+            return failure(text, *error);
+    }
+    if ((program == Program::Tessavar || program == Program::StepTest) && parser.isSet(port)) {
         const QString value = parser.value(port);
         line.port = ParsePortName(value);
         if (!line.port)

@@ -9,7 +9,21 @@
 #include <optional>
 
 // The programs that read a command line; each knows its own options.
-enum class Program { Tessavar, Demo, Simulator };
+enum class Program { Tessavar, Demo, Simulator, StepTest };
+
+// tessavar-steptest: the test to run, where its files go and the limits it is held to. Whether the
+// numbers make a test that can run is the test's own rule, checked where it runs.
+struct StepTestOptions
+{
+    double startPct = 0.0;
+    double endPct = 0.0;
+    double stepPct = 0.0;
+    double holdS = 0.0;
+    bool roundTrip = true;
+    QString outDir;
+    QString baselinePath; // empty: no baseline
+    std::optional<double> maxT98S;
+};
 
 // What a command line asks for.
 struct CommandLine
@@ -20,6 +34,7 @@ struct CommandLine
     QString text;                 // the help or the version for stdout, or the error for stderr
     std::optional<PortName> port; // tessavar --port: the one port to try
     SimPace pace = SimPace::Real; // tessavar-sim --pace
+    StepTestOptions stepTest;     // tessavar-steptest
 
     // 0 after help and version, 2 after an error; Run has no exit status.
     int exitCode() const { return action == Action::Fail ? 2 : 0; }
@@ -29,6 +44,9 @@ struct CommandLine
 // that help, version and errors need no screen; the toolkit's common options (-platform, -style,
 // ...) pass here and are taken by the application object. Nothing here touches the settings.
 CommandLine ParseCommandLine(Program program, const QStringList& arguments);
+
+// The line that refuses a command line: "PROGRAM: error", then where to find help; exit status 2.
+CommandLine CommandLineFailure(Program program, const QString& error);
 
 // argv as text, before any application object exists.
 QStringList ArgumentsOf(int argc, char* argv[]);

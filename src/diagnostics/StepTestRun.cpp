@@ -71,13 +71,20 @@ bool StepTestRun::start()
         return false;
     }
     // As the remote control button does: "%C0" has no answer of its own, "%R1" is acknowledged.
-    phase_ = Phase::ToStart;
+    phase_ = Phase::Entering;
     channel_.exchange(Commands::RemoteEnterControl());
     const AckResult ack = channel_.exchange(Commands::RemoteRequest());
+    if (phase_ != Phase::Entering) // the controller was lost during the exchanges: finish has told
+        return false;
     if (!ack.ok || ack.fail) {
         phase_ = Phase::Done;
         outcome_ = ack.fail ? StepTestOutcome::RemoteRefused : StepTestOutcome::RemoteNotAnswered;
         emit finished(outcome_);
+        return false;
+    }
+    phase_ = Phase::ToStart;
+    if (stopAfterEntering_) {
+        finish(StepTestOutcome::Stopped);
         return false;
     }
     clock_.start();
@@ -91,7 +98,10 @@ bool StepTestRun::start()
 
 void StepTestRun::stop()
 {
-    if (isRunning())
+    // The exchanges of entering are under way: "%C1" can only follow them.
+    if (phase_ == Phase::Entering)
+        stopAfterEntering_ = true;
+    else if (isRunning())
         finish(StepTestOutcome::Stopped);
 }
 
@@ -111,7 +121,8 @@ void StepTestRun::streamSetPoint()
 
 void StepTestRun::onControlStatus(double spPct, double pvPct)
 {
-    if (!isRunning())
+    // Sampling starts with the clock, once remote control is taken.
+    if (phase_ != Phase::ToStart && phase_ != Phase::Step)
         return;
     const ResponseSample sample{now(), spPct, pvPct};
     samples_.push_back(sample);
@@ -154,7 +165,8 @@ void StepTestRun::finishStep()
 
 void StepTestRun::finish(StepTestOutcome outcome)
 {
-    const bool tookRemoteControl = phase_ == Phase::ToStart || phase_ == Phase::Step;
+    const bool tookRemoteControl =
+        phase_ == Phase::Entering || phase_ == Phase::ToStart || phase_ == Phase::Step;
     phase_ = Phase::Done;
     outcome_ = outcome;
     tmrStream_.stop();

@@ -45,7 +45,8 @@ public:
 
     // Enters remote control and starts; false (with finished emitted) when that failed.
     bool start();
-    // Ends the run early; the figures gathered so far stay.
+    // Ends the run early; the figures gathered so far stay. While remote control is being entered,
+    // the run ends as soon as it is.
     void stop();
     bool isRunning() const { return phase_ != Phase::Idle && phase_ != Phase::Done; }
 
@@ -66,7 +67,7 @@ signals:
     void finished(StepTestOutcome outcome);
 
 private:
-    enum class Phase { Idle, ToStart, Step, Done };
+    enum class Phase { Idle, Entering, ToStart, Step, Done };
 
     void onControlStatus(double spPct, double pvPct);
     void query();
@@ -86,6 +87,7 @@ private:
     qint64 stepZeroMs_ = 0;
     qint64 startDeadlineMs_ = 0;
     int targetTenths_ = 0;
+    bool stopAfterEntering_ = false;
     StepTestOutcome outcome_ = StepTestOutcome::Completed;
     AckResult leaveAck_;
     QElapsedTimer clock_;

@@ -9,10 +9,16 @@ std::optional<QString> WriteFileAtomically(const QString& path, QByteArrayView c
     // renames a short or empty file over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(content.data(), content.size()) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting(); // the temporary file goes, the old file stays
-        return reason;
+    // A full disk first takes part of a write without an error; the write after it names the
+    // reason ("No space left on device").
+    for (qsizetype done = 0; done < content.size();) {
+        const qint64 written = file.write(content.data() + done, content.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting(); // the temporary file goes, the old file stays
+            return reason;
+        }
+        done += qsizetype(written);
     }
     if (!file.commit())
         return file.errorString();

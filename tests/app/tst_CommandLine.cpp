@@ -5,13 +5,14 @@
 Q_DECLARE_METATYPE(Program)
 Q_DECLARE_METATYPE(CommandLine::Action)
 
-// The command lines of tessavar, tessavar-demo and tessavar-sim.
+// The command lines of tessavar, tessavar-demo, tessavar-sim and tessavar-steptest.
 class TestCommandLine : public QObject
 {
     Q_OBJECT
 private slots:
     void parse_data();
     void parse();
+    void stepTestOptionsAreRead();
 };
 
 void TestCommandLine::parse_data()
@@ -83,6 +84,33 @@ void TestCommandLine::parse_data()
                                << "Usage: tessavar-demo [options]";
     QTest::newRow("simulator version") << Program::Simulator << QStringList{"-v"} << A::ShowVersion << ""
                                        << "tessavar-sim 2.0.0\n";
+
+    const auto S = Program::StepTest;
+    const QStringList test{"--from", "0",      "--to", "100",   "--step",
+                           "25",     "--hold", "8",    "--out", "bench/run1"};
+    QTest::newRow("step test") << S << QStringList{"--port", "/dev/pts/4"} + test << A::Run << "/dev/pts/4"
+                               << "";
+    QTest::newRow("step test needs its port") << S << test << A::Fail << ""
+                                              << "tessavar-steptest: --port is missing";
+    QTest::newRow("step test needs its folder")
+        << S << QStringList{"--port", "3"} + test.mid(0, 8) << A::Fail << ""
+        << "--out is missing";
+    QTest::newRow("step test needs the hold")
+        << S << QStringList{"--port", "3"} + test.mid(0, 6) + test.mid(8) << A::Fail << ""
+        << "--hold is missing";
+    QTest::newRow("step test numbers are numbers")
+        << S << QStringList{"--port", "3", "--hold", "8s"} + test.mid(0, 6) + test.mid(8) << A::Fail << ""
+        << "'8s' is not a number for --hold";
+    QTest::newRow("no T98 limit of 0 s")
+        << S << QStringList{"--port", "3", "--max-t98", "0"} + test << A::Fail << ""
+        << "--max-t98 must be more than 0 s";
+    QTest::newRow("step test takes no toolkit option")
+        << S << QStringList{"-platform", "xcb", "--port", "3"} + test << A::Fail << ""
+        << "Unknown option";
+    QTest::newRow("step test help") << S << QStringList{"--help"} << A::ShowHelp << ""
+                                    << "Usage: tessavar-steptest [options]";
+    QTest::newRow("step test help names the limits") << S << QStringList{"--help"} << A::ShowHelp << ""
+                                                     << "--max-t98 <S>";
 }
 
 void TestCommandLine::parse()
@@ -98,6 +126,25 @@ void TestCommandLine::parse()
     QCOMPARE(line.port ? line.port->text() : QString(), port);
     QVERIFY2(line.text.contains(output), qPrintable(line.text));
     QCOMPARE(line.exitCode(), action == CommandLine::Action::Fail ? 2 : 0);
+}
+
+void TestCommandLine::stepTestOptionsAreRead()
+{
+    const CommandLine line = ParseCommandLine(
+        Program::StepTest,
+        {"tessavar-steptest", "--port", "COM4", "--from", "90", "--to", "10.5", "--step", "80", "--hold",
+         "2.5", "--no-round-trip", "--out", "out", "--baseline", "old/results.csv", "--max-t98", "6"});
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    QCOMPARE(line.port->number, 4);
+    const StepTestOptions& o = line.stepTest;
+    QCOMPARE(o.startPct, 90.0);
+    QCOMPARE(o.endPct, 10.5);
+    QCOMPARE(o.stepPct, 80.0);
+    QCOMPARE(o.holdS, 2.5);
+    QVERIFY(!o.roundTrip);
+    QCOMPARE(o.outDir, QString("out"));
+    QCOMPARE(o.baselinePath, QString("old/results.csv"));
+    QCOMPARE(o.maxT98S, 6.0);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,4 +1,5 @@
 #include "StepFigures.h"
+#include "StepLimits.h"
 #include "StepReport.h"
 #include "StepResults.h"
 #include "StepTestSettings.h"
@@ -60,6 +61,7 @@ private slots:
     void stepsOfARoundTrip();
     void resultsFileIsExact();
     void baselineComparison();
+    void limitsOfATestBench();
     void reportIsAPdf();
 };
 
@@ -245,6 +247,38 @@ void TestStepFigures::baselineComparison()
                                         "final_error_pct\n1,0.0,25.0,nan,,,,0.0,\n");
     QVERIFY(broken.error);
     QCOMPARE(broken.error->line, 2);
+}
+
+void TestStepFigures::limitsOfATestBench()
+{
+    StepFigures up;
+    up.move = {0, 250};
+    up.deadTimeS = 0.2;
+    up.t63S = 1.0;
+    up.t98S = 3.0;
+    StepFigures down = up;
+    down.move = {250, 0};
+    down.t98S.reset();
+    const std::vector<StepFigures> figures{up, down};
+    QCOMPARE(ExceededLimits(figures, {}), QStringList{});
+    QCOMPARE(ExceededLimits(figures, {.maxT98S = 3.0}),
+             QStringList{"step 2 (25.0 -> 0.0 %): T98 not reached, limit 3.000 s"});
+    QCOMPARE(ExceededLimits(figures, {.maxT98S = 2.999}).size(), 2);
+
+    BaselineFigures baseline;
+    baseline.steps = figures;
+    baseline.steps[0].t63S = 0.8; // 25 % faster then
+    baseline.steps[0].deadTimeS = 0.17;
+    QCOMPARE(ExceededLimits(figures, {.maxT98S = std::nullopt, .baseline = &baseline}),
+             QStringList{"step 1 (0.0 -> 25.0 %): T63 1.000 s, more than 20 % over the baseline's 0.800 s"});
+    const StepMove plan[] = {up.move, down.move};
+    QVERIFY(BaselineCoversSteps(baseline, plan));
+    const StepMove otherPlan[] = {up.move, {250, 500}};
+    QVERIFY(!BaselineCoversSteps(baseline, otherPlan));
+
+    QCOMPARE(StepProgressLine(1, 2, down),
+             QString("step 2 of 2 (25.0 -> 0.0 %): dead time 0.200 s, T63 1.000 s, "
+                     "T86 -, T98 -, overshoot 0.0 %, final error -"));
 }
 
 void TestStepFigures::reportIsAPdf()

@@ -30,6 +30,8 @@ private slots:
     void refusedRemoteControlSendsNothingElse();
     void stopInTheMiddleLeavesRemoteControl();
     void lossInTheMiddleSendsNothingMore();
+    void endedWhileEnteringRemoteControl_data();
+    void endedWhileEnteringRemoteControl();
     void startNotReached();
     void unansweredQueryIsRepeated();
 };
@@ -108,6 +110,39 @@ void TestStepTestRun::lossInTheMiddleSendsNothingMore()
     QCOMPARE(run.outcome(), StepTestOutcome::ControllerLost);
     QCOMPARE(plant.exchanged.last(), QByteArray("%R1\r")); // no "%C1" on a closed port
     QCOMPARE(run.figures().size(), std::size_t(1));
+}
+
+void TestStepTestRun::endedWhileEnteringRemoteControl_data()
+{
+    QTest::addColumn<bool>("vanish");
+    QTest::addColumn<QList<QByteArray>>("exchanged");
+    QTest::addColumn<int>("outcome");
+    // A stop waits for "%R1" to be answered, then leaves remote control again.
+    QTest::newRow("stopped") << false << QList<QByteArray>{"%C0\r", "%R1\r", "%C1\r"}
+                             << int(StepTestOutcome::Stopped);
+    QTest::newRow("lost") << true << QList<QByteArray>{"%C0\r", "%R1\r"}
+                          << int(StepTestOutcome::ControllerLost);
+}
+
+void TestStepTestRun::endedWhileEnteringRemoteControl()
+{
+    QFETCH(bool, vanish);
+    QFETCH(QList<QByteArray>, exchanged);
+    QFETCH(int, outcome);
+    PlantChannel plant;
+    StepTestRun run(plant, quickTest());
+    plant.duringExchange = [&](const QByteArray& command) {
+        if (command == "%R1\r")
+            vanish ? plant.vanish() : run.stop();
+    };
+    QSignalSpy finished(&run, &StepTestRun::finished);
+    QVERIFY(!run.start());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(int(run.outcome()), outcome);
+    QCOMPARE(plant.exchanged, exchanged);
+    QTest::qWait(250);
+    QVERIFY(plant.written.isEmpty());
+    QVERIFY(run.samples().empty());
 }
 
 void TestStepTestRun::startNotReached()

@@ -79,7 +79,7 @@ void TestFiles::fullFileSystemLeavesTheOldFileAsItWas()
         error = WriteFileAtomically(path, large);
     }
     QVERIFY(error);
-    QVERIFY2(!error->isEmpty(), "a failure names its reason");
+    QVERIFY2(!error->isEmpty() && !error->contains("Unknown error"), qPrintable(*error)); // named
     QCOMPARE(read(path), old);
     QCOMPARE(QDir(dir_.path()).entryList(QDir::Files).filter(QFileInfo(path).fileName()),
              QStringList{QFileInfo(path).fileName()}); // no temporary file left behind

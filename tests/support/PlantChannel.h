@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 // A controller whose piston follows the remote set point as a first-order lag with dead time, and
 // answers each "?C" after the line time of a "C" reply.
@@ -21,6 +22,7 @@ public:
     bool answer = true;
     QList<QByteArray> written;
     QList<QByteArray> exchanged;
+    std::function<void(const QByteArray&)> duringExchange; // runs while an exchange waits
 
     PlantChannel() { clock_.start(); }
 
@@ -42,6 +44,8 @@ public:
     AckResult exchange(const QByteArray& command) override
     {
         exchanged.append(command);
+        if (duringExchange)
+            duringExchange(command);
         return command == "%R1\r" ? remoteAck : AckResult{.sent = true, .ok = true};
     }
     void vanish()

@@ -8,6 +8,7 @@
 #include "SimulatorServer.h"
 #include "TrendChartWidget.h"
 #include "frmCalOut.h"
+#include "frmDiagnostics.h"
 #include "frmMain.h"
 #include "frmParameters.h"
 
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +51,7 @@ private slots:
     void calibrationModeSendsZeroAndSpan();
     void parametersAreReadCheckedAndUploaded();
     void outputCalibrationIsBracketed();
+    void diagnosticsRunsAStepTestOnTheLink();
     void recordSaveAndReport();
     void failedHistorySaveOffersTheDialogAgain();
     void cancelledSaveDiscardsOnlyWhenTheUserSaysSo_data();
@@ -67,6 +70,7 @@ private:
 void TestFrmMain::initTestCase()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    QStandardPaths::setTestModeEnabled(true); // the service log goes to the test's own folder
 }
 
 namespace {
@@ -473,6 +477,50 @@ void TestFrmMain::outputCalibrationIsBracketed()
     QCOMPARE(m.port.writtenTexts(), QByteArrayList({"%Q-\r", "%US480D\r", "%U0480D\r", "%Q+\r"}));
     QCOMPARE(m.noticeTexts(), QStringList{"Calibration successful"});
     QVERIFY(m.window.CalibFeedback);
+}
+
+void TestFrmMain::diagnosticsRunsAStepTestOnTheLink()
+{
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.port.model().setLocalSetPoint(20.0);
+    QFile::remove(m.window.serviceRecorder().log().path());
+    std::optional<StepTestOutcome> outcome;
+    bool pollingDuringTest = true;
+    QStringList windowNotices;
+    m.window.configureDiagnostics = [&](frmDiagnostics& dialog) {
+        dialog.showNotice = [&](const Notice& n) { windowNotices << n.text; };
+        connect(&dialog, &frmDiagnostics::testFinished, &dialog, [&](StepTestOutcome o) {
+            outcome = o;
+            pollingDuringTest = m.window.link().isPolling();
+            dialog.close();
+        });
+        QTimer::singleShot(0, &dialog, [&] {
+            for (auto [box, text] :
+                 {std::pair{"txtStart", "20"}, {"txtEnd", "25"}, {"txtStep", "5"}, {"txtHold", "1"}})
+                dialog.findChild<QLineEdit*>(box)->setText(text);
+            dialog.clickStart();
+        });
+    };
+    m.window.load();
+    auto* diagnostics = m.button("cmdDiagnostics");
+    QVERIFY(diagnostics->isEnabled());
+    m.click({"cmdRun"});
+    QVERIFY(!diagnostics->isEnabled()); // not beside polling
+    m.click({"cmdRun"});
+    QVERIFY(diagnostics->isEnabled());
+
+    m.click({"cmdDiagnostics"});
+    QCOMPARE(outcome, StepTestOutcome::Completed);
+    QVERIFY(windowNotices.isEmpty());
+    QVERIFY(!pollingDuringTest);
+    QVERIFY(!m.port.model().remoteControl());
+    const auto rows = m.window.serviceRecorder().log().read();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].command, QString("step test 20.0-25.0 % by 5.0 %, hold 1.0 s, round trip"));
+    QCOMPARE(rows[0].outcome, ServiceOutcome::Ok);
+    QCOMPARE(rows[0].port, QString("3"));
+    QCOMPARE(rows[0].identity.SerialNo, QString("A137"));
+    QVERIFY(diagnostics->isEnabled());
 }
 
 void TestFrmMain::recordSaveAndReport()

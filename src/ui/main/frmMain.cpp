@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Dial.h"
 #include "DialWidget.h"
+#include "LinkStepChannel.h"
 #include "NoticeBox.h"
 #include "SetupAccess.h"
 #include "ShapeWidget.h"
@@ -12,6 +13,7 @@
 #include "Twips.h"
 #include "Widgets.h"
 #include "frmCalOut.h"
+#include "frmDiagnostics.h"
 #include "frmHistory.h"
 #include "frmParameters.h"
 #include "frmSplash.h"
@@ -62,6 +64,7 @@ frmMain::frmMain(SerialPort& cm, QWidget* parent)
     wireLink();
     wireControls();
     wireServiceLog();
+    wireDiagnostics();
 }
 
 void frmMain::wireServiceLog()
@@ -368,7 +371,9 @@ void frmMain::applyPanelView()
     ui_.cmdCalibrate->setEnabled(panel && v.calibrateEnabled);
     ui_.cmdParameters->setEnabled(panel && v.parametersEnabled && idle);
     ui_.cmdRemoteControl->setEnabled(panel && v.remoteControlEnabled && idle);
-    ui_.cmdDiagnostics->setEnabled(panel && v.diagnosticsEnabled);
+    // The step test takes the line to itself: there must be a controller, and no polling beside it.
+    ui_.cmdDiagnostics->setEnabled(panel && v.diagnosticsEnabled && v.connected &&
+                                   v.mode != PanelMode::Polling);
     ui_.cmdMonitor->setEnabled(panel && v.monitorEnabled);
     ui_.cmdSetup->setEnabled(panel && v.setupEnabled);
     for (QPushButton* b : ui_.cmdCalib)
@@ -391,4 +396,21 @@ void frmMain::showIdentity(const DeviceIdentity& identity)
 void frmMain::blinkRecordingLabel()
 {
     ui_.lblRec->setVisible(recorder.Recording && !ui_.lblRec->isVisible());
+}
+
+void frmMain::wireDiagnostics()
+{
+    connect(ui_.cmdDiagnostics, &QPushButton::clicked, this, &frmMain::clickDiagnostics);
+}
+
+void frmMain::clickDiagnostics()
+{
+    // A click while an exchange waits would open the window inside that wait.
+    if (link_.isWaiting() || link_.isPolling())
+        return;
+    LinkStepChannel channel(link_);
+    frmDiagnostics window(channel, link_.state().identity, serviceRecorder_, this);
+    if (configureDiagnostics)
+        configureDiagnostics(window);
+    window.exec();
 }

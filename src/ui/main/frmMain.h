@@ -51,6 +51,7 @@ public:
     // Called with each parameter window before it is shown; tests drive the window from here.
     std::function<void(class frmParameters&)> configureParameters;
     std::function<void(class frmCalOut&)> configureCalOut;
+    std::function<void(class frmDiagnostics&)> configureDiagnostics;
     // File dialogs; an empty path means cancelled. Tests answer them directly.
     std::function<QString()> askSavePath;
     std::function<QString()> askOpenPath;
@@ -90,6 +91,8 @@ private:
     void showIdentity(const DeviceIdentity& identity);
     void blinkRecordingLabel();
     void wireServiceLog();
+    void wireDiagnostics();
+    void clickDiagnostics();
 
     ControllerLink link_;
     RemoteSetPoint remote_;

@@ -1,0 +1,20 @@
+#include "CommandLine.h"
+#include "StepTestBench.h"
+
+#include <QGuiApplication>
+
+// The step-response test without a window, for a test bench.
+int main(int argc, char* argv[])
+{
+    const CommandLine line = ParseCommandLine(Program::StepTest, ArgumentsOf(argc, argv));
+    if (line.action != CommandLine::Action::Run)
+        return FinishCommandLine(line);
+    if (const auto error = CheckStepTestSettings(BenchSettings(line.stepTest)))
+        return FinishCommandLine(CommandLineFailure(Program::StepTest, *error));
+    // The report's text needs the fonts of a GUI application; no window is ever shown, so no
+    // display is needed either.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tessavar"));
+    return RunStepTestBench(*line.port, line.stepTest);
+}

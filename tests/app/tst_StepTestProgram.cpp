@@ -1,0 +1,142 @@
+#include "FileSizeLimit.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// tessavar-sim on a pseudo-terminal of its own; its piston rests at 20 % when it starts.
+struct Simulator
+{
+    QProcess process;
+    QString device;
+
+    bool start()
+    {
+        process.start(QStringLiteral(TESSAVAR_SIM_PATH), {});
+        if (!process.waitForStarted() || !process.waitForReadyRead(5000) || !process.canReadLine())
+            return false;
+        device = QString::fromLocal8Bit(process.readLine()).trimmed();
+        return device.startsWith("/dev/");
+    }
+    ~Simulator()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+QByteArray fileStart(const QString& path, qint64 size = 1 << 20)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
+}
+
+const QByteArray ResultsHeader =
+    "step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,final_error_pct\n";
+
+} // namespace
+
+// tessavar-steptest end to end against tessavar-sim: its exit status and what it says on stderr.
+class TestStepTestProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exitStatus_data();
+    void exitStatus();
+};
+
+void TestStepTestProgram::exitStatus_data()
+{
+    QTest::addColumn<QString>("port");        // "sim": the device of a tessavar-sim started for the row
+    QTest::addColumn<QStringList>("extra");   // added to a short test: 20 -> 25 %, hold 1 s, one way
+    QTest::addColumn<QByteArray>("baseline"); // a results.csv to compare with, if any
+    QTest::addColumn<qint64>("fileLimit");    // the largest file the program may write (0: no limit)
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("done") << "sim" << QStringList{} << QByteArray() << qint64(0) << 0
+                          << "step 1 of 1 (20.0 -> 25.0 %): dead time 0.";
+    QTest::newRow("T98 over its limit") << "sim" << QStringList{"--max-t98", "0.2"} << QByteArray()
+                                        << qint64(0) << 1 << "limit exceeded: step 1 (20.0 -> 25.0 %): T98";
+    QTest::newRow("slower than the baseline")
+        << "sim" << QStringList{} << ResultsHeader + "1,20.0,25.0,0.010,,,,0.0,\n"
+        << qint64(0) << 1 << "dead time 0.";
+    QTest::newRow("disk full") << "sim" << QStringList{} << QByteArray() << qint64(4096) << 2
+                               << "the test could not be saved";
+    QTest::newRow("baseline of other steps")
+        << "sim" << QStringList{} << ResultsHeader + "1,0.0,25.0,0.010,,,,0.0,\n"
+        << qint64(0) << 2 << "has other steps than this test";
+    QTest::newRow("no controller") << "/dev/tessavar-no-such-port" << QStringList{} << QByteArray()
+                                   << qint64(0) << 2
+                                   << "no controller answered on /dev/tessavar-no-such-port";
+    QTest::newRow("hold too short") << "/dev/tessavar-no-such-port" << QStringList{"--hold", "0.5"}
+                                    << QByteArray() << qint64(0) << 2 << "Hold must be from 1.0 to 3600.0 s.";
+}
+
+void TestStepTestProgram::exitStatus()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("tessavar-sim serves a POSIX pseudo-terminal");
+#endif
+    QFETCH(QString, port);
+    QFETCH(QStringList, extra);
+    QFETCH(QByteArray, baseline);
+    QFETCH(qint64, fileLimit);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+
+    Simulator sim;
+    if (port == "sim") {
+        if (!sim.start())
+            QSKIP("tessavar-sim could not open a pseudo-terminal");
+        port = sim.device;
+    }
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QStringList arguments{"--port", port, "--from",          "20",    "--to", "25", "--step", "5",
+                          "--hold", "1",  "--no-round-trip", "--out", out};
+    if (!baseline.isEmpty()) {
+        QFile file(dir.filePath("baseline.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(baseline) == baseline.size());
+        arguments << "--baseline" << file.fileName();
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", dir.filePath("data")); // the service log
+    program.setProcessEnvironment(environment);
+    {
+        // The program starts under the limit and keeps it; the test goes on without.
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fileLimit > 0) {
+            limit = std::make_unique<FileSizeLimit>(fileLimit);
+            if (!limit->active())
+                QSKIP("no file size limit on this platform");
+        }
+        program.start(QStringLiteral(TESSAVAR_STEPTEST_PATH), arguments + extra);
+        QVERIFY(program.waitForStarted());
+    }
+    QVERIFY(program.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(err.contains(said), qPrintable(err));
+
+    QCOMPARE(program.exitCode(), exitCode);
+    if (exitCode == 2)
+        return;
+
+    QVERIFY(fileStart(out + "/results.csv").startsWith(ResultsHeader + "1,20.0,25.0,0."));
+    QVERIFY(fileStart(out + "/samples.csv").count('\n') > 40);
+    QVERIFY(fileStart(out + "/report.pdf", 5) == "%PDF-");
+    const QByteArray log = fileStart(dir.filePath("data/Tessavar/service-log.csv"));
+    QVERIFY(log.contains(port.toUtf8() +
+                         ",EHA4-210315,A137,1.07,\"step test 20.0-25.0 % by 5.0 %, hold 1.0 s\",OK,"
+                         "The test is complete.\n"));
+    QVERIFY(log.contains(",OK,saved in " + out.toUtf8() + "\n"));
+}
+
+QTEST_GUILESS_MAIN(TestStepTestProgram)
+#include "tst_StepTestProgram.moc"
