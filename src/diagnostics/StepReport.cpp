@@ -28,6 +28,14 @@ constexpr double ColumnShare[] = {0.07, 0.08, 0.08, 0.13, 0.13, 0.13, 0.13, 0.12
 
 } // namespace
 
+QStringList FiguresTableHeadings()
+{
+    QStringList headings;
+    for (const char* heading : Headings)
+        headings << QString::fromLatin1(heading);
+    return headings;
+}
+
 QStringList SettingsLines(const StepTestSettings& s)
 {
     return {QStringLiteral("Start: %1 %").arg(FixedText(s.startPct, 1)),

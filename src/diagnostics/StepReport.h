@@ -25,6 +25,9 @@ struct StepReportContent
 // The texts of the settings as the report lists them, "Start: 0.0 %" and so on.
 QStringList SettingsLines(const StepTestSettings& settings);
 
+// The headings of the figures table, each unit on a second line ("Dead time\ns").
+QStringList FiguresTableHeadings();
+
 // The text of one cell of the figures table: the value and, on a second line, its change against a
 // baseline ("+0.120", then " !" when a time got more than 20 % longer); empty for an empty figure.
 QString FigureCell(const StepFigures& figures, Figure figure, const StepFigures* baseline);

@@ -114,16 +114,23 @@ QWidget* frmDiagnostics::buildStepTestTab()
     picStep_->setObjectName(QStringLiteral("picStep"));
     prgSteps_ = new QProgressBar;
     prgSteps_->setObjectName(QStringLiteral("prgSteps"));
-    prgSteps_->setFormat(QStringLiteral("Step %v of %m"));
+    prgSteps_->setFormat(QString());
     prgSteps_->setValue(0);
-    grdResults_ = new QTableWidget(0, 9);
+    const QStringList headings = FiguresTableHeadings();
+    grdResults_ = new QTableWidget(0, int(headings.size()));
     grdResults_->setObjectName(QStringLiteral("grdResults"));
-    grdResults_->setHorizontalHeaderLabels(
-        {"Step", "From %", "To %", "Dead time s", "T63 s", "T86 s", "T98 s", "Overshoot %", "Final error %"});
+    grdResults_->setHorizontalHeaderLabels(headings);
     grdResults_->verticalHeader()->hide();
+    // Rows as high as their text: one line, two beside a baseline.
+    grdResults_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdResults_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The step and its positions take what they need, the figures share the rest.
     grdResults_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdResults_->setMinimumHeight(200);
+    for (int column = 0; column < 3; ++column)
+        grdResults_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // The eight steps of the default test fit without scrolling.
+    const int rowHeight = grdResults_->fontMetrics().height() + 6;
+    grdResults_->setMinimumHeight(grdResults_->horizontalHeader()->sizeHint().height() + 8 * rowHeight + 4);
 
     auto* right = new QVBoxLayout;
     right->addWidget(picStep_, 3);
@@ -161,8 +168,12 @@ void frmDiagnostics::clickStart()
     grdResults_->setRowCount(0);
     prgSteps_->setRange(0, int(run_->moves().size()));
     prgSteps_->setValue(0);
+    prgSteps_->setFormat(QStringLiteral("Moving to the start"));
     picStep_->show(&run_->samples(), plannedSeconds(*run_));
     connect(run_.get(), &StepTestRun::sampled, picStep_, qOverload<>(&QWidget::update));
+    // The bar fills with the steps done; its text names the step under way.
+    connect(run_.get(), &StepTestRun::stepStarted, prgSteps_,
+            [this](int index) { prgSteps_->setFormat(QStringLiteral("Step %1 of %m").arg(index + 1)); });
     connect(run_.get(), &StepTestRun::stepFinished, this, &frmDiagnostics::onStepFinished);
     connect(run_.get(), &StepTestRun::finished, this, &frmDiagnostics::onFinished);
     showRunning(true);
@@ -184,6 +195,7 @@ void frmDiagnostics::onStepFinished(int index)
 void frmDiagnostics::onFinished(StepTestOutcome outcome)
 {
     showRunning(false);
+    prgSteps_->setFormat(QStringLiteral("%v of %m steps done"));
     picStep_->update();
     fillTable();
     recorder_.record(StepTestDescription(run_->settings()).toUtf8(), StepTestLogOutcome(outcome),
@@ -207,7 +219,7 @@ void frmDiagnostics::fillTable()
         QStringList cells{QString::number(row + 1), FixedText(f.move.fromTenths / 10.0, 1),
                           FixedText(f.move.toTenths / 10.0, 1)};
         for (Figure figure : AllFigures)
-            cells << FigureCell(f, figure, before).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            cells << FigureCell(f, figure, before);
         for (int k = 0; k < 9; ++k) {
             auto* item = new QTableWidgetItem(cells[k]);
             if (k >= 3 && before && CompareFigure(f, *before, AllFigures[std::size_t(k - 3)]).worse) {

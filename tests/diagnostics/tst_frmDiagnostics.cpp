@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -69,6 +70,7 @@ void TestFrmDiagnostics::runShowsFiguresAndSavesThreeFiles()
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->item(0, 2)->text(), QString("40.0"));
     QVERIFY(!table->item(0, 4)->text().isEmpty()); // T63
+    QCOMPARE(w.form.findChild<QProgressBar*>("prgSteps")->text(), QString("1 of 1 steps done"));
 
     QTemporaryDir dir;
     const QString folder = dir.filePath("pump 7");
