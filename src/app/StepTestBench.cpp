@@ -1,5 +1,7 @@
 #include "StepTestBench.h"
 
+#include "Interrupt.h"
+
 #include "ControllerLink.h"
 #include "LinkStepChannel.h"
 #include "QtSerialPortBackend.h"
@@ -96,6 +98,11 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
     const int steps = int(run.moves().size());
     QObject::connect(&run, &StepTestRun::stepFinished, &run, [steps](int index, const StepFigures& figures) {
         say(StepProgressLine(index, steps, figures));
+    });
+    // Ctrl+C stops the test as Stop does: remote control is left and what was measured is saved.
+    OnInterrupt(&run, [&run] {
+        say(QStringLiteral("interrupted: stopping the test"));
+        run.stop();
     });
     QEventLoop loop;
     QObject::connect(&run, &StepTestRun::finished, &loop, &QEventLoop::quit);

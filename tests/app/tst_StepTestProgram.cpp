@@ -7,6 +7,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 namespace {
 
 // tessavar-sim on a pseudo-terminal of its own; its piston rests at 20 % when it starts.
@@ -48,6 +52,7 @@ class TestStepTestProgram : public QObject
 private slots:
     void exitStatus_data();
     void exitStatus();
+    void interruptStopsTheTestAsStopDoes();
 };
 
 void TestStepTestProgram::exitStatus_data()
@@ -136,6 +141,37 @@ void TestStepTestProgram::exitStatus()
                          ",EHA4-210315,A137,1.07,\"step test 20.0-25.0 % by 5.0 %, hold 1.0 s\",OK,"
                          "The test is complete.\n"));
     QVERIFY(log.contains(",OK,saved in " + out.toUtf8() + "\n"));
+}
+
+void TestStepTestProgram::interruptStopsTheTestAsStopDoes()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("tessavar-sim serves a POSIX pseudo-terminal");
+#else
+    Simulator sim;
+    if (!sim.start())
+        QSKIP("tessavar-sim could not open a pseudo-terminal");
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", dir.filePath("data"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TESSAVAR_STEPTEST_PATH), {"--port", sim.device, "--from", "20", "--to", "80",
+                                                           "--step", "60", "--hold", "30", "--out", out});
+    QVERIFY(program.waitForStarted());
+    // Interrupted in the middle of the step, as a technician's Ctrl+C would.
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("moving to the start"), 10000);
+    QTest::qWait(1500);
+    QVERIFY(::kill(pid_t(program.processId()), SIGINT) == 0);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    // Stopped, not killed: what was measured is saved and the log says the test was stopped.
+    QVERIFY(fileStart(out + "/samples.csv").count('\n') > 20);
+    QVERIFY(fileStart(dir.filePath("data/Tessavar/service-log.csv")).contains("The test was stopped."));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestStepTestProgram)
