@@ -1,5 +1,7 @@
 #include "QtSerialPortBackend.h"
 
+#include "LineWakeups.h"
+
 QtSerialPortBackend::QtSerialPortBackend(PortNamer namer, QObject* parent)
     : SerialPort(parent), namer_(std::move(namer))
 {
@@ -48,6 +50,8 @@ bool QtSerialPortBackend::setPortOpen(bool open)
         port_.close();
         return false;
     }
+    // One wakeup per reply, not per packet; where the driver cannot, the port reads as it comes.
+    WakeOnWholeLines(port_.handle());
     // What waited in the port before it was opened is not for us (a reply to another program,
     // noise of a device that was just plugged in).
     port_.clear(QSerialPort::Input);

@@ -16,6 +16,8 @@ private slots:
     void unpluggedDeviceClosesThePortOnce();
     void strayBytesAtOpen_data();
     void strayBytesAtOpen();
+    void replyComesWholeAndUnchanged_data();
+    void replyComesWholeAndUnchanged();
 };
 
 void TestSerialBackendPty::scanAndPollOverRealSerialIo()
@@ -120,6 +122,55 @@ void TestSerialBackendPty::strayBytesAtOpen()
     QCOMPARE(link.state().identity.VersionNo, QString("V200"));
     QCOMPARE(link.state().identity.ModelNo, QString("TSVR-000042"));
     QCOMPARE(link.connectedPort()->text(), peer.devicePath());
+}
+
+void TestSerialBackendPty::replyComesWholeAndUnchanged_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces"); // written by the controller 30 ms apart
+    QTest::addColumn<QByteArray>("expected");   // what the program reads, all of it
+    QTest::newRow("a reply in three USB packets")
+        << QByteArrayList{"C00500,0", "0480,000", "20,01\r"} << QByteArray("C00500,00480,00020,01\r");
+    // Characters a terminal would edit with, end a line on, stop or signal on, or translate.
+    const QByteArray special("\x00\x03\x04\x08\x0a\x11\x13\x15\x16\x17\x12\x1a\x1c\x7f\xff", 15);
+    QTest::newRow("control characters pass as they are")
+        << QByteArrayList{"C" + special, special + "\r"} << QByteArray("C" + special + special + "\r");
+    QTest::newRow("two replies in one packet")
+        << QByteArrayList{"A00750,1\rA00751,0\r"} << QByteArray("A00750,1\rA00751,0\r");
+    QTest::newRow("a line feed after the carriage return")
+        << QByteArrayList{"OK\r\n"} << QByteArray("OK\r\n");
+}
+
+// A reply wakes the program once, when its carriage return has come, and reads as it was sent.
+void TestSerialBackendPty::replyComesWholeAndUnchanged()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QByteArray, expected);
+    PseudoTerminal peer;
+    if (!peer.open())
+        QSKIP("no pseudo-terminal can be opened here");
+    QtSerialPortBackend port(ListPortNamer({peer.devicePath()}));
+    QVERIFY(port.setPortOpen(true));
+    QByteArray read;
+    int wakeups = 0;
+    connect(&port, &SerialPort::onComm, &port, [&](CommEvent e) {
+        if (e != CommEvent::Received)
+            return;
+        const QByteArray bytes = port.input();
+        if (bytes.isEmpty())
+            return;
+        ++wakeups;
+        read += bytes;
+    });
+    for (const QByteArray& piece : pieces) {
+        QCOMPARE(peer.write(piece), piece.size());
+        QTest::qWait(30);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(read, expected, 3000);
+    // Unix terminals hold the bytes until the line's end; elsewhere they come as they are sent.
+#ifdef Q_OS_UNIX
+    QVERIFY2(wakeups <= int(expected.count('\r') + expected.count('\n')),
+             qPrintable(QString("%1 wakeups").arg(wakeups)));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSerialBackendPty)
