@@ -533,15 +533,20 @@ void TestFrmMain::recordSaveAndReport()
     m.window.load();
     m.window.show();
 
+    QVERIFY(!m.window.tmrRecLabel().isActive()); // nothing to blink for
     m.click({"cmdRecord"});
     QCOMPARE(m.button("cmdRecord")->text(), QString("STOP RC"));
     QVERIFY(m.control<QLabel>("lblHistory")->isVisible());
+    QTRY_VERIFY(m.control<QLabel>("lblRec")->isVisible()); // the indicator blinks
+    QTRY_VERIFY(!m.control<QLabel>("lblRec")->isVisible());
     m.click({"cmdRun"});
     QTRY_VERIFY_WITH_TIMEOUT(m.window.recorder.RecordBuffer.count >= 5, 3000);
     m.click({"cmdRun"});
     m.click({"cmdRecord"});
     const int recorded = m.window.recorder.RecordBuffer.count;
     QCOMPARE(m.control<QLabel>("lblHistory")->isVisible(), false);
+    QVERIFY(!m.control<QLabel>("lblRec")->isVisible());
+    QVERIFY(!m.window.tmrRecLabel().isActive());
     QVERIFY(QFile::exists(path));
 
     m.click({"cmdReport"});

@@ -58,8 +58,7 @@ frmMain::frmMain(SerialPort& cm, QWidget* parent)
     tmrRecLabel_.setInterval(500);
     connect(&tmrDisp_, &QTimer::timeout, this, &frmMain::LiveDisplayTick);
     connect(&tmrRecLabel_, &QTimer::timeout, this, &frmMain::blinkRecordingLabel);
-    tmrDisp_.start();
-    tmrRecLabel_.start();
+    tmrDisp_.start(); // tmrRecLabel_ ticks only while there is a recording to blink for
 
     wireLink();
     wireControls();
@@ -187,6 +186,13 @@ void frmMain::showRecordState()
 {
     ui_.cmdRecord->setText(recorder.recordCaption());
     ui_.lblHistory->setVisible(recorder.Recording);
+    // No recording, nothing to blink: the timer does not wake the program for nothing.
+    if (!recorder.Recording) {
+        tmrRecLabel_.stop();
+        ui_.lblRec->hide();
+    } else if (!tmrRecLabel_.isActive()) {
+        tmrRecLabel_.start();
+    }
 }
 
 void frmMain::stopFullRecording()

@@ -73,6 +73,7 @@ public:
     void LiveDisplayTick();
     // Refreshes the live display every 250 ms.
     const QTimer& tmrDisp() const { return tmrDisp_; }
+    const QTimer& tmrRecLabel() const { return tmrRecLabel_; }
 
 private:
     void wireLink();
