@@ -1,25 +1,31 @@
 #include "LinkStepChannel.h"
 
-LinkStepChannel::LinkStepChannel(ControllerLink& link, QObject* parent) : StepTestChannel(parent), link_(link)
+LinkStepChannel::LinkStepChannel(ControllerLink& link, QObject* parent)
+    : StepTestChannel(parent), link_(link), lease_(link.leaseLine())
 {
     connect(
         &link_, &ControllerLink::controlStatusReceived, this,
         [this](float sp, float pv) { emit controlStatus(double(sp), double(pv)); }, Qt::QueuedConnection);
-    connect(&link_, &ControllerLink::connectionLost, this, &StepTestChannel::lost, Qt::QueuedConnection);
+    connect(&link_, &ControllerLink::sessionEnded, this, &StepTestChannel::lost, Qt::QueuedConnection);
 }
+
+LinkStepChannel::~LinkStepChannel() = default;
 
 bool LinkStepChannel::isOpen() const
 {
-    return link_.isConnected() && link_.portOpen();
+    // A port opened only to look for a lost controller is not open for the test.
+    return lease_ && lease_->isCurrent() && link_.isConnected();
 }
 
 void LinkStepChannel::write(const QByteArray& command)
 {
-    link_.write(command);
-    link_.lightTxLamp();
+    if (lease_ && lease_->write(command))
+        link_.lightTxLamp();
 }
 
 AckResult LinkStepChannel::exchange(const QByteArray& command)
 {
-    return link_.SendAndWait(command);
+    if (!lease_)
+        return {};
+    return lease_->exchange(command);
 }

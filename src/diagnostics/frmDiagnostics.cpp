@@ -1,5 +1,6 @@
 #include "frmDiagnostics.h"
 
+#include "DisconnectedBanner.h"
 #include "NoticeBox.h"
 #include "ServiceLogTab.h"
 #include "StepChartWidget.h"
@@ -73,6 +74,17 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     showRunning(false);
+    // Queued by the channel: a run that is going on has ended before the window hears of it.
+    connect(&channel_, &StepTestChannel::lost, this, &frmDiagnostics::controllerLost);
+}
+
+void frmDiagnostics::controllerLost()
+{
+    controllerLost_ = true;
+    cmdStart_->setEnabled(false);
+    ShowDisconnectedBanner(this,
+                           QStringLiteral("The controller was disconnected. What was measured can be "
+                                          "saved; close this window and open Diagnostics again to test."));
 }
 
 frmDiagnostics::~frmDiagnostics() = default;
@@ -148,13 +160,14 @@ void frmDiagnostics::showRunning(bool running)
     for (QWidget* w : std::initializer_list<QWidget*>{txtStart_, txtEnd_, txtStep_, txtHold_, chkRoundTrip_,
                                                       txtTolerance_, txtTimeout_, cmdStart_, cmdCompare_})
         w->setEnabled(!running);
+    cmdStart_->setEnabled(!running && !controllerLost_);
     cmdStop_->setEnabled(running);
     cmdSave_->setEnabled(!running && run_ && !run_->samples().empty());
 }
 
 void frmDiagnostics::clickStart()
 {
-    if (run_ && run_->isRunning())
+    if ((run_ && run_->isRunning()) || controllerLost_)
         return;
     const ReadSettingsResult read =
         ReadStepTestSettings({txtStart_->text(), txtEnd_->text(), txtStep_->text(), txtHold_->text(),
@@ -198,7 +211,7 @@ void frmDiagnostics::onFinished(StepTestOutcome outcome)
     prgSteps_->setFormat(QStringLiteral("%v of %m steps done"));
     picStep_->update();
     fillTable();
-    recorder_.record(StepTestDescription(run_->settings()).toUtf8(), StepTestLogOutcome(outcome),
+    recorder_.record(identity_, StepTestDescription(run_->settings()).toUtf8(), StepTestLogOutcome(outcome),
                      OutcomeMessage(outcome));
     logTab_->refresh();
     emit testFinished(outcome);
@@ -250,7 +263,7 @@ void frmDiagnostics::clickSave()
         content.baseline = haveBaseline_ ? &baseline_ : nullptr;
         const auto error = SaveStepTest(folder, content);
         if (!error) {
-            recorder_.record(StepTestDescription(run_->settings()).toUtf8(), ServiceOutcome::Ok,
+            recorder_.record(identity_, StepTestDescription(run_->settings()).toUtf8(), ServiceOutcome::Ok,
                              QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)));
             logTab_->refresh();
             emit testSaved(folder);

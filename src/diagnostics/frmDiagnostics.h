@@ -58,6 +58,7 @@ private:
     void onFinished(StepTestOutcome outcome);
     void fillTable();
     void showRunning(bool running);
+    void controllerLost();
 
     StepTestChannel& channel_;
     DeviceIdentity identity_;
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<StepTestRun> run_;
     BaselineFigures baseline_;
     bool haveBaseline_ = false;
+    bool controllerLost_ = false; // the controller the window was opened for is gone
     QDateTime startedAt_;
 
     QTabWidget* tabs_ = nullptr;

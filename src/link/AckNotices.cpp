@@ -5,8 +5,15 @@ Notice NotConnectedNotice(const QString& title)
     return WarningNotice(QStringLiteral("The controller is not connected."), title);
 }
 
+Notice DisconnectedNotice(const QString& title)
+{
+    return WarningNotice(QStringLiteral("The controller was disconnected. Nothing was sent."), title);
+}
+
 QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure)
 {
+    if (ack.otherController)
+        return {DisconnectedNotice(failure.title)};
     if (ack.notConnected)
         return {NotConnectedNotice(failure.title)};
     QList<Notice> notices;

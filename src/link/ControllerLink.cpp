@@ -41,6 +41,62 @@ bool ControllerLink::portAvailable(int n) const
     return n >= 0 && n < int(PortAvailable.size()) && PortAvailable[std::size_t(n)];
 }
 
+ControllerSession ControllerLink::session() const
+{
+    return {sessionId_, reader_.state.identity, connectedPort_ ? connectedPort_->text() : QString()};
+}
+
+void ControllerLink::beginSession()
+{
+    ++sessionId_;
+}
+
+void ControllerLink::endSession()
+{
+    ++sessionId_;
+    emit sessionEnded();
+}
+
+std::unique_ptr<LineLease> ControllerLink::leaseLine()
+{
+    if (isLeased())
+        return nullptr;
+    auto lease = std::unique_ptr<LineLease>(new LineLease(*this, session()));
+    lease_ = lease.get();
+    return lease;
+}
+
+bool ControllerLink::isLeased() const
+{
+    return lease_ && isCurrent(lease_->session());
+}
+
+LineLease::~LineLease()
+{
+    if (link_.lease_ == this)
+        link_.lease_ = nullptr;
+}
+
+bool LineLease::isCurrent() const
+{
+    return link_.isCurrent(session_) && link_.portOpen();
+}
+
+bool LineLease::write(QByteArrayView command)
+{
+    if (!isCurrent())
+        return false;
+    link_.cm_.output(command);
+    return true;
+}
+
+AckResult LineLease::exchange(const QByteArray& command)
+{
+    if (!link_.isCurrent(session_))
+        return {.otherController = true};
+    return link_.exchange(command);
+}
+
 bool ControllerLink::Connect()
 {
     if (scanning_ || waiting_)
@@ -48,6 +104,8 @@ bool ControllerLink::Connect()
     scanning_ = true;
     tmrRetry_.stop();
     cm_.setPortOpen(false);
+    // Whatever a window read from the controller before belongs to that finding only.
+    endSession();
     connected_ = false;
     connectedPort_.reset();
     reader_.state.DeviceFound = false;
@@ -109,7 +167,7 @@ bool ControllerLink::Probe(const PortName& port)
 
 void ControllerLink::RequestIdentity()
 {
-    if (connected_ && !waiting_)
+    if (connected_ && !waiting_ && !isLeased())
         askIdentity();
 }
 
@@ -135,6 +193,7 @@ void ControllerLink::foundOn(const PortName& port)
 {
     connected_ = true;
     connectedPort_ = port;
+    beginSession();
     tmrRetry_.stop();
     // Tried again by its device, which stays when the system's numbering changes meanwhile.
     const auto device = ParsePortName(cm_.commDevice());
@@ -153,6 +212,7 @@ void ControllerLink::loseController()
     emit txLampChanged(false);
     reader_.clearBuffer();
     reader_.state.forgetReadings();
+    endSession();
     emit connectionLost();
     keepTrying();
 }
@@ -190,6 +250,21 @@ void ControllerLink::stopPolling()
 
 AckResult ControllerLink::SendAndWait(const QByteArray& command)
 {
+    if (isLeased())
+        return {};
+    return exchange(command);
+}
+
+AckResult ControllerLink::SendAndWait(const QByteArray& command, const ControllerSession& session)
+{
+    // Checked right before writing: a wait or a modal window may have run a reconnect since.
+    if (!isCurrent(session))
+        return {.otherController = true};
+    return SendAndWait(command);
+}
+
+AckResult ControllerLink::exchange(const QByteArray& command)
+{
     if (waiting_)
         return {};
     if (!cm_.portOpen())
@@ -204,7 +279,7 @@ AckResult ControllerLink::SendAndWait(const QByteArray& command)
 
 bool ControllerLink::RequestParameters()
 {
-    if (waiting_)
+    if (waiting_ || isLeased())
         return false;
     cm_.output(Commands::RequestParameters());
     reader_.state.ParamsReceived = false;
@@ -212,10 +287,26 @@ bool ControllerLink::RequestParameters()
     return reader_.state.ParamsReceived;
 }
 
-void ControllerLink::SendStep(const QByteArray& command)
+bool ControllerLink::SendStep(const QByteArray& command, const ControllerSession& session)
 {
+    if (!isCurrent(session) || isLeased())
+        return false;
     PendingCommand = command;
     cm_.output(PendingCommand);
+    return true;
+}
+
+bool ControllerLink::write(QByteArrayView command)
+{
+    if (isLeased())
+        return false;
+    cm_.output(command);
+    return true;
+}
+
+bool ControllerLink::write(QByteArrayView command, const ControllerSession& session)
+{
+    return isCurrent(session) && write(command);
 }
 
 bool ControllerLink::WaitTick(int intervalMs)
@@ -244,6 +335,8 @@ void ControllerLink::lightTxLamp()
 
 void ControllerLink::pollTick()
 {
+    if (isLeased())
+        return;
     const PollStep step = NextPollQuery(PollPhase, monitorMode_);
     if (!step.query.isEmpty())
         cm_.output(step.query);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AckNotices.h"
+#include "ControllerSession.h"
 #include "PortNaming.h"
 #include "ReplyReader.h"
 #include "SerialPort.h"
@@ -9,7 +10,36 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <optional>
+
+class ControllerLink;
+
+// The line to one controller for one user alone, such as a step test that streams its own set
+// points: while a lease of the present session is held, the link writes nothing else (no polling,
+// no remote set point, no exchange of another window). It ends with the session: once the
+// controller is lost it writes nothing, even when the controller or another one answers again.
+class LineLease
+{
+public:
+    ~LineLease();
+    LineLease(const LineLease&) = delete;
+    LineLease& operator=(const LineLease&) = delete;
+
+    const ControllerSession& session() const { return session_; }
+    // Still the session it was taken in, with the port open.
+    bool isCurrent() const;
+    // False, with nothing written, once the session is over.
+    bool write(QByteArrayView command);
+    AckResult exchange(const QByteArray& command);
+
+private:
+    friend class ControllerLink;
+    LineLease(ControllerLink& link, ControllerSession session) : link_(link), session_(std::move(session)) {}
+
+    ControllerLink& link_;
+    ControllerSession session_;
+};
 
 // Where the port scan looks for the controller.
 struct PortChoice
@@ -54,6 +84,16 @@ public:
     // The port the controller answers on, as it was tried: by number or by device path.
     std::optional<PortName> connectedPort() const { return connectedPort_; }
 
+    // The controller on the line now, for a window to keep by value. A new session begins when the
+    // controller is lost and again when one is found.
+    ControllerSession session() const;
+    bool isCurrent(const ControllerSession& session) const { return session.id == sessionId_; }
+
+    // The line for one user alone while the session lasts; nothing while another lease is held.
+    std::unique_ptr<LineLease> leaseLine();
+    // A lease of the present session is held: the link's own writes are refused.
+    bool isLeased() const;
+
     // Opens port, asks for the identity and waits one tick: true, with the port left open, when
     // the controller answered. Bytes before the reply's '@' are dropped.
     bool Probe(const PortName& port);
@@ -70,19 +110,26 @@ public:
     // runs nothing is written, so one command's reply is never taken for another's; on a closed
     // port nothing is written and nothing awaited.
     AckResult SendAndWait(const QByteArray& command);
+    // The same for values read from the controller of session: nothing is written, and
+    // otherController is set, when that controller was lost since.
+    AckResult SendAndWait(const QByteArray& command, const ControllerSession& session);
 
     // Writes "?P" and waits 200 ms as an acknowledged exchange does, but the acknowledgement
     // flags and PendingCommand are left alone. True when a "P" reply came meanwhile, whether it
     // could be decoded or not; false at once, with nothing written, while another wait runs.
     bool RequestParameters();
 
-    // A step of output calibration: written at once, nothing awaited, kept as PendingCommand.
-    void SendStep(const QByteArray& command);
+    // A step of output calibration for the controller of session: written at once, nothing
+    // awaited, kept as PendingCommand. False, with nothing written, once that controller was lost.
+    bool SendStep(const QByteArray& command, const ControllerSession& session);
 
     bool isWaiting() const { return waiting_; }
 
-    // Writes command as it is; nothing is awaited or kept.
-    void write(QByteArrayView command) { cm_.output(command); }
+    // Writes command as it is; nothing is awaited or kept. False, with nothing written, while the
+    // line is leased.
+    bool write(QByteArrayView command);
+    // The same for the controller of session only.
+    bool write(QByteArrayView command, const ControllerSession& session);
     void lightTxLamp();
 
     const QByteArray& pendingCommand() const { return PendingCommand; }
@@ -106,6 +153,8 @@ signals:
     void rxLampChanged(bool lit);
     void txLampChanged(bool lit);
     void connectionLost();
+    // The session windows keep has ended: the controller was lost, or a scan starts anew.
+    void sessionEnded();
     // A wait starts (true) or ends (false): windows lock the buttons that would start another
     // exchange meanwhile, as its click would find this one's flags.
     void waitingChanged(bool waiting);
@@ -117,6 +166,10 @@ signals:
     void controllerFound(const PortName& port);
 
 private:
+    friend class LineLease;
+    void beginSession();
+    void endSession();
+    AckResult exchange(const QByteArray& command);
     // One tick of tmrWait at intervalMs, running the event loop meanwhile; false (at once) when
     // another wait is still running. waitingChanged tells its start and end.
     bool WaitTick(int intervalMs);
@@ -152,4 +205,6 @@ private:
     bool connected_ = false;
     bool scanning_ = false;
     bool awaitingIdentity_ = false; // drop what comes before the identity reply's '@'
+    quint64 sessionId_ = 1;         // counts every finding and every loss
+    LineLease* lease_ = nullptr;
 };

@@ -6,9 +6,13 @@
 struct Notice
 {
     enum class Icon { Information, Warning };
+    // Whether the message stays true once the controller is lost: "Remote Control Mode ON" does not,
+    // and its box closes itself then.
+    enum class Lasts { Always, WhileConnected };
     Icon icon;
     QString text;
     QString title;
+    Lasts lasts = Lasts::Always;
 };
 
 // A success, told with the information icon.

@@ -24,31 +24,35 @@ void ParameterExchange::clickParameters()
         emit notify(NotConnectedNotice(Title));
         return;
     }
+    const ControllerSession session = link_.session();
     const int decodedBefore = store_.decodedReplies;
     const bool received = link_.RequestParameters();
     // A reply that could not be decoded would leave old or zero settings in the window, and a
     // Modify from there would send them, calibration values included.
-    if (!received || store_.decodedReplies == decodedBefore)
+    if (!received || store_.decodedReplies == decodedBefore || !link_.isCurrent(session))
         return;
 
     const ParameterSet read = store_.set; // what the window shows as the controller's
-    const std::optional<ParameterChange> change = showWindow ? showWindow(read) : std::nullopt;
+    const std::optional<ParameterChange> change = showWindow ? showWindow(read, session) : std::nullopt;
     if (!change)
         return;
-    store_.set = change->set;
     const QString detail = ChangeDetail(ChangedFields(read, change->set));
     const auto upload = change->command.size() == ParameterCommandLength
                             ? Commands::ParameterUpload(change->command)
                             : std::nullopt;
     if (!upload) {
         if (recorder_)
-            recorder_->record(change->command.left(3).toLatin1(), ServiceOutcome::NotSent,
+            recorder_->record(session.identity, change->command.left(3).toLatin1(), ServiceOutcome::NotSent,
                               QStringLiteral("refused: the command is not 67 characters long; ") + detail);
         return;
     }
-    const AckResult ack = link_.SendAndWait(*upload);
+    // The window ran the event loop: the controller whose block this is may be gone, and another
+    // one may answer on its port. Its block, calibration and password included, never goes there.
+    const AckResult ack = link_.SendAndWait(*upload, session);
     if (recorder_)
-        recorder_->record(*upload, ack, detail);
+        recorder_->record(session.identity, *upload, OutcomeOf(ack), detail);
+    if (ack.sent)
+        store_.set = change->set;
     for (const Notice& notice :
          AckNotices(ack, InformationNotice(QStringLiteral("Settings modified successfully"), Title),
                     WarningNotice(QStringLiteral("Settings modification failed"), Title)))

@@ -35,9 +35,9 @@ public:
     ParameterExchange(ControllerLink& link, ParameterStore& store, ServiceRecorder* recorder = nullptr,
                       QObject* parent = nullptr);
 
-    // Shows the parameter window modally with these settings; returns what the user confirmed there
-    // when it has closed, nothing when it was cancelled.
-    std::function<std::optional<ParameterChange>(const ParameterSet&)> showWindow;
+    // Shows the parameter window modally with these settings of the controller of session; returns
+    // what the user confirmed there when it has closed, nothing when it was cancelled.
+    std::function<std::optional<ParameterChange>(const ParameterSet&, const ControllerSession&)> showWindow;
 
     void clickParameters();
 

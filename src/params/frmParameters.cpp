@@ -1,5 +1,6 @@
 #include "frmParameters.h"
 
+#include "DisconnectedBanner.h"
 #include "NoticeBox.h"
 #include "ParameterForm.h"
 #include "ParameterReview.h"
@@ -131,8 +132,8 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     connect(load, &QPushButton::clicked, this, &frmParameters::clickLoad);
     connect(save, &QPushButton::clicked, this, &frmParameters::clickSave);
     connect(cmdUpdate_, &QPushButton::clicked, this, &frmParameters::clickUpload);
-    auto* modify = Place<QPushButton>(this, QStringLiteral("cmdModify"), TwipsRect(4560, 4320, 1215, 375),
-                                      QStringLiteral("Modify"));
+    auto* modify = cmdModify_ = Place<QPushButton>(
+        this, QStringLiteral("cmdModify"), TwipsRect(4560, 4320, 1215, 375), QStringLiteral("Modify"));
     auto* cancel = Place<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6000, 4320, 1215, 375),
                                       QStringLiteral("Cancel"));
     connect(modify, &QPushButton::clicked, this, &frmParameters::clickModify);
@@ -237,7 +238,16 @@ void frmParameters::clickLoad()
         return;
     cmbPVFail_->setCurrentIndex(*form.pvFail);
     showPassword(form.password);
-    cmdUpdate_->setEnabled(form.uploadEnabled);
+    cmdUpdate_->setEnabled(form.uploadEnabled && !controllerLost_);
+}
+
+void frmParameters::controllerLost()
+{
+    controllerLost_ = true;
+    cmdModify_->setEnabled(false);
+    cmdUpdate_->setEnabled(false);
+    ShowDisconnectedBanner(this,
+                           QStringLiteral("The controller was disconnected. Read the parameters again."));
 }
 
 void frmParameters::clickUpload()
@@ -256,12 +266,15 @@ void frmParameters::clickUpload()
 void frmParameters::confirm(const ParameterSet& set, int variant)
 {
     const QString title = QStringLiteral("Settings");
+    if (controllerLost_)
+        return;
     const QList<FieldChange> changes = ChangedFields(settings_, set);
     if (changes.isEmpty()) {
         showNotice(InformationNotice(QStringLiteral("Nothing to change"), title));
         return;
     }
-    if (!askYesNo(ReviewQuestion(changes, identity_), title))
+    // The question runs the event loop: the controller may be lost while it is asked.
+    if (!askYesNo(ReviewQuestion(changes, identity_), title) || controllerLost_)
         return;
     change_ = ParameterChange{set, EncodeParameters(set, variant)};
     accept();

@@ -18,7 +18,8 @@ class QLineEdit;
 class QPushButton;
 
 // The parameter list: shows the controller's settings, checks the user's changes and hands back
-// the settings and the upload command they make; the caller decides what to keep and send.
+// the settings and the upload command they make; the caller decides what to keep and send. It
+// keeps the identity of the controller it was opened for: Save names that one, also after a loss.
 class frmParameters : public QDialog
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
     void clickSave();
     void clickLoad();
     void clickUpload();
+    // The controller the settings came from was lost: Modify and Upload send nothing any more.
+    void controllerLost();
 
     const LiteralReader& reader() const { return reader_; }
     // What Modify or Upload prepared before closing the window; empty when it was cancelled.
@@ -54,7 +57,8 @@ private:
     void markDifferences();
 
     const ParameterSet settings_; // the controller's, as the window opened
-    const DeviceIdentity& identity_;
+    const DeviceIdentity identity_;
+    bool controllerLost_ = false;
     std::optional<ParameterChange> change_;
     QString FileText;
     LoadedValues loaded_;
@@ -64,4 +68,5 @@ private:
     QComboBox* cmbPVFail_ = nullptr;
     QLineEdit* txtPassWord_ = nullptr;
     QPushButton* cmdUpdate_ = nullptr;
+    QPushButton* cmdModify_ = nullptr;
 };

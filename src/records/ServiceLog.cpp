@@ -86,7 +86,7 @@ QString ServiceOutcomeText(ServiceOutcome outcome)
 
 ServiceOutcome OutcomeOf(const AckResult& ack)
 {
-    if (!ack.sent || ack.notConnected)
+    if (!ack.sent || ack.notConnected || ack.otherController)
         return ServiceOutcome::NotSent;
     if (ack.ok && ack.fail)
         return ServiceOutcome::OkAndFail;

@@ -2,10 +2,22 @@
 
 void ServiceRecorder::record(QByteArrayView command, ServiceOutcome outcome, const QString& detail)
 {
+    append(identity ? identity() : DeviceIdentity{}, command, outcome, detail);
+}
+
+void ServiceRecorder::record(const DeviceIdentity& on, QByteArrayView command, ServiceOutcome outcome,
+                             const QString& detail)
+{
+    append(on, command, outcome, detail);
+}
+
+void ServiceRecorder::append(const DeviceIdentity& on, QByteArrayView command, ServiceOutcome outcome,
+                             const QString& detail)
+{
     ServiceLogEntry entry;
     entry.timeUtc = QDateTime::currentDateTimeUtc();
     entry.port = port ? port() : QString();
-    entry.identity = identity ? identity() : DeviceIdentity{};
+    entry.identity = on;
     entry.command = LoggedCommand(command);
     entry.outcome = outcome;
     entry.detail = detail;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControllerSession.h"
 #include "ServiceLog.h"
 
 #include <functional>
@@ -21,10 +22,16 @@ public:
     {
         record(command, OutcomeOf(ack), detail);
     }
+    // A row for the controller a window works for, which may no longer be the one on the line.
+    void record(const DeviceIdentity& on, QByteArrayView command, ServiceOutcome outcome,
+                const QString& detail = {});
 
     ServiceLog& log() { return log_; }
 
 private:
+    void append(const DeviceIdentity& on, QByteArrayView command, ServiceOutcome outcome,
+                const QString& detail);
+
     ServiceLog& log_;
     bool told_ = false;
 };

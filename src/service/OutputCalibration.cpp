@@ -17,10 +17,12 @@ const QString Title = QStringLiteral("Settings");
 QList<Notice> OutputCalibration::step(int size, bool up)
 {
     OutputValue = StepOutputValue(OutputValue, size, up);
+    if (!isCurrent())
+        return {DisconnectedNotice(Title)};
     if (!link_.portOpen())
         return {NotConnectedNotice(Title)};
     if (const auto command = Commands::OutputCalibCommand(feedback_, 'S', OutputValue))
-        link_.SendStep(*command);
+        link_.SendStep(*command, session_);
     return {};
 }
 
@@ -37,9 +39,9 @@ QList<Notice> OutputCalibration::save(int index)
     const auto command = Commands::OutputCalibCommand(feedback_, char('0' + index), OutputValue);
     if (!command)
         return {};
-    const AckResult ack = link_.SendAndWait(*command);
+    const AckResult ack = link_.SendAndWait(*command, session_);
     if (recorder_)
-        recorder_->record(*command, ack,
+        recorder_->record(session_.identity, *command, OutcomeOf(ack),
                           QStringLiteral("%1 %2 at %3")
                               .arg(feedback_ ? QStringLiteral("feedback") : QStringLiteral("output"),
                                    OutputPointCaption(index))

@@ -16,26 +16,31 @@ QString OutputPointCaption(int index);
 
 // The output calibration window's logic: steps the raw output and saves it as one of five points,
 // on the output channel ("%Q") or the feedback channel ("%U"); each save goes into the service log.
+// It works for the controller on the line when it was made and sends nothing once that one was lost.
 class OutputCalibration
 {
 public:
     static constexpr std::int16_t StartValue = 3300;
 
     OutputCalibration(ControllerLink& link, bool feedback, ServiceRecorder* recorder = nullptr)
-        : link_(link), feedback_(feedback), recorder_(recorder)
+        : link_(link), session_(link.session()), feedback_(feedback), recorder_(recorder)
     {
     }
 
     std::int16_t OutputValue = StartValue;
 
     // Steps and sends the new setting at once; nothing is awaited. Returns what to tell the user:
-    // nothing, or that the controller is not connected.
+    // nothing, or that the controller is not connected or was disconnected.
     QList<Notice> step(int size, bool up);
     // Saves the present setting as point 0 to 4 and returns what to tell the user.
     QList<Notice> save(int index);
 
+    // The controller it was made for is still the one on the line.
+    bool isCurrent() const { return link_.isCurrent(session_); }
+
 private:
     ControllerLink& link_;
+    const ControllerSession session_;
     bool feedback_;
     ServiceRecorder* recorder_;
 };

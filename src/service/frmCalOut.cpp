@@ -1,6 +1,7 @@
 #include "frmCalOut.h"
 
 #include "Artwork.h"
+#include "DisconnectedBanner.h"
 #include "NoticeBox.h"
 #include "Widgets.h"
 
@@ -57,10 +58,17 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    // A click during a save's wait would find that save's answer; the buttons wait with it.
-    connect(&link, &ControllerLink::waitingChanged, this, [buttons](bool waiting) {
+    // A click during a save's wait would find that save's answer; the buttons wait with it. Once
+    // the controller is lost only Exit is left: nothing goes to whatever answers next.
+    const auto enableButtons = [this, buttons, exit](bool waiting) {
         for (QPushButton* button : buttons)
-            button->setEnabled(!waiting);
+            button->setEnabled(!waiting && (button == exit || calibration_.isCurrent()));
+    };
+    connect(&link, &ControllerLink::waitingChanged, this, enableButtons);
+    connect(&link, &ControllerLink::sessionEnded, this, [this, enableButtons, &link] {
+        enableButtons(link.isWaiting());
+        ShowDisconnectedBanner(this, QStringLiteral("The controller was disconnected. Close this window and "
+                                                    "calibrate again."));
     });
 }
 

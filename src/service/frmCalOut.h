@@ -10,7 +10,8 @@
 class QLineEdit;
 class QRadioButton;
 
-// Steps the controller's analog output (or its feedback signal) and saves the five points.
+// Steps the controller's analog output (or its feedback signal) and saves the five points, for the
+// controller on the line when the window opened.
 class frmCalOut : public QDialog
 {
     Q_OBJECT

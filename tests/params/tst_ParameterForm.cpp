@@ -3,6 +3,7 @@
 #include "ParameterExchange.h"
 #include "ParameterForm.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestParameterForm : public QObject
@@ -18,6 +19,7 @@ private slots:
     void applyStoresCheckedValues();
     void exchange_data();
     void exchange();
+    void anotherControllerBehindTheWindowGetsNothing();
 };
 
 namespace {
@@ -214,7 +216,8 @@ void TestParameterForm::exchange()
     ParameterStore store;
     ParameterExchange exchange(link, store);
     bool opened = false;
-    exchange.showWindow = [&](const ParameterSet& shown) -> std::optional<ParameterChange> {
+    exchange.showWindow = [&](const ParameterSet& shown,
+                              const ControllerSession&) -> std::optional<ParameterChange> {
         opened = true;
         if (!modify)
             return std::nullopt;
@@ -238,6 +241,49 @@ void TestParameterForm::exchange()
         QVERIFY(port.writes[1].text.startsWith("*P1"));
     // What the window handed back is kept, whatever the controller answers.
     QCOMPARE(store.set.PulseDelay, uploaded ? 120 : 0);
+}
+
+void TestParameterForm::anotherControllerBehindTheWindowGetsNothing()
+{
+    QTemporaryDir dir;
+    ServiceLog log(dir.filePath("service-log.csv"));
+    ServiceRecorder recorder(log);
+    FakeSerialPort port;
+    port.placeController(3, "@1.07EHA4210315A137\r");
+    port.replyDelayMs = 10;
+    port.replies[Commands::RequestParameters()] = {"P" + QByteArray(96, '0') + "\r"};
+    ControllerLink link(port);
+    recorder.identity = [&] { return link.state().identity; };
+    link.setPortChoice({.only = PortName{3, {}}, .first = std::nullopt});
+    QVERIFY(link.Connect());
+    ParameterStore store;
+    ParameterExchange exchange(link, store, &recorder);
+    QStringList messages;
+    connect(&exchange, &ParameterExchange::notify, this,
+            [&](const Notice& n) { messages << n.title + ": " + n.text; });
+    // While the window is open, A is unplugged and B answers on the same port; then Modify.
+    exchange.showWindow = [&](const ParameterSet& shown, const ControllerSession& session) {
+        [&] {
+            QCOMPARE(session.identity.SerialNo, QString("A137"));
+            port.vanish();
+            port.placeController(3, "@2.01EHA9990001B222\r");
+            QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), 5000);
+            QCOMPARE(link.state().identity.SerialNo, QString("B222"));
+        }();
+        ParameterSet set = shown;
+        set.PulseDelay = 120;
+        return std::optional<ParameterChange>(ParameterChange{set, EncodeParameters(set, 0)});
+    };
+    port.writes.clear();
+
+    exchange.clickParameters();
+    QCOMPARE(port.writtenTexts(), QByteArrayList({"?P\r", "?\r"})); // the request, B's identity
+    QCOMPARE(messages, QStringList{"Settings: The controller was disconnected. Nothing was sent."});
+    QCOMPARE(store.set.PulseDelay, 0);
+    const auto rows = log.read();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].identity.SerialNo, QString("A137"));
+    QCOMPARE(rows[0].outcome, ServiceOutcome::NotSent);
 }
 
 QTEST_GUILESS_MAIN(TestParameterForm)

@@ -362,6 +362,7 @@ void TestControlPanel::serialNumber()
     ConnectedController b;
     if (!reply.isEmpty())
         b.port.replies["*SN" + typed.toLatin1() + "\r"] = {reply};
+    b.panel.openSetup(true);
     b.panel.clickSetupSend(typed);
     QTEST(b.port.writtenTexts(), "written");
     QTEST(b.notices, "notices");

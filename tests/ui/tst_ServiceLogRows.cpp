@@ -169,8 +169,8 @@ void TestServiceLogRows::rowForEachCommandAndOutcome_data()
                                          << "%U4E40C"
                                          << "FAIL"
                                          << "feedback 100% = 20mA at 3300";
-    QTest::newRow("output 50%, device gone") << "%Q2"
-                                             << "vanish"
+    QTest::newRow("output 50%, port closed") << "%Q2"
+                                             << "closed"
                                              << "%Q2E40C"
                                              << "not sent"
                                              << "output 50% = 12mA at 3300";

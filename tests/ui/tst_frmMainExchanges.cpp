@@ -66,7 +66,7 @@ void TestFrmMainExchanges::unpluggedCableSendsNothingAndSaysSo_data()
     QTest::newRow("calibrate output") << QStringList{"cmdCalibrate"} << "cmdCalibOut(0)"
                                       << "";
     QTest::newRow("serial number") << QStringList{"cmdSetup"} << "cmdSetupSend"
-                                   << "Edit SN: The controller is not connected.";
+                                   << ""; // the loss closed Setup
     QTest::newRow("parameters") << QStringList{} << "cmdParameters"
                                 << "";
     QTest::newRow("enter remote control") << QStringList{} << "cmdRemoteControl"
@@ -90,8 +90,10 @@ void TestFrmMainExchanges::unpluggedCableSendsNothingAndSaysSo()
     // The loss leaves the mode and locks the panel's buttons; what stays clickable says why it
     // cannot write. Nothing claims success.
     QFETCH(QString, notice);
-    QCOMPARE(b.button(action)->isEnabled(), !notice.isEmpty());
-    b.click({action});
+    const bool clickable = b.button(action)->isEnabled() && b.button(action)->isVisibleTo(&b.window);
+    QCOMPARE(clickable, !notice.isEmpty());
+    if (clickable)
+        b.click({action});
     QCOMPARE(b.titledNotices().join('\n'), notice);
     QVERIFY2(b.port.writesWhileClosed.isEmpty(), b.port.writesWhileClosed.join(' ').constData());
     QVERIFY(!b.calOutOpened);

@@ -2,12 +2,16 @@
 
 #include <QMessageBox>
 
-void ShowNoticeBox(QWidget* parent, const Notice& notice)
+std::unique_ptr<QMessageBox> NoticeBox(QWidget* parent, const Notice& notice)
 {
     const auto icon =
         notice.icon == Notice::Icon::Information ? QMessageBox::Information : QMessageBox::Warning;
-    QMessageBox box(icon, notice.title, notice.text, QMessageBox::Ok, parent);
-    box.exec();
+    return std::make_unique<QMessageBox>(icon, notice.title, notice.text, QMessageBox::Ok, parent);
+}
+
+void ShowNoticeBox(QWidget* parent, const Notice& notice)
+{
+    NoticeBox(parent, notice)->exec();
 }
 
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title)

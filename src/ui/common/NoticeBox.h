@@ -2,9 +2,15 @@
 
 #include "Notice.h"
 
+#include <QMessageBox>
 #include <QString>
 
+#include <memory>
+
 class QWidget;
+
+// A notice as a message box with one OK button, to be shown modal over parent.
+std::unique_ptr<QMessageBox> NoticeBox(QWidget* parent, const Notice& notice);
 
 // Shows a notice as a message box with one OK button, modal over parent.
 void ShowNoticeBox(QWidget* parent, const Notice& notice);

@@ -101,8 +101,10 @@ void ControlPanel::connectionLost()
     remote_.tmrRScan().stop();
     view_.mode = PanelMode::Off;
     view_.calibFrameEnabled = false;
+    // Setup was opened for the controller that is gone: it is opened again, with the code, for the next.
+    view_.setupFrameVisible = false;
     lockForMode(Service::Monitor, false);
-    view_.connectFrameEnabled = !view_.setupFrameVisible;
+    view_.connectFrameEnabled = true;
     view_.runEnabled = true;
     view_.controlPanelEnabled = false;
     view_.connected = false;
@@ -139,14 +141,17 @@ void ControlPanel::record(QByteArrayView command, ServiceOutcome outcome, const 
 }
 
 void ControlPanel::tellRemoteOutcome(const QByteArray& command, const AckResult& ack, const QString& detail,
-                                     const QString& success, const QString& failure)
+                                     const Notice& success, const QString& failure,
+                                     const ControllerSession& session)
 {
     record(command, OutcomeOf(ack), detail);
-    QList<Notice> notices = AckNotices(ack, InformationNotice(success, RemoteControlTitle),
-                                       WarningNotice(failure, RemoteControlTitle));
+    QList<Notice> notices = AckNotices(ack, success, WarningNotice(failure, RemoteControlTitle));
     if (ack.ok) {
         emit notify(notices.takeFirst());
-        remote_.tmrRScan().start();
+        // The message box ran the event loop: a loss meanwhile left the mode, and nothing may
+        // write for it until the user starts it again.
+        if (link_.isCurrent(session))
+            remote_.tmrRScan().start();
     }
     tell(notices);
 }
@@ -213,18 +218,23 @@ void ControlPanel::clickRemoteControl()
         view_.mode = PanelMode::RemoteControl;
         lockForMode(Service::RemoteControl, true);
         emit viewChanged();
+        const ControllerSession session = link_.session();
         // "%C0" has no answer of its own: the log tells entering by the answer to "%R1".
-        link_.SendAndWait(Commands::RemoteEnterControl());
+        link_.SendAndWait(Commands::RemoteEnterControl(), session);
         const QByteArray request = Commands::RemoteRequest();
-        tellRemoteOutcome(request, link_.SendAndWait(request), EnterRemoteDetail,
-                          QStringLiteral("Remote Control Mode ON"), QStringLiteral("Remote Control failed"));
+        Notice on = InformationNotice(QStringLiteral("Remote Control Mode ON"), RemoteControlTitle);
+        on.lasts = Notice::Lasts::WhileConnected;
+        tellRemoteOutcome(request, link_.SendAndWait(request, session), EnterRemoteDetail, on,
+                          QStringLiteral("Remote Control failed"), session);
         return;
     }
     // Leaving always frees the panel, also on a closed port: the mode must not lock it for good.
     remote_.tmrRScan().stop();
+    const ControllerSession session = link_.session();
     const QByteArray leave = Commands::RemoteLeave();
-    tellRemoteOutcome(leave, link_.SendAndWait(leave), LeaveRemoteDetail,
-                      QStringLiteral("Remote Control Mode OFF"), QStringLiteral("Main Control failed"));
+    tellRemoteOutcome(leave, link_.SendAndWait(leave, session), LeaveRemoteDetail,
+                      InformationNotice(QStringLiteral("Remote Control Mode OFF"), RemoteControlTitle),
+                      QStringLiteral("Main Control failed"), session);
     view_.mode = PanelMode::Off;
     lockForMode(Service::RemoteControl, false);
     emit viewChanged();
@@ -254,6 +264,7 @@ void ControlPanel::openSetup(bool accessGranted)
 {
     if (!accessGranted)
         return;
+    setupSession_ = link_.session();
     view_.setupFrameVisible = true;
     view_.connectFrameEnabled = false;
     view_.controlPanelEnabled = false;
@@ -262,15 +273,18 @@ void ControlPanel::openSetup(bool accessGranted)
 
 void ControlPanel::clickSetupSend(const QString& serialNumber)
 {
-    const QString detail = LoggedChange(link_.state().identity.SerialNo, LoggedTypedText(serialNumber));
+    const QString detail = LoggedChange(setupSession_.identity.SerialNo, LoggedTypedText(serialNumber));
     const auto command = Commands::SerialNumberCommand(serialNumber);
+    const DeviceIdentity& on = setupSession_.identity;
     if (!command) {
-        record("*SN", ServiceOutcome::NotSent, detail);
+        if (recorder_)
+            recorder_->record(on, "*SN", ServiceOutcome::NotSent, detail);
         emit notify(WarningNotice(QStringLiteral("Invalid Serial Number"), EditSnTitle));
         return;
     }
-    const AckResult ack = link_.SendAndWait(*command);
-    record(*command, OutcomeOf(ack), detail);
+    const AckResult ack = link_.SendAndWait(*command, setupSession_);
+    if (recorder_)
+        recorder_->record(on, *command, OutcomeOf(ack), detail);
     tell(AckNotices(ack, InformationNotice(QStringLiteral("Serial Number Modified"), EditSnTitle),
                     WarningNotice(QStringLiteral("Modification Failed"), EditSnTitle)));
     // The Controller Details show the new serial number only once the controller tells it.

@@ -83,9 +83,9 @@ private:
     void lockForMode(Service own, bool locked);
     void tell(const QList<Notice>& notices);
     // The remote control exchanges: written into the service log, then success is told first and
-    // starts the set point timer once read.
+    // starts the set point timer once read, unless the controller was lost while it was being told.
     void tellRemoteOutcome(const QByteArray& command, const AckResult& ack, const QString& detail,
-                           const QString& success, const QString& failure);
+                           const Notice& success, const QString& failure, const ControllerSession& session);
     void record(QByteArrayView command, ServiceOutcome outcome, const QString& detail);
     // False, after telling so under title, when the controller's port has closed.
     bool connectedFor(const QString& title);
@@ -96,6 +96,7 @@ private:
     ServiceRecorder* recorder_;
     PanelView view_;
     PanelMode resumeAfterLoss_ = PanelMode::Off; // polling or monitor, taken up again once found
+    ControllerSession setupSession_;             // the controller Setup was opened for
 };
 
 // "USB Port: 3", "USB Port: /dev/pts/4", or "USB Port: Not Found" without a port.

@@ -41,7 +41,8 @@ void RemoteSetPoint::mouseMove(QPointF at, Qt::MouseButtons buttons, const QRect
 
 void RemoteSetPoint::tick()
 {
-    if (const auto command = Commands::RemoteSetPointCommand(RemoteSetPointText))
-        link_.write(*command);
-    link_.lightTxLamp();
+    // Nothing goes out while a step test holds the line, and the lamp says so.
+    const auto command = Commands::RemoteSetPointCommand(RemoteSetPointText);
+    if (command && link_.write(*command))
+        link_.lightTxLamp();
 }

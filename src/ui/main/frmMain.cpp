@@ -87,13 +87,14 @@ void frmMain::wireServiceLog()
 
 void frmMain::wireControls()
 {
-    showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
+    showNotice = [this](const Notice& n) { showNoticeBox(n); };
     connect(&panel_, &ControlPanel::notify, this, [this](const Notice& n) { showNotice(n); });
     connect(&parameterExchange_, &ParameterExchange::notify, this,
             [this](const Notice& n) { showNotice(n); });
-    parameterExchange_.showWindow = [this](const ParameterSet& settings) {
-        frmParameters window(settings, link_.state().identity, this);
+    parameterExchange_.showWindow = [this](const ParameterSet& settings, const ControllerSession& session) {
+        frmParameters window(settings, session.identity, this);
         window.serviceRecorder = &serviceRecorder_;
+        connect(&link_, &ControllerLink::sessionEnded, &window, &frmParameters::controllerLost);
         if (configureParameters)
             configureParameters(window);
         window.exec();
@@ -150,7 +151,8 @@ void frmMain::openOutputCalibration(int index)
         return;
     }
     CalibFeedback = index != 0;
-    link_.write(Commands::OutputCalibBegin());
+    const ControllerSession session = link_.session();
+    link_.write(Commands::OutputCalibBegin(), session);
     {
         frmCalOut window(link_, CalibFeedback, &serviceRecorder_, this);
         window.showNotice = showNotice;
@@ -158,12 +160,29 @@ void frmMain::openOutputCalibration(int index)
             configureCalOut(window);
         window.exec();
     }
-    // Without "%Q+" the controller stays in output calibration: say why it was not sent.
+    // Without "%Q+" the controller stays in output calibration: say why it was not sent. A
+    // controller found meanwhile never heard "%Q-" and is not told anything.
+    if (!link_.isCurrent(session)) {
+        showNotice(WarningNotice(QStringLiteral("The controller was disconnected during output calibration, "
+                                                "so it was not told that calibration ended. Calibrate "
+                                                "again and close the window with Exit."),
+                                 title));
+        return;
+    }
     if (!link_.portOpen()) {
         showNotice(NotConnectedNotice(title));
         return;
     }
-    link_.write(Commands::OutputCalibEnd());
+    link_.write(Commands::OutputCalibEnd(), session);
+}
+
+void frmMain::showNoticeBox(const Notice& notice)
+{
+    const auto box = NoticeBox(this, notice);
+    // "Remote Control Mode ON" is no longer true once the controller is lost: the box goes.
+    if (notice.lasts == Notice::Lasts::WhileConnected)
+        connect(&link_, &ControllerLink::sessionEnded, box.get(), &QDialog::reject);
+    box->exec();
 }
 
 void frmMain::clickSetup()
@@ -414,6 +433,9 @@ void frmMain::clickDiagnostics()
     // A click while an exchange waits would open the window inside that wait.
     if (link_.isWaiting() || link_.isPolling())
         return;
+    // The remote set point of an earlier remote control would fight the test's own: it stops, and
+    // stays stopped after the test until the user starts remote control again.
+    remote_.tmrRScan().stop();
     LinkStepChannel channel(link_);
     frmDiagnostics window(channel, link_.state().identity, serviceRecorder_, this);
     if (configureDiagnostics)

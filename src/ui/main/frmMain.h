@@ -48,6 +48,9 @@ public:
 
     // Shows a message box; tests put a recorder here.
     std::function<void(const Notice&)> showNotice;
+    // What showNotice does unless a test changed it: a message box that closes itself when a loss
+    // of the controller makes its message untrue.
+    void showNoticeBox(const Notice& notice);
     // Called with each parameter window before it is shown; tests drive the window from here.
     std::function<void(class frmParameters&)> configureParameters;
     std::function<void(class frmCalOut&)> configureCalOut;
