@@ -7,6 +7,7 @@ namespace {
 
 constexpr double DeadBandOfStep = 0.02; // moved by 2 % of the step: the dead time is over
 constexpr qint64 FinalWindowMs = 1000;
+constexpr double TrustedStepPct = 5.0; // smaller steps are marked: a count is 2 % of the step or more
 
 double seconds(qint64 ms)
 {
@@ -65,6 +66,18 @@ StepFigures ComputeStepFigures(const StepMove& move, qint64 zeroMs, qint64 holdM
     figures.t63S = timeTo(0.63);
     figures.t86S = timeTo(0.86);
     figures.t98S = timeTo(0.98);
+    if (size < TrustedStepPct)
+        figures.resolutionNote =
+            QStringLiteral("step of %1 %: resolution %2 % = %3 % of the step")
+                .arg(QString::number(size, 'f', 1), QString::number(PvResolutionPct, 'f', 1),
+                     QString::number(100.0 * PvResolutionPct / size, 'g', 3));
+    // 98 % is 2 % short of the target: under two counts it is a count's rounding, not the actuator.
+    if ((1.0 - 0.98) * size < 2.0 * PvResolutionPct - 1e-9) {
+        figures.t98S.reset();
+        figures.t98Note = QStringLiteral("T98 not measured: 2 % of a %1 % step is less than two counts of "
+                                         "%2 %")
+                              .arg(QString::number(size, 'f', 1), QString::number(PvResolutionPct, 'f', 1));
+    }
 
     double beyond = 0.0;
     for (const ResponseSample& s : step)

@@ -7,8 +7,9 @@
 #include <optional>
 #include <span>
 
-// One sample of a step-response test: when its reply arrived (milliseconds of a monotonic clock,
-// counted from the run's start) and the set point and position it reported, in percent.
+// One sample of a step-response test: when the controller measured it (milliseconds of a monotonic
+// clock, counted from the run's start: the reply's arrival less the time the line took to carry
+// it) and the set point and position it reported, in percent.
 struct ResponseSample
 {
     qint64 tMs = 0;
@@ -26,7 +27,18 @@ struct StepFigures
     std::optional<double> t98S;
     double overshootPct = 0.0;           // beyond the target, in percent of the step
     std::optional<double> finalErrorPct; // mean PV - target over the hold's last second
+    // Why the figures of a small step deserve less trust ("step of 1.0 %: resolution 0.1 % = 10 %
+    // of the step"); empty for steps of 5 % and more.
+    QString resolutionNote;
+    // T98 is left empty when 2 % of the step is less than two counts of PV: this says so.
+    QString t98Note;
+    // The actuator had not come to rest before the step began (PV moved more than the start
+    // tolerance over the settling time before it).
+    bool startedUnsettled = false;
 };
+
+// The counts PV comes in: a tenth of a percent.
+inline constexpr double PvResolutionPct = 0.1;
 
 // The figures of the step that started (its set point written) at zeroMs and was held holdMs.
 // samples holds the whole run in time order; those of the step are picked out by their time.

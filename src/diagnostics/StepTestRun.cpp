@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString OutcomeMessage(StepTestOutcome outcome)
@@ -53,8 +54,15 @@ StepTestRun::StepTestRun(StepTestChannel& channel, StepTestSettings settings, QO
     tmrStream_.setInterval(StreamIntervalMs);
     tmrQuery_.setInterval(QueryRetryMs);
     tmrQuery_.setSingleShot(true);
+    tmrSecondAnswer_.setInterval(SecondAnswerMs);
+    tmrSecondAnswer_.setSingleShot(true);
     connect(&tmrStream_, &QTimer::timeout, this, &StepTestRun::streamSetPoint);
-    connect(&tmrQuery_, &QTimer::timeout, this, &StepTestRun::query);
+    connect(&tmrQuery_, &QTimer::timeout, this, &StepTestRun::retryQuery);
+    // The second answer did not come: the query it answered was lost after all.
+    connect(&tmrSecondAnswer_, &QTimer::timeout, this, [this] {
+        unanswered_ = 0;
+        query();
+    });
     connect(&channel_, &StepTestChannel::controlStatus, this, &StepTestRun::onControlStatus);
     connect(&channel_, &StepTestChannel::lost, this, [this] {
         if (isRunning())
@@ -107,10 +115,22 @@ void StepTestRun::stop()
 
 void StepTestRun::query()
 {
-    if (!isRunning())
+    if (!isRunning() || unanswered_ > 0)
         return;
     channel_.write(Commands::PollControl());
+    unanswered_ = 1;
     tmrQuery_.start(); // asked again when no answer comes
+}
+
+void StepTestRun::retryQuery()
+{
+    if (!isRunning())
+        return;
+    // The retry takes the lost query's place; should that one's answer still come, the next
+    // query waits for both (see onControlStatus).
+    channel_.write(Commands::PollControl());
+    unanswered_ = 2;
+    tmrQuery_.start();
 }
 
 void StepTestRun::streamSetPoint()
@@ -124,13 +144,21 @@ void StepTestRun::onControlStatus(double spPct, double pvPct)
     // Sampling starts with the clock, once remote control is taken.
     if (phase_ != Phase::ToStart && phase_ != Phase::Step)
         return;
-    const ResponseSample sample{now(), spPct, pvPct};
+    // Each answer ends one query; the next goes out when none is left unanswered.
+    tmrQuery_.stop();
+    unanswered_ = std::max(0, unanswered_ - 1);
+    if (unanswered_ > 0)
+        tmrSecondAnswer_.start();
+    else
+        tmrSecondAnswer_.stop();
+    const qint64 lineMs = std::llround(ControlStatusReplyCharacters * MsPerCharacter);
+    const ResponseSample sample{now() - lineMs, spPct, pvPct};
     samples_.push_back(sample);
     emit sampled(sample);
     if (phase_ == Phase::ToStart) {
-        if (std::abs(pvPct - settings_.startPct) <= settings_.startTolerancePct)
+        if (settledAtStart(sample))
             beginStep(0);
-        else if (sample.tMs >= startDeadlineMs_)
+        else if (now() >= startDeadlineMs_)
             finish(StepTestOutcome::StartNotReached);
     } else if (phase_ == Phase::Step &&
                sample.tMs >= stepZeroMs_ + qint64(std::llround(settings_.holdS * 1000.0))) {
@@ -139,17 +167,52 @@ void StepTestRun::onControlStatus(double spPct, double pvPct)
     query();
 }
 
+bool StepTestRun::settledAtStart(const ResponseSample& sample)
+{
+    if (std::abs(sample.pvPct - settings_.startPct) > settings_.startTolerancePct)
+        return false;
+    // The first sample within the tolerance may come while the actuator still moves.
+    return sample.tMs >= qint64(std::llround(settings_.settleS * 1000.0)) && settledOver(settings_.startPct);
+}
+
+bool StepTestRun::settledOver(double targetPct) const
+{
+    if (samples_.empty())
+        return false;
+    const qint64 since = samples_.back().tMs - qint64(std::llround(settings_.settleS * 1000.0));
+    double low = samples_.back().pvPct;
+    double high = low;
+    bool covered = false;
+    for (auto s = samples_.rbegin(); s != samples_.rend(); ++s) {
+        if (std::abs(s->pvPct - targetPct) > settings_.startTolerancePct)
+            return false;
+        low = std::min(low, s->pvPct);
+        high = std::max(high, s->pvPct);
+        if (high - low > settings_.startTolerancePct)
+            return false;
+        if (s->tMs <= since) {
+            covered = true;
+            break;
+        }
+    }
+    return covered;
+}
+
 void StepTestRun::beginStep(std::size_t index)
 {
     if (index >= moves_.size()) {
         finish(StepTestOutcome::Completed);
         return;
     }
+    // A step of a round trip follows the hold of the one before: it says when that was too short.
+    startsUnsettled_ = index > 0 && !settledOver(moves_[index].fromTenths / 10.0);
     phase_ = Phase::Step;
     step_ = index;
     targetTenths_ = moves_[index].toTenths;
-    // Time zero is the write of the new set point; the stream goes on 100 ms after it.
-    stepZeroMs_ = now();
+    // Time zero is the end of the new set point's command on the line (the controller takes it
+    // then); the stream goes on 100 ms after it.
+    const auto command = Commands::RemoteSetPointCommand(Commands::RemoteSetPointDigits(targetTenths_));
+    stepZeroMs_ = now() + std::llround(double(command ? command->size() : 0) * MsPerCharacter);
     streamSetPoint();
     tmrStream_.start();
     emit stepStarted(int(index));
@@ -159,6 +222,7 @@ void StepTestRun::finishStep()
 {
     const qint64 holdMs = qint64(std::llround(settings_.holdS * 1000.0));
     figures_.push_back(ComputeStepFigures(moves_[step_], stepZeroMs_, holdMs, samples_));
+    figures_.back().startedUnsettled = startsUnsettled_;
     emit stepFinished(int(step_), figures_.back());
     beginStep(step_ + 1);
 }
@@ -171,6 +235,7 @@ void StepTestRun::finish(StepTestOutcome outcome)
     outcome_ = outcome;
     tmrStream_.stop();
     tmrQuery_.stop();
+    tmrSecondAnswer_.stop();
     if (tookRemoteControl && channel_.isOpen())
         leaveAck_ = channel_.exchange(Commands::RemoteLeave());
     emit finished(outcome);

@@ -39,7 +39,15 @@ class StepTestRun : public QObject
     Q_OBJECT
 public:
     static constexpr int StreamIntervalMs = 100;
+    // A "?C" unanswered this long is taken as lost and asked again.
     static constexpr int QueryRetryMs = 100;
+    // After a retry the lost query's answer may still come, beside the retry's own: the next query
+    // waits for the second answer this long, so that one query is on the line at a time.
+    static constexpr int SecondAnswerMs = 50;
+    // The line: 10 bits a character at 9600 baud. A "C" reply is 22 characters, carriage return
+    // included; the controller measured when the query arrived, one reply's transmission earlier.
+    static constexpr double MsPerCharacter = 10.0 * 1000.0 / 9600.0;
+    static constexpr int ControlStatusReplyCharacters = 22;
 
     StepTestRun(StepTestChannel& channel, StepTestSettings settings, QObject* parent = nullptr);
 
@@ -70,12 +78,19 @@ private:
     enum class Phase { Idle, Entering, ToStart, Step, Done };
 
     void onControlStatus(double spPct, double pvPct);
+    // Asks for the next sample once no query is outstanding.
     void query();
+    void retryQuery();
+    // Follows PV while moving to the start: settled within the tolerance for the settling time?
+    bool settledAtStart(const ResponseSample& sample);
     void streamSetPoint();
     void beginStep(std::size_t index);
     void finishStep();
     void finish(StepTestOutcome outcome);
     qint64 now() const { return clock_.elapsed(); }
+    // Whether PV stayed within tolerance of target, changing less than the tolerance, over the
+    // settling time up to the last sample.
+    bool settledOver(double targetPct) const;
 
     StepTestChannel& channel_;
     StepTestSettings settings_;
@@ -87,10 +102,14 @@ private:
     qint64 stepZeroMs_ = 0;
     qint64 startDeadlineMs_ = 0;
     int targetTenths_ = 0;
+    // Queries written and not answered yet: one, or two just after a retry.
+    int unanswered_ = 0;
+    bool startsUnsettled_ = false;
     bool stopAfterEntering_ = false;
     StepTestOutcome outcome_ = StepTestOutcome::Completed;
     AckResult leaveAck_;
     QElapsedTimer clock_;
     QTimer tmrStream_;
     QTimer tmrQuery_;
+    QTimer tmrSecondAnswer_;
 };

@@ -30,6 +30,10 @@ std::optional<QString> CheckStepTestSettings(const StepTestSettings& s)
         return QStringLiteral("Start tolerance must be more than 0.0 and at most 100.0 %.");
     if (!(s.startTimeoutS >= 1.0 && s.startTimeoutS <= 3600.0))
         return QStringLiteral("Start timeout must be from 1.0 to 3600.0 s.");
+    if (!(s.settleS >= 0.0 && s.settleS <= 600.0))
+        return QStringLiteral("Settling time must be from 0.0 to 600.0 s.");
+    if (s.settleS >= s.startTimeoutS)
+        return QStringLiteral("Start timeout must be longer than the settling time.");
     return std::nullopt;
 }
 
@@ -80,6 +84,7 @@ ReadSettingsResult ReadStepTestSettings(const StepTestTexts& texts)
     read(texts.hold, "Hold", s.holdS);
     read(texts.startTolerance, "Start tolerance", s.startTolerancePct);
     read(texts.startTimeout, "Start timeout", s.startTimeoutS);
+    read(texts.settle, "Settling time", s.settleS);
     s.roundTrip = texts.roundTrip;
     if (!result.error)
         result.error = CheckStepTestSettings(s);

@@ -15,6 +15,8 @@ struct StepTestSettings
     bool roundTrip = true;
     double startTolerancePct = 1.0;
     double startTimeoutS = 30.0;
+    // Before the first step PV stays within the start tolerance, changing less than it, this long.
+    double settleS = 2.0;
 };
 
 // A message naming the first setting that cannot be run, or nothing when all can.
@@ -40,6 +42,7 @@ struct StepTestTexts
 {
     QString start, end, step, hold, startTolerance, startTimeout;
     bool roundTrip = true;
+    QString settle = QStringLiteral("2.0");
 };
 
 // Reads the boxes: the settings, or a message naming the first field that is not a number or
