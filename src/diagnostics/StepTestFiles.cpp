@@ -2,6 +2,7 @@
 
 #include "AtomicWrite.h"
 #include "BoundedRead.h"
+#include "WriteTarget.h"
 
 #include <QDir>
 
@@ -19,6 +20,10 @@ std::optional<QString> SaveStepTest(const QString& folder, const StepReportConte
         {"samples.csv", SamplesCsv(content.samples)},
         {"report.pdf", StepReportPdf(content)},
     };
+    // All three are looked at before any is written, so that a refused name leaves the folder as it was.
+    for (const auto& [name, bytes] : files)
+        if (auto refusal = WriteTargetRefusal(dir.filePath(QString::fromLatin1(name))))
+            return refusal;
     for (const auto& [name, bytes] : files) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         if (const auto error = WriteFileAtomically(path, bytes))

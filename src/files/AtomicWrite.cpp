@@ -1,9 +1,15 @@
 #include "AtomicWrite.h"
 
+#include "WriteTarget.h"
+
 #include <QSaveFile>
 
 std::optional<QString> WriteFileAtomically(const QString& path, QByteArrayView content)
 {
+    // Looked at first: QSaveFile renames its file over whatever has the name, a device or a pipe
+    // as well, and replaces a link that loops by a file.
+    if (auto refusal = WriteTargetRefusal(path))
+        return refusal;
     QSaveFile file(path);
     // Unbuffered: a buffered QSaveFile loses the error of its last flush and commit() then
     // renames a short or empty file over the old one.
@@ -19,6 +25,11 @@ std::optional<QString> WriteFileAtomically(const QString& path, QByteArrayView c
             return reason;
         }
         done += qsizetype(written);
+    }
+    // Again just before the rename, in case the name was given to something else meanwhile.
+    if (auto refusal = WriteTargetRefusal(path)) {
+        file.cancelWriting();
+        return refusal;
     }
     if (!file.commit())
         return file.errorString();

@@ -1,11 +1,15 @@
 #include "DurableAppend.h"
 
 #include "SyncToDisk.h"
+#include "WriteTarget.h"
 
 #include <QFile>
 
 std::optional<QString> AppendDurably(const QString& path, QByteArrayView header, QByteArrayView row)
 {
+    // Looked at before opening: opening a pipe for writing waits for a reader.
+    if (auto refusal = WriteTargetRefusal(path))
+        return refusal;
     QFile file(path);
     // Unbuffered: a write that fails is seen at once, not at a later flush.
     if (!file.open(QIODevice::Append | QIODevice::Unbuffered))

@@ -21,17 +21,6 @@ QString numberText(double value, int decimals)
     return text == QStringLiteral("-0.0") ? QStringLiteral("0.0") : text;
 }
 
-QStringList captionLines(const ReportExportContent& c)
-{
-    QStringList lines{QStringLiteral("History file: %1").arg(c.fileName)};
-    if (c.identity)
-        lines << QStringLiteral("Model No. %1   Serial No. %2   Version %3")
-                     .arg(c.identity->ModelNo, c.identity->SerialNo, c.identity->VersionNo);
-    lines << QStringLiteral("Samples: %1").arg(c.report->count);
-    lines << c.travelTimes;
-    return lines;
-}
-
 // The chart over area, then the caption lines under it.
 void paintReport(QPainter& p, const QRectF& chart, const ReportExportContent& c, double lineHeight)
 {
@@ -46,13 +35,24 @@ void paintReport(QPainter& p, const QRectF& chart, const ReportExportContent& c,
     p.restore();
     p.setPen(Qt::black);
     double y = chart.bottom() + lineHeight;
-    for (const QString& line : captionLines(c)) {
+    for (const QString& line : ReportCaptionLines(c)) {
         p.drawText(QPointF(chart.left(), y), line);
         y += lineHeight;
     }
 }
 
 } // namespace
+
+QStringList ReportCaptionLines(const ReportExportContent& c)
+{
+    QStringList lines{QStringLiteral("History file: %1").arg(c.fileName)};
+    if (c.connectedWhenExported)
+        lines << QStringLiteral("Connected when exported: %1 %2")
+                     .arg(c.connectedWhenExported->ModelNo, c.connectedWhenExported->SerialNo);
+    lines << QStringLiteral("Samples: %1").arg(c.report->count);
+    lines << c.travelTimes;
+    return lines;
+}
 
 QByteArray ReportSamplesCsv(const HistoryBuffer& report)
 {
@@ -71,7 +71,7 @@ QByteArray ReportPng(const ReportExportContent& c)
 {
     constexpr int Width = 1200;
     constexpr int ChartHeight = 640;
-    QImage image(Width, ChartHeight + 24 * (int(captionLines(c).size()) + 1), QImage::Format_RGB32);
+    QImage image(Width, ChartHeight + 24 * (int(ReportCaptionLines(c).size()) + 1), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter p(&image);
@@ -101,7 +101,7 @@ QByteArray ReportPdf(const ReportExportContent& c)
         p.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
         const double line = QFontMetricsF(p.font(), &pdf).height() * 1.3;
         const double width = p.viewport().width();
-        const double chartHeight = p.viewport().height() - line * (captionLines(c).size() + 1);
+        const double chartHeight = p.viewport().height() - line * (ReportCaptionLines(c).size() + 1);
         paintReport(p, QRectF(0, 0, width, chartHeight), c, line);
     }
     return buffer.data();

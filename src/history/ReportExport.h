@@ -9,16 +9,23 @@
 
 #include <optional>
 
-// What an exported report shows besides the recording: the file it came from, the controller if
-// known, the marker line between the marks (chart units) and the travel times measured.
+// What an exported report shows besides the recording: the file it came from, the controller
+// connected when it was exported, the marker line between the marks (chart units) and the travel
+// times measured.
 struct ReportExportContent
 {
     const HistoryBuffer* report = nullptr;
     QString fileName;
-    std::optional<DeviceIdentity> identity;
+    // A history file does not say which controller recorded it: this one is only the controller
+    // connected at the export, and the report says so.
+    std::optional<DeviceIdentity> connectedWhenExported;
     std::optional<QLineF> markerLine;
     QStringList travelTimes; // "Travel Time (0% to 100%) : 12.3s", as the window shows them
 };
+
+// The lines under the chart of the picture and the PDF page: "History file: NAME",
+// "Connected when exported: MODEL SERIAL" (left out when none was), "Samples: N", the travel times.
+QStringList ReportCaptionLines(const ReportExportContent& content);
 
 // The loaded samples with a time column, samples 0.1 s apart: "t_s,sp_pct,pv_pct".
 QByteArray ReportSamplesCsv(const HistoryBuffer& report);

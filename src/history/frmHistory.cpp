@@ -24,10 +24,10 @@ QLabel* readout(QWidget* container, const QString& name, QRect geometry)
 } // namespace
 
 frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
-                       std::optional<DeviceIdentity> controller, QWidget* parent)
+                       ConnectedController connectedController, QWidget* parent)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      report_(report), historyPath_(historyPath), controller_(std::move(controller)),
+      report_(report), historyPath_(historyPath), connectedController_(std::move(connectedController)),
       scale_(ReportScale(report.count))
 {
     // An ordinary window beside the main window, not one held above it (as a window with a parent
@@ -126,7 +126,8 @@ ReportExportContent frmHistory::exportContent() const
     ReportExportContent content;
     content.report = &report_;
     content.fileName = QFileInfo(historyPath_).fileName();
-    content.identity = controller_;
+    if (connectedController_)
+        content.connectedWhenExported = connectedController_();
     if (pic_->markerVisible())
         content.markerLine = pic_->markerLine();
     for (std::size_t i = 0; i < lblTravel_.size(); ++i)

@@ -21,9 +21,14 @@ class frmHistory : public QWidget
 {
     Q_OBJECT
 public:
-    // historyPath: the file the report was loaded from; controller: the one connected, if known.
+    // The controller connected now, if it has told who it is.
+    using ConnectedController = std::function<std::optional<DeviceIdentity>()>;
+
+    // historyPath: the file the report was loaded from. connectedController is asked at each
+    // export, as the controller may change while the window is open; without it the export names
+    // no controller.
     frmHistory(const HistoryBuffer& report, const QString& historyPath,
-               std::optional<DeviceIdentity> controller = std::nullopt, QWidget* parent = nullptr);
+               ConnectedController connectedController = {}, QWidget* parent = nullptr);
 
     // Shows a message box; tests put a recorder here.
     std::function<void(const Notice&)> showNotice;
@@ -38,17 +43,18 @@ public:
     void clickTravel(bool up);
     // Writes the chart as a PNG picture or a PDF page, or the samples as CSV, by the extension.
     void clickExport();
+    // What an export made now shows besides the chart; the controller is asked for now.
+    ReportExportContent exportContent() const;
 
 private:
     bool insidePlot(QPointF at) const;
     // The sample under x, or null right of the recording.
     const HistorySample* sampleAt(double x) const;
-    ReportExportContent exportContent() const;
     QString askExportPathInDialog();
 
     const HistoryBuffer& report_;
     const QString historyPath_;
-    const std::optional<DeviceIdentity> controller_;
+    const ConnectedController connectedController_;
     ReportScaleResult scale_;
     TravelMarks marks_;
     ReportChartWidget* pic_;

@@ -1,3 +1,5 @@
+#include "Fifo.h"
+#include "FileKind.h"
 #include "PlantChannel.h"
 #include "ServiceLogTab.h"
 #include "frmDiagnostics.h"
@@ -72,12 +74,26 @@ void TestFrmDiagnostics::runShowsFiguresAndSavesThreeFiles()
     QVERIFY(!table->item(0, 4)->text().isEmpty()); // T63
     QCOMPARE(w.form.findChild<QProgressBar*>("prgSteps")->text(), QString("1 of 1 steps done"));
 
+    // A folder whose samples.csv is a pipe is refused before any file is written, with the path
+    // named, and the dialog comes again for another folder.
     QTemporaryDir dir;
+    const QString refused = dir.filePath("pump 6");
+    const QString pipe = QDir(refused).filePath("samples.csv");
+    if (!QDir().mkpath(refused) || !MakeFifo(pipe))
+        QSKIP("no named pipes on this platform");
     const QString folder = dir.filePath("pump 7");
-    w.form.askSaveFolder = [&] { return folder; };
+    QStringList answers{refused, folder};
+    w.form.askSaveFolder = [&] { return answers.isEmpty() ? QString() : answers.takeFirst(); };
     QSignalSpy saved(&w.form, &frmDiagnostics::testSaved);
     w.form.clickSave();
     QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved[0][0].toString(), folder);
+    QCOMPARE(w.notices.size(), 2);
+    QVERIFY2(w.notices[0].text.startsWith("The test could not be saved.\n" + QDir::toNativeSeparators(pipe)),
+             qPrintable(w.notices[0].text));
+    QCOMPARE(QDir(refused).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"samples.csv"});
+    QCOMPARE(FileKind(pipe), QString("pipe"));
     for (const char* name : {"results.csv", "samples.csv", "report.pdf"})
         QVERIFY2(QFile::exists(QDir(folder).filePath(name)), name);
 

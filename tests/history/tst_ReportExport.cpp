@@ -9,6 +9,8 @@ class TestReportExport : public QObject
 private slots:
     void samplesCsvHasATimeColumn();
     void pictureAndPdfOpen();
+    void captionNamesTheControllerAsConnectedWhenExported_data();
+    void captionNamesTheControllerAsConnectedWhenExported();
 };
 
 void TestReportExport::samplesCsvHasATimeColumn()
@@ -32,7 +34,7 @@ void TestReportExport::pictureAndPdfOpen()
     ReportExportContent content;
     content.report = &report;
     content.fileName = "stroke.txt";
-    content.identity = DeviceIdentity{"EHA4-210315", "A137", "1.07"};
+    content.connectedWhenExported = DeviceIdentity{"EHA4-210315", "A137", "1.07"};
     content.markerLine = QLineF(2000, 11000, 8000, 1000);
     content.travelTimes << "Travel Time (0% to 100%) : 30.0s";
     const QImage picture = QImage::fromData(ReportPng(content), "PNG");
@@ -43,6 +45,36 @@ void TestReportExport::pictureAndPdfOpen()
     if (qEnvironmentVariableIsSet("TESSAVAR_KEEP_REPORT")) {
         picture.save(qEnvironmentVariable("TESSAVAR_KEEP_REPORT") + ".png");
     }
+}
+
+void TestReportExport::captionNamesTheControllerAsConnectedWhenExported_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("connected") << true
+                               << QStringList{"History file: stroke.txt",
+                                              "Connected when exported: EHA4-210315 A137", "Samples: 2",
+                                              "Travel Time (0% to 100%) : 30.0s"};
+    QTest::newRow("none connected") << false
+                                    << QStringList{"History file: stroke.txt", "Samples: 2",
+                                                   "Travel Time (0% to 100%) : 30.0s"};
+}
+
+// A history file does not say which controller recorded it: the one connected at the export must
+// not pass for it.
+void TestReportExport::captionNamesTheControllerAsConnectedWhenExported()
+{
+    QFETCH(bool, connected);
+    QFETCH(QStringList, lines);
+    HistoryBuffer report;
+    report.count = 2;
+    ReportExportContent content;
+    content.report = &report;
+    content.fileName = "stroke.txt";
+    if (connected)
+        content.connectedWhenExported = DeviceIdentity{"EHA4-210315", "A137", "1.07"};
+    content.travelTimes << "Travel Time (0% to 100%) : 30.0s";
+    QCOMPARE(ReportCaptionLines(content), lines);
 }
 
 QTEST_MAIN(TestReportExport)

@@ -1,6 +1,9 @@
+#include "Fifo.h"
+#include "FileKind.h"
 #include "FileSizeLimit.h"
 #include "frmHistory.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -10,6 +13,8 @@
 #include <QTest>
 
 #include <optional>
+
+Q_DECLARE_METATYPE(std::optional<DeviceIdentity>)
 
 // The report window's Export: the chart to hand over as a picture or a PDF page with what the
 // window shows, the samples as CSV, and a failed write that says why.
@@ -21,6 +26,8 @@ private slots:
     void exportWritesTheFormatOfTheExtension();
     void failedExportSaysWhyAndKeepsTheOldFile_data();
     void failedExportSaysWhyAndKeepsTheOldFile();
+    void exportNamesTheControllerConnectedWhenExported_data();
+    void exportNamesTheControllerConnectedWhenExported();
 
 private:
     QTemporaryDir dir_;
@@ -48,7 +55,9 @@ QByteArray read(const QString& path)
 struct MarkedReport
 {
     HistoryBuffer report = stroke();
-    frmHistory window{report, "/records/pump 7/stroke.txt", DeviceIdentity{"EHA4-210315", "A137", "1.07"}};
+    // The controller connected now: the window asks for it at each export.
+    std::optional<DeviceIdentity> connected = DeviceIdentity{"EHA4-210315", "A137", "1.07"};
+    frmHistory window{report, "/records/pump 7/stroke.txt", [this] { return connected; }};
     QStringList notices;
     QString answer;
 
@@ -118,8 +127,7 @@ void TestFrmHistory::exportWritesTheFormatOfTheExtension()
         QVERIFY(reader.waitForFinished(30000));
         const QString text = QString::fromUtf8(reader.readAllStandardOutput());
         QVERIFY2(text.contains("History file: stroke.txt"), qPrintable(text));
-        QVERIFY2(text.contains("Model No. EHA4-210315") && text.contains("Serial No. A137"),
-                 qPrintable(text));
+        QVERIFY2(text.contains("Connected when exported: EHA4-210315 A137"), qPrintable(text));
         QVERIFY2(text.contains("Travel Time (0% to 100%) : 20.0s"), qPrintable(text));
     }
 }
@@ -130,6 +138,7 @@ void TestFrmHistory::failedExportSaysWhyAndKeepsTheOldFile_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("full file system") << true << "full.pdf";
     QTest::newRow("missing folder") << false << "no-such-folder/report.png";
+    QTest::newRow("a pipe") << false << "pipe.png";
 }
 
 void TestFrmHistory::failedExportSaysWhyAndKeepsTheOldFile()
@@ -142,6 +151,9 @@ void TestFrmHistory::failedExportSaysWhyAndKeepsTheOldFile()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     }
+    const bool pipe = name.startsWith("pipe");
+    if (pipe && !MakeFifo(path))
+        QSKIP("no named pipes on this platform");
     MarkedReport r;
     std::optional<FileSizeLimit> full;
     if (fullDisk) {
@@ -154,7 +166,38 @@ void TestFrmHistory::failedExportSaysWhyAndKeepsTheOldFile()
     const QString start = "Export: The report could not be written:\n";
     QCOMPARE(r.notices.size(), 1);
     QVERIFY2(r.notices[0].startsWith(start) && r.notices[0].size() > start.size(), qPrintable(r.notices[0]));
+    if (pipe) {
+        QVERIFY2(r.notices[0].contains(QDir::toNativeSeparators(path)), qPrintable(r.notices[0]));
+        QCOMPARE(FileKind(path), QString("pipe"));
+        return;
+    }
     QCOMPARE(read(path), fullDisk ? old : QByteArray());
+}
+
+void TestFrmHistory::exportNamesTheControllerConnectedWhenExported_data()
+{
+    QTest::addColumn<std::optional<DeviceIdentity>>("connectedAtExport");
+    QTest::addColumn<QString>("line"); // the caption's second line
+    QTest::newRow("the same controller")
+        << std::optional<DeviceIdentity>(DeviceIdentity{"EHA4-210315", "A137", "1.07"})
+        << "Connected when exported: EHA4-210315 A137";
+    QTest::newRow("another controller since the window opened")
+        << std::optional<DeviceIdentity>(DeviceIdentity{"EHA4-210320", "B052", "1.08"})
+        << "Connected when exported: EHA4-210320 B052";
+    QTest::newRow("none any more") << std::optional<DeviceIdentity>() << "Samples: 300";
+}
+
+// A history file does not say which controller recorded it: an export names the controller
+// connected when it is made, as such, and not the one connected when the window opened.
+void TestFrmHistory::exportNamesTheControllerConnectedWhenExported()
+{
+    QFETCH(std::optional<DeviceIdentity>, connectedAtExport);
+    QFETCH(QString, line);
+    MarkedReport r;
+    r.connected = connectedAtExport;
+    const QStringList caption = ReportCaptionLines(r.window.exportContent());
+    QCOMPARE(caption.value(1), line);
+    QCOMPARE(caption.filter("EHA4-").size(), connectedAtExport ? 1 : 0);
 }
 
 QTEST_MAIN(TestFrmHistory)

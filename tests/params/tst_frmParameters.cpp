@@ -1,9 +1,12 @@
+#include "Fifo.h"
+#include "FileKind.h"
 #include "FileSizeLimit.h"
 #include "ParameterFile.h"
 #include "SampleParameters.h"
 #include "frmParameters.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,13 +119,16 @@ void TestFrmParameters::failedSaveIsReported_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("full file system") << true << write("controller.par", "\"{'ModelNo': 'older'}\"\r\n");
     QTest::newRow("missing folder") << false << dir_.filePath("no-such-folder/controller.par");
+    if (MakeFifo(dir_.filePath("pipe.par")))
+        QTest::newRow("a pipe") << false << dir_.filePath("pipe.par");
 }
 
 void TestFrmParameters::failedSaveIsReported()
 {
     QFETCH(bool, fullDisk);
     QFETCH(QString, path);
-    const QByteArray old = read(path);
+    const bool pipe = FileKind(path) == "pipe";
+    const QByteArray old = pipe ? QByteArray() : read(path); // reading a pipe would wait for a writer
     frmParameters window(SampleParameters(), Controller);
     QStringList notices;
     window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
@@ -139,6 +145,11 @@ void TestFrmParameters::failedSaveIsReported()
     QVERIFY2(notices[0].startsWith("Save: The parameter file could not be written:\n"),
              qPrintable(notices[0]));
     QVERIFY(notices[0].size() > QString("Save: The parameter file could not be written:\n").size());
+    if (pipe) {
+        QVERIFY2(notices[0].contains(QDir::toNativeSeparators(path)), qPrintable(notices[0]));
+        QCOMPARE(FileKind(path), QString("pipe"));
+        return;
+    }
     QCOMPARE(read(path), old);
 }
 

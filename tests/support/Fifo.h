@@ -24,18 +24,24 @@ inline bool MakeFifo(const QString& path)
 #endif
 }
 
-// Runs read on another thread and tells whether it returned within a few seconds. If it waits on
-// the pipe, a writer comes and goes so that it returns and the test can fail instead of hang.
-template <typename Read> bool ReturnsWithoutWaiting(const QString& fifo, Read read)
+// Runs use (a read or a write) on another thread and tells whether it returned within a few
+// seconds. If it waits on the pipe, a reader and a writer come, so that it returns and the test can
+// fail instead of hang; they stay until it has returned, so that a write finds its reader.
+template <typename Use> bool ReturnsWithoutWaiting(const QString& fifo, Use use)
 {
-    auto reading = std::async(std::launch::async, read);
-    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+    auto call = std::async(std::launch::async, use);
+    if (call.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
         return true;
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0)
-        ::close(fd);
+    const QByteArray name = QFile::encodeName(fifo);
+    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
 #endif
-    reading.wait();
+    call.wait();
+#ifdef Q_OS_UNIX
+    for (const int fd : {writer, reader})
+        if (fd >= 0)
+            ::close(fd);
+#endif
     return false;
 }

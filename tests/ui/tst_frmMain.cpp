@@ -1,4 +1,6 @@
 #include "FakeSerialPort.h"
+#include "Fifo.h"
+#include "FileKind.h"
 #include "FileSizeLimit.h"
 #include "MainWindowUnderTest.h"
 #include "ParameterExchange.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -570,6 +573,13 @@ void TestFrmMain::recordSaveAndReport()
     report->pressed(QPointF(1700, 5000), Qt::RightButton); // marks removed: the buttons do nothing
     QTest::mouseClick(report->findChild<QPushButton*>("cmdTravelUp"), Qt::LeftButton);
     QCOMPARE(report->findChild<QLabel*>("lblTravel(0)")->text(), QString("Travel Time (0% to 100%) :"));
+
+    // An export names the controller connected when it is made, as such, and none once it is gone.
+    QCOMPARE(ReportCaptionLines(report->exportContent()).value(1),
+             QString("Connected when exported: EHA4-210315 A137"));
+    m.port.vanish();
+    QTRY_VERIFY(!m.window.link().isConnected());
+    QCOMPARE(ReportCaptionLines(report->exportContent()).value(1), QString("Samples: %1").arg(recorded));
 }
 
 void TestFrmMain::failedHistorySaveOffersTheDialogAgain()
@@ -580,15 +590,18 @@ void TestFrmMain::failedHistorySaveOffersTheDialogAgain()
     writeFile(path, old);
     MainWindowUnderTest<FakeSerialPort> m;
     m.window.load();
+    const QString pipe = dir.filePath("pipe.txt");
+    if (!MakeFifo(pipe))
+        QSKIP("no named pipes on this platform");
     DialogScript script;
-    script.savePaths = {dir.filePath("no-such-folder/stroke.txt"), path, "", path};
+    script.savePaths = {dir.filePath("no-such-folder/stroke.txt"), pipe, path, "", path};
     script.discardAnswers = {false};
     auto full = std::make_unique<FileSizeLimit>(4096);
     if (!full->active())
         QSKIP("no file size limit on this platform");
     bool oldFileKept = true;
     script.beforeSaveDialog = [&] {
-        if (script.saveDialogs == 3) { // after the full disk: the file must be as it was, then room is made
+        if (script.saveDialogs == 4) { // after the full disk: the file must be as it was, then room is made
             oldFileKept = fileContent(path) == old;
             full.reset();
         }
@@ -597,13 +610,16 @@ void TestFrmMain::failedHistorySaveOffersTheDialogAgain()
 
     recordAndStop(m, 1000); // about 11 kB, more than the full file system takes
 
-    QCOMPARE(script.saveDialogs, 4);
-    QCOMPARE(m.notices.size(), 2);
+    QCOMPARE(script.saveDialogs, 5);
+    QCOMPARE(m.notices.size(), 3);
     for (const QString& notice : m.titledNotices()) {
         QVERIFY2(notice.startsWith("Record: The history file could not be written:\n"), qPrintable(notice));
         QVERIFY2(notice.size() > QString("Record: The history file could not be written:\n").size(),
                  "the warning names the reason");
     }
+    QVERIFY2(m.titledNotices().value(1).contains(QDir::toNativeSeparators(pipe)),
+             qPrintable(m.titledNotices().value(1)));
+    QCOMPARE(FileKind(pipe), QString("pipe"));
     QVERIFY(oldFileKept);
     QCOMPARE(script.questions, QStringList{"Record: Discard the recording?"});
     QCOMPARE(fileContent(path), HistoryFileBytes(m.window.recorder.RecordBuffer));
@@ -794,8 +810,8 @@ void TestFrmMain::parameterFileSaveLoadAndUpload()
     QVERIFY(QFile::exists(path));
     QCOMPARE(restored, QString("120"));
     QVERIFY(uploadAfterLoad);
-    QCOMPARE(questions,
-             QStringList{QStringLiteral("Pulse Delay: 100 \u2192 120\n\nSend 1 change to EHA4-210315 A137?")});
+    QCOMPARE(questions, QStringList{QStringLiteral(
+                            "Pulse Delay: 100 \u2192 120\n\nSend 1 change to EHA4-210315 A137?")});
     QCOMPARE(m.noticeTexts(), QStringList{"Settings modified successfully"});
     QCOMPARE(m.port.model().word(29), 120);
 }

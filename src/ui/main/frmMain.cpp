@@ -274,11 +274,14 @@ void frmMain::clickReport()
     if (report_)
         report_->close();
     ReportBuffer = std::move(loaded);
-    // The controller connected now is the one the report names, if it has told who it is.
-    std::optional<DeviceIdentity> controller;
-    if (!link_.state().identity.ModelNo.isEmpty())
-        controller = link_.state().identity;
-    report_ = new frmHistory(ReportBuffer, path, controller, this);
+    // A history file does not say which controller recorded it: an export names the controller
+    // connected when it is made, if there is one and it has told who it is.
+    auto connectedController = [this]() -> std::optional<DeviceIdentity> {
+        if (!link_.isConnected() || link_.state().identity.ModelNo.isEmpty())
+            return std::nullopt;
+        return link_.state().identity;
+    };
+    report_ = new frmHistory(ReportBuffer, path, connectedController, this);
     report_->show();
 }
 
