@@ -9,12 +9,14 @@
 #include <cmath>
 #include <functional>
 
-// A controller whose piston follows the remote set point as a first-order lag with dead time, and
-// answers each "?C" after the line time of a "C" reply.
+// A controller whose piston follows the remote set point as a first-order lag with dead time. A set
+// point takes effect once its command is through the line; each "?C" is answered with the position
+// when it arrived, a "C" reply's line time later. It counts the queries it has not answered yet.
 class PlantChannel : public StepTestChannel
 {
 public:
     static constexpr int ReplyMs = 23;
+    static constexpr double MsPerCharacter = 10.0 * 1000.0 / 9600.0;
     double deadS = 0.1;
     double tauS = 0.1;
     AckResult remoteAck{.sent = true, .ok = true};
@@ -22,6 +24,9 @@ public:
     bool answer = true;
     QList<QByteArray> written;
     QList<QByteArray> exchanged;
+    QList<int> unansweredAtQuery; // "?C" not answered yet, this one included, at each "?C"
+    QList<int> lateQueries;       // these "?C" (counted from 1) are answered lateMs after them
+    int lateMs = 150;
     std::function<void(const QByteArray&)> duringExchange; // runs while an exchange waits
 
     PlantChannel() { clock_.start(); }
@@ -33,12 +38,20 @@ public:
         if (command.startsWith("%RS")) {
             const double target = command.mid(3, 4).toInt() / 10.0;
             if (target != lastTarget_) {
-                settleFrom_ = position();
+                const double takesEffect = seconds() + command.size() * MsPerCharacter / 1000.0;
+                settleFrom_ = positionAt(takesEffect);
                 lastTarget_ = target;
-                changedAt_ = seconds();
+                changedAt_ = takesEffect;
             }
         } else if (command == "?C\r" && answer) {
-            QTimer::singleShot(ReplyMs, this, [this] { emit controlStatus(lastTarget_, position()); });
+            unansweredAtQuery.append(++unanswered_);
+            const double sp = lastTarget_;
+            const double pv = position();
+            const bool late = lateQueries.contains(int(unansweredAtQuery.size()));
+            QTimer::singleShot(late ? lateMs : ReplyMs, this, [this, sp, pv] {
+                --unanswered_;
+                emit controlStatus(sp, pv);
+            });
         }
     }
     AckResult exchange(const QByteArray& command) override
@@ -53,9 +66,10 @@ public:
         open = false;
         emit lost();
     }
-    double position() const
+    double position() const { return positionAt(seconds()); }
+    double positionAt(double t) const
     {
-        const double s = seconds() - changedAt_ - deadS;
+        const double s = t - changedAt_ - deadS;
         return s <= 0 ? settleFrom_ : lastTarget_ + (settleFrom_ - lastTarget_) * std::exp(-s / tauS);
     }
 
@@ -65,4 +79,5 @@ private:
     double settleFrom_ = 30.0;
     double lastTarget_ = 30.0;
     double changedAt_ = -100.0;
+    int unanswered_ = 0;
 };
