@@ -250,10 +250,10 @@ void frmParameters::clickUpload()
         showNotice({Notice::Icon::Warning, refusal, QStringLiteral("Settings")});
         return;
     }
-    confirm(*values, 1);
+    confirm(values->set, 1, values->altered);
 }
 
-void frmParameters::confirm(const ParameterSet& set, int variant)
+void frmParameters::confirm(const ParameterSet& set, int variant, const QList<AlteredValue>& altered)
 {
     const QString title = QStringLiteral("Settings");
     const QList<FieldChange> changes = ChangedFields(settings_, set);
@@ -261,7 +261,7 @@ void frmParameters::confirm(const ParameterSet& set, int variant)
         showNotice(InformationNotice(QStringLiteral("Nothing to change"), title));
         return;
     }
-    if (!askYesNo(ReviewQuestion(changes, identity_), title))
+    if (!askYesNo(ReviewQuestion(changes, identity_, altered), title))
         return;
     change_ = ParameterChange{set, EncodeParameters(set, variant)};
     accept();
