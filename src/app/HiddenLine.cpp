@@ -30,8 +30,11 @@ public:
     }
     ~EchoOff()
     {
-        if (changed_)
-            SetConsoleMode(input_, saved_);
+        if (!changed_)
+            return;
+        // As TCSAFLUSH does on POSIX: what is left of a line too long to read does not reach the shell.
+        FlushConsoleInputBuffer(input_);
+        SetConsoleMode(input_, saved_);
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;
