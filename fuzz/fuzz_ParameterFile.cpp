@@ -116,11 +116,13 @@ void saveThenLoad(FuzzedDataProvider& input)
                             form.uploadEnabled != !identity.ModelNo.isEmpty())))
         std::abort();
 
-    // Upload sends the saved block back, or nothing when the password bytes are no four digits.
+    // Upload sends the saved block back, or nothing when the password bytes are no four digits; the
+    // file it saved says exactly what it sends.
     const auto uploaded = ApplyLoadedValues(values, ParameterSet{});
     const bool fourDigits = shown.password.size() == 4;
     if (uploaded.has_value() != fourDigits ||
-        (uploaded && EncodeParameters(*uploaded, 1) != EncodeParameters(set, 1)))
+        (uploaded &&
+         (EncodeParameters(uploaded->set, 1) != EncodeParameters(set, 1) || !uploaded->altered.isEmpty())))
         std::abort();
 }
 

@@ -30,8 +30,11 @@ public:
     }
     ~EchoOff()
     {
-        if (changed_)
-            SetConsoleMode(input_, saved_);
+        if (!changed_)
+            return;
+        // As TCSAFLUSH does on POSIX: what is left of a line too long to read does not reach the shell.
+        FlushConsoleInputBuffer(input_);
+        SetConsoleMode(input_, saved_);
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;
@@ -98,21 +101,40 @@ private:
 
 #endif
 
+// Reads up to the line feed into line, keeping at most limit bytes of it.
+TypedLine::Outcome readBoundedLine(std::string& line, std::size_t limit)
+{
+    char c = 0;
+    while (std::cin.get(c)) {
+        if (c == '\n')
+            return TypedLine::Outcome::Read;
+        if (line.size() == limit)
+            return TypedLine::Outcome::TooLong;
+        line += c;
+    }
+    // A last line without its line end counts as typed.
+    return line.empty() ? TypedLine::Outcome::EndOfInput : TypedLine::Outcome::Read;
+}
+
 } // namespace
 
-std::optional<QString> ReadLineWithoutEcho(const QString& prompt)
+TypedLine ReadLineWithoutEcho(const QString& prompt, qsizetype maxBytes)
 {
     std::string line;
-    bool read = false;
+    TypedLine::Outcome outcome = TypedLine::Outcome::EndOfInput;
     {
+        // Switching the echo back on drops what a POSIX terminal holds of a line too long to read.
         const EchoOff echoOff;
         std::cerr << prompt.toLocal8Bit().constData() << std::flush;
-        read = bool(std::getline(std::cin, line));
+        // One more byte for the carriage return of a Windows line end.
+        outcome = readBoundedLine(line, std::size_t(maxBytes) + 1);
     }
     std::cerr << '\n' << std::flush; // the Enter that ended the line was not echoed either
-    if (!read)
-        return std::nullopt;
+    if (outcome != TypedLine::Outcome::Read)
+        return {outcome, {}};
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
+    if (line.size() > std::size_t(maxBytes))
+        return {TypedLine::Outcome::TooLong, {}};
+    return {outcome, QString::fromLocal8Bit(line.data(), qsizetype(line.size()))};
 }

@@ -27,20 +27,24 @@ char32_t codeOf(QChar c)
 struct DecimalDigits
 {
     bool negative = false;
-    std::string integral; // digits before the point
-    std::string fraction; // digits after it
+    std::string integral;   // digits before the point
+    std::string fraction;   // digits after it
+    std::size_t length = 0; // the characters read, blanks, sign and point among them
 };
 
-// The one reading rule of LeadingNumber and LeadingNumberRounded.
-template <typename Text> std::optional<DecimalDigits> leadingDigits(const Text& text)
+// The one reading rule of LeadingNumber, LeadingNumberRounded and LeadingNumberLength; what it
+// read even when that holds no digit.
+template <typename Text> DecimalDigits readDigits(const Text& text)
 {
     DecimalDigits d;
     bool seenSign = false;
     bool seenPoint = false;
     for (auto ch : text) {
         const char32_t c = codeOf(ch);
-        if (isBlank(c))
+        if (isBlank(c)) {
+            ++d.length;
             continue;
+        }
         if ((c == '+' || c == '-') && !seenSign && d.integral.empty() && d.fraction.empty() && !seenPoint) {
             seenSign = true;
             d.negative = c == '-';
@@ -51,7 +55,14 @@ template <typename Text> std::optional<DecimalDigits> leadingDigits(const Text& 
         } else {
             break;
         }
+        ++d.length;
     }
+    return d;
+}
+
+template <typename Text> std::optional<DecimalDigits> leadingDigits(const Text& text)
+{
+    DecimalDigits d = readDigits(text);
     if (d.integral.empty() && d.fraction.empty())
         return std::nullopt;
     return d;
@@ -79,6 +90,11 @@ double LeadingNumber(QByteArrayView text)
 double LeadingNumber(QStringView text)
 {
     return leadingNumber(text);
+}
+
+qsizetype LeadingNumberLength(QStringView text)
+{
+    return qsizetype(readDigits(text).length);
 }
 
 std::optional<double> LeadingNumberRounded(QStringView text, int scale)

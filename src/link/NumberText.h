@@ -21,6 +21,10 @@ double LeadingNumber(QStringView text);
 // the text holds no digit where the number is read.
 std::optional<double> LeadingNumberRounded(QStringView text, int scale = 0);
 
+// How many characters of text the rule above reads, blanks among them: what follows is not part of
+// the number. "12abc" and "1e3" read 2 and 1 characters, " 12 " all 4, "abc" none.
+qsizetype LeadingNumberLength(QStringView text);
+
 // Value of one hexadecimal digit (either case), or -1 for any other character.
 int HexDigitValue(char c);
 

@@ -103,8 +103,9 @@ std::optional<int> listItem(const QString& text)
     return int(v);
 }
 
-// A loaded value as a message quotes it: its start, characters that are no printable ASCII as "?".
-QString quoted(const QString& value)
+} // namespace
+
+QString QuotedFileValue(const QString& value)
 {
     constexpr qsizetype Shown = 24;
     QString text;
@@ -114,6 +115,8 @@ QString quoted(const QString& value)
         text += QStringLiteral("...");
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
+
+namespace {
 
 // Why a loaded value cannot be uploaded, naming its key; empty when it can.
 QString refusalOf(Slot slot, const QString& value, bool fits)
@@ -128,9 +131,22 @@ QString refusalOf(Slot slot, const QString& value, bool fits)
         return QStringLiteral("The value of %1 in the parameter file is not four digits.").arg(key);
     if (!LeadingNumberRounded(value))
         return QStringLiteral("The value %1 of %2 in the parameter file is no number.")
-            .arg(quoted(value), key);
+            .arg(QuotedFileValue(value), key);
     return QStringLiteral("The value %1 of %2 in the parameter file is out of range.")
-        .arg(quoted(value), key);
+        .arg(QuotedFileValue(value), key);
+}
+
+// Whether the text of a loaded value says no more than sent: blanks around its number only, no blank
+// inside it, and no fraction that rounding drops.
+bool saysWhatIsSent(const QString& text, int sent)
+{
+    const qsizetype read = LeadingNumberLength(text);
+    if (!text.mid(read).trimmed().isEmpty())
+        return false;
+    const QString number = text.left(read).trimmed();
+    if (std::any_of(number.begin(), number.end(), [](QChar c) { return c.isSpace(); }))
+        return false;
+    return LeadingNumber(number) == double(sent);
 }
 
 } // namespace
@@ -236,15 +252,20 @@ LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& id
     return form;
 }
 
-std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set, QString* refusal)
+std::optional<LoadedUpload> ApplyLoadedValues(const LoadedValues& values, ParameterSet set, QString* refusal)
 {
     // The first value Upload cannot take stops it: a missing calibration value must never go out as 0.
     constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN(); // fits no field
+    QList<AlteredValue> altered;
     auto refused = [&](Slot slot, bool fits) {
         const QString why = refusalOf(slot, values[slot], fits);
         if (!why.isEmpty() && refusal)
             *refusal = why;
         return !why.isEmpty();
+    };
+    auto sending = [&](Slot slot, int sent) {
+        if (!saysWhatIsSent(values[slot], sent))
+            altered.append({slot, values[slot], sent});
     };
     for (const SlotEntry& e : SlotTable) {
         if (!e.word || !UploadedSlot(e.slot))
@@ -253,12 +274,14 @@ std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, Parame
         if (refused(e.slot, v.has_value()))
             return std::nullopt;
         set.*e.word = *v;
+        sending(e.slot, *v);
     }
     for (auto [slot, field] : {std::pair{Slot::SPFail, &set.SPFail}, std::pair{Slot::PVFail, &set.PVFail}}) {
         const double v = LeadingNumberRounded(values[slot]).value_or(NoNumber);
         if (refused(slot, v >= 0 && v <= 255))
             return std::nullopt;
         *field = std::uint8_t(v);
+        sending(slot, *field);
     }
     const QString& pswd = values[Slot::Password];
     const bool fourDigits = pswd.size() == 4 && std::all_of(pswd.begin(), pswd.end(), [](QChar c) {
@@ -268,5 +291,5 @@ std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, Parame
         return std::nullopt;
     for (int k = 0; k < 4; ++k)
         set.pswd[std::size_t(k)] = std::uint8_t(pswd.at(k).unicode() - '0');
-    return set;
+    return LoadedUpload{set, altered};
 }

@@ -6,6 +6,7 @@
 #include "ParameterForm.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -128,9 +129,31 @@ struct LoadedForm
 
 LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& identity);
 
+// A value of a loaded file that Upload sends as another number than its text says: the number is
+// read from the start of the text and rounded, so "1e3" goes out as 1, "0x10" as 0 and "12.5" as 12.
+// Blanks around the number are no such difference.
+struct AlteredValue
+{
+    Slot slot;
+    QString text; // as the file has it
+    int sent;
+};
+
+// What Upload of a loaded file sends, and the values among it that differ from their text, in file
+// order. The password is never among them: it is sent only when its text is four digits.
+struct LoadedUpload
+{
+    ParameterSet set;
+    QList<AlteredValue> altered;
+};
+
 // The settings of block bytes 1 to 32 from a loaded file, on top of set. Empty when a value that
 // Upload takes over is missing, holds no digits or does not fit its field, or the password is not
 // four digits: such a file uploads nothing, and refusal (when given) says which key and value (not
 // the password's).
-std::optional<ParameterSet> ApplyLoadedValues(const LoadedValues& values, ParameterSet set,
+std::optional<LoadedUpload> ApplyLoadedValues(const LoadedValues& values, ParameterSet set,
                                               QString* refusal = nullptr);
+
+// A loaded value as a message quotes it: in double quotes, its start only, characters that are no
+// printable ASCII as "?".
+QString QuotedFileValue(const QString& value);

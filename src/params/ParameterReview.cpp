@@ -79,11 +79,25 @@ QString ReviewLine(const FieldChange& change)
     return name + change.before + QStringLiteral(" \u2192 ") + change.after;
 }
 
-QString ReviewQuestion(const QList<FieldChange>& changes, const DeviceIdentity& controller)
+QString AlteredLine(const AlteredValue& value)
+{
+    return QStringLiteral("%1: file says %2, sends %3")
+        .arg(SlotKey(value.slot), QuotedFileValue(value.text))
+        .arg(value.sent);
+}
+
+QString ReviewQuestion(const QList<FieldChange>& changes, const DeviceIdentity& controller,
+                       const QList<AlteredValue>& altered)
 {
     QStringList lines;
     for (const FieldChange& change : changes)
         lines << ReviewLine(change);
+    if (!altered.isEmpty()) {
+        // Sent whether changed or not: nobody uploads a cut-short value without having seen it.
+        lines << QString() << QStringLiteral("Not sent as the file writes them:");
+        for (const AlteredValue& value : altered)
+            lines << AlteredLine(value);
+    }
     const QString what =
         changes.size() == 1 ? QStringLiteral("1 change") : QStringLiteral("%1 changes").arg(changes.size());
     const QString to = controller.ModelNo.isEmpty() && controller.SerialNo.isEmpty()

@@ -28,8 +28,14 @@ QString SlotCaption(Slot slot);
 // "Pulse Delay: 100 → 120", "SP Fail: Up Valve ON → Stay Put", "Password: changed".
 QString ReviewLine(const FieldChange& change);
 
-// The lines, then "Send 2 changes to EHA4-210315 A137?".
-QString ReviewQuestion(const QList<FieldChange>& changes, const DeviceIdentity& controller);
+// A loaded value sent as another number than its text, by its key in the file and in the file's
+// units: 'SPZero: file says "1e3", sends 1'.
+QString AlteredLine(const AlteredValue& value);
+
+// The lines of the changes; then, when a loaded file's values are sent otherwise than written, those
+// under "Not sent as the file writes them:"; then "Send 2 changes to EHA4-210315 A137?".
+QString ReviewQuestion(const QList<FieldChange>& changes, const DeviceIdentity& controller,
+                       const QList<AlteredValue>& altered = {});
 
 // The service log's detail of an upload: "PulseDelay 100→120; CoarseControlUp 5.0→6.0; pswd changed".
 QString ChangeDetail(const QList<FieldChange>& changes);

@@ -260,10 +260,10 @@ void frmParameters::clickUpload()
         showNotice({Notice::Icon::Warning, refusal, QStringLiteral("Settings")});
         return;
     }
-    confirm(*values, 1);
+    confirm(values->set, 1, values->altered);
 }
 
-void frmParameters::confirm(const ParameterSet& set, int variant)
+void frmParameters::confirm(const ParameterSet& set, int variant, const QList<AlteredValue>& altered)
 {
     const QString title = QStringLiteral("Settings");
     if (controllerLost_)
@@ -274,7 +274,7 @@ void frmParameters::confirm(const ParameterSet& set, int variant)
         return;
     }
     // The question runs the event loop: the controller may be lost while it is asked.
-    if (!askYesNo(ReviewQuestion(changes, identity_), title) || controllerLost_)
+    if (!askYesNo(ReviewQuestion(changes, identity_, altered), title) || controllerLost_)
         return;
     change_ = ParameterChange{set, EncodeParameters(set, variant)};
     accept();

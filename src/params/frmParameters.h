@@ -51,7 +51,7 @@ private:
     void ShowSettings();
     void showPassword(const QString& password);
     // Shows what the settings change and hands them back when the user says to send them.
-    void confirm(const ParameterSet& set, int variant);
+    void confirm(const ParameterSet& set, int variant, const QList<AlteredValue>& altered = {});
     void recordRefusal(int variant, const QString& reason);
     // Marks the controls whose values differ from the controller's.
     void markDifferences();

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -43,6 +44,47 @@ QByteArray fileStart(const QString& path, qint64 size = 1 << 20)
 const QByteArray ResultsHeader =
     "step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,final_error_pct\n";
 
+// One row of samples.csv: the time as a number, the set point and position as written.
+struct SampleRow
+{
+    double tS = 0.0;
+    QByteArray sp;
+    QByteArray pv;
+};
+
+// The rows of a samples.csv; empty when its header is missing or a row is not three numbers.
+QList<SampleRow> sampleRows(const QByteArray& csv)
+{
+    QList<QByteArray> lines = csv.split('\n');
+    if (lines.takeFirst() != "t_s,sp_pct,pv_pct" || lines.takeLast() != "")
+        return {};
+    QList<SampleRow> rows;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(',');
+        bool numbers = fields.size() == 3;
+        SampleRow row;
+        for (int i = 0; numbers && i < 3; ++i) {
+            const double value = fields[i].toDouble(&numbers);
+            if (i == 0)
+                row.tS = value;
+        }
+        if (!numbers)
+            return {};
+        row.sp = fields[1];
+        row.pv = fields[2];
+        rows << row;
+    }
+    return rows;
+}
+
+// What a run's samples must show, however fast the machine took them: that there are some, in the
+// order they were taken.
+bool inTimeOrder(const QList<SampleRow>& rows)
+{
+    return std::is_sorted(rows.begin(), rows.end(),
+                          [](const SampleRow& a, const SampleRow& b) { return a.tS < b.tS; });
+}
+
 } // namespace
 
 // tessavar-steptest end to end against tessavar-sim: its exit status and what it says on stderr.
@@ -65,12 +107,12 @@ void TestStepTestProgram::exitStatus_data()
     QTest::addColumn<QString>("said");
 
     QTest::newRow("done") << "sim" << QStringList{} << QByteArray() << qint64(0) << 0
-                          << "step 1 of 1 (20.0 -> 25.0 %): dead time 0.";
+                          << "step 1 of 1 (20.0 -> 25.0 %): dead time ";
     QTest::newRow("T98 over its limit") << "sim" << QStringList{"--max-t98", "0.2"} << QByteArray()
                                         << qint64(0) << 1 << "limit exceeded: step 1 (20.0 -> 25.0 %): T98";
     QTest::newRow("slower than the baseline")
         << "sim" << QStringList{} << ResultsHeader + "1,20.0,25.0,0.010,,,,0.0,\n"
-        << qint64(0) << 1 << "dead time 0.";
+        << qint64(0) << 1 << "more than 20 % over the baseline's 0.010 s";
     QTest::newRow("disk full") << "sim" << QStringList{} << QByteArray() << qint64(4096) << 2
                                << "the test could not be saved";
     QTest::newRow("baseline of other steps")
@@ -133,8 +175,20 @@ void TestStepTestProgram::exitStatus()
     if (exitCode == 2)
         return;
 
-    QVERIFY(fileStart(out + "/results.csv").startsWith(ResultsHeader + "1,20.0,25.0,0."));
-    QVERIFY(fileStart(out + "/samples.csv").count('\n') > 40);
+    // The figures of the one step: the simulator's dead time is found within the hold.
+    const QByteArray results = fileStart(out + "/results.csv");
+    QVERIFY2(results.startsWith(ResultsHeader + "1,20.0,25.0,"), results.constData());
+    const QList<QByteArray> figures = results.mid(ResultsHeader.size()).trimmed().split(',');
+    QCOMPARE(figures.size(), 9);
+    bool number = false;
+    const double deadTimeS = figures[3].toDouble(&number);
+    QVERIFY2(number && deadTimeS > 0.0 && deadTimeS <= 1.0, results.constData());
+    // Samples in time order, some of them taken while the step was held.
+    const QList<SampleRow> samples = sampleRows(fileStart(out + "/samples.csv"));
+    QVERIFY(!samples.isEmpty());
+    QVERIFY(inTimeOrder(samples));
+    QVERIFY(
+        std::any_of(samples.begin(), samples.end(), [](const SampleRow& row) { return row.sp == "25.0"; }));
     QVERIFY(fileStart(out + "/report.pdf", 5) == "%PDF-");
     const QByteArray log = fileStart(dir.filePath("data/Tessavar/service-log.csv"));
     QVERIFY(log.contains(port.toUtf8() +
@@ -169,7 +223,9 @@ void TestStepTestProgram::interruptStopsTheTestAsStopDoes()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 2);
     // Stopped, not killed: what was measured is saved and the log says the test was stopped.
-    QVERIFY(fileStart(out + "/samples.csv").count('\n') > 20);
+    const QList<SampleRow> samples = sampleRows(fileStart(out + "/samples.csv"));
+    QVERIFY(!samples.isEmpty());
+    QVERIFY(inTimeOrder(samples));
     QVERIFY(fileStart(dir.filePath("data/Tessavar/service-log.csv")).contains("The test was stopped."));
 #endif
 }

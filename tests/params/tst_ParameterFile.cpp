@@ -86,8 +86,9 @@ void TestParameterFile::saveThenLoadGivesTheSameValues()
     QVERIFY(applied);
     ParameterSet expected = SampleParameters();
     expected.CoutZero = 0; // not part of the upload
-    QCOMPARE(*applied, expected);
-    QCOMPARE(EncodeParameters(*applied, 1), EncodeParameters(SampleParameters(), 1));
+    QCOMPARE(applied->set, expected);
+    QVERIFY(applied->altered.isEmpty()); // a saved file says exactly what it sends
+    QCOMPARE(EncodeParameters(applied->set, 1), EncodeParameters(SampleParameters(), 1));
 
     const LoadedForm form = ShowLoadedValues(values, SampleController());
     QCOMPARE(form.boxes[0], QString("5.0"));

@@ -30,6 +30,8 @@ private slots:
     void changesAreReviewedBeforeSending_data();
     void changesAreReviewedBeforeSending();
     void valuesThatDifferAreMarked();
+    void loadedValuesSentOtherwiseAreNamed_data();
+    void loadedValuesSentOtherwiseAreNamed();
 
 private:
     QTemporaryDir dir_;
@@ -296,6 +298,86 @@ void TestFrmParameters::valuesThatDifferAreMarked()
 
     window.clickLoad(); // the file's password is the controller's again
     QCOMPARE(marked(), QStringList({"cmbPVFail", "txtPara(0)"}));
+}
+
+void TestFrmParameters::loadedValuesSentOtherwiseAreNamed_data()
+{
+    QTest::addColumn<QString>("from"); // in the saved file, which also raises Pulse Delay to 150
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("spZero"); // in the settings handed back
+    const QString spZero = "'SPZero': '410'";
+    auto question = [](const QString& spZeroChange, const QString& named) {
+        const QString changes = spZeroChange.isEmpty()
+                                    ? QString("Pulse Delay: 100 \u2192 150\n\nSend 1 change")
+                                    : spZeroChange + "\nPulse Delay: 100 \u2192 150\n\nSend 2 changes";
+        QString text = "Settings: " + changes + " to EHA4-210315 A137?";
+        if (!named.isEmpty())
+            text.replace("\n\nSend", "\n\nNot sent as the file writes them:\n" + named + "\n\nSend");
+        return text;
+    };
+    QTest::newRow("12abc") << spZero << "'SPZero': '12abc'"
+                           << question("SPZero: 410 \u2192 12", "SPZero: file says \"12abc\", sends 12")
+                           << 12;
+    QTest::newRow("1e3") << spZero << "'SPZero': '1e3'"
+                         << question("SPZero: 410 \u2192 1", "SPZero: file says \"1e3\", sends 1") << 1;
+    QTest::newRow("0x10") << spZero << "'SPZero': '0x10'"
+                          << question("SPZero: 410 \u2192 0", "SPZero: file says \"0x10\", sends 0") << 0;
+    QTest::newRow("blank before") << spZero << "'SPZero': ' 12'" << question("SPZero: 410 \u2192 12", "")
+                                  << 12;
+    QTest::newRow("12.0") << spZero << "'SPZero': '12.0'" << question("SPZero: 410 \u2192 12", "") << 12;
+    QTest::newRow("12") << spZero << "'SPZero': '12'" << question("SPZero: 410 \u2192 12", "") << 12;
+    QTest::newRow("a fraction rounded off")
+        << spZero << "'SPZero': '12.5'"
+        << question("SPZero: 410 \u2192 12", "SPZero: file says \"12.5\", sends 12") << 12;
+    QTest::newRow("a blank inside") << spZero << "'SPZero': '1 2'"
+                                    << question("SPZero: 410 \u2192 12",
+                                                "SPZero: file says \"1 2\", sends 12")
+                                    << 12;
+    // Sent although the controller has it already: named all the same.
+    QTest::newRow("unchanged") << spZero << "'SPZero': '410 counts'"
+                               << question("", "SPZero: file says \"410 counts\", sends 410") << 410;
+    QTest::newRow("fail condition") << "'SPFail': '1'"
+                                    << "'SPFail': '1 (Up Valve ON)'"
+                                    << question("", "SPFail: file says \"1 (Up Valve ON)\", sends 1") << 410;
+    // A decimal comma, as some locales write it.
+    QTest::newRow("two, in file order")
+        << "'SPZero': '410', 'SPSpan': '2048'"
+        << "'SPZero': '410,0', 'SPSpan': '2048 max'"
+        << question("", "SPZero: file says \"410,0\", sends 410\nSPSpan: file says \"2048 max\", sends 2048")
+        << 410;
+}
+
+void TestFrmParameters::loadedValuesSentOtherwiseAreNamed()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, spZero);
+    ParameterSet fileSet = SampleParameters();
+    fileSet.PulseDelay = 150;
+    QString text = ParameterFileText(fileSet, Controller);
+    QVERIFY(text.contains(from));
+    text.replace(from, to);
+    const QString path = write("sent-otherwise.par", ParameterFileLine(text));
+    frmParameters window(SampleParameters(), Controller);
+    QStringList notices;
+    QStringList questions;
+    window.showNotice = [&](const Notice& n) { notices << n.title + ": " + n.text; };
+    window.askOpenPath = [&] { return path; };
+    window.askYesNo = [&](const QString& text, const QString& title) {
+        questions << title + ": " + text;
+        return true;
+    };
+    window.clickLoad();
+    window.clickUpload();
+
+    QCOMPARE(notices, QStringList{});
+    QFETCH(QString, question);
+    QCOMPARE(questions, QStringList{question});
+    // What is sent is the number the file reading takes, as before.
+    QVERIFY(window.change());
+    QCOMPARE(int(window.change()->set.SPZero), spZero);
+    QCOMPARE(int(window.change()->set.PulseDelay), 150);
 }
 
 QTEST_MAIN(TestFrmParameters)

@@ -1,4 +1,5 @@
 #include "AccessCode.h"
+#include "AccessCodeForm.h"
 #include "AccessCodeSetting.h"
 #include "SetupAccess.h"
 
@@ -21,6 +22,8 @@ private slots:
     void setupClick_data();
     void setupClick();
     void storedCodeOpensSetup();
+    void formOfANewCode_data();
+    void formOfANewCode();
 
 private:
     QTemporaryDir settings_;
@@ -142,6 +145,44 @@ void TestAccessCode::storedCodeOpensSetup()
     const QByteArray stored = file.readAll();
     QVERIFY(stored.contains("accessCode"));
     QVERIFY(!stored.contains("4821"));
+}
+
+void TestAccessCode::formOfANewCode_data()
+{
+    using AccessCode::FormFault;
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<std::optional<FormFault>>("fault");
+    const std::optional<FormFault> none;
+    QTest::newRow("four digits") << "7162" << none;
+    QTest::newRow("three") << "716" << std::optional(FormFault::TooShort);
+    QTest::newRow("empty") << "" << std::optional(FormFault::TooShort);
+    QTest::newRow("64 characters") << QString(64, 'k') << none;
+    QTest::newRow("65 characters") << QString(65, 'k') << std::optional(FormFault::TooLong);
+    QTest::newRow("200,000 characters") << QString(200000, '7') << std::optional(FormFault::TooLong);
+    QTest::newRow("letters and punctuation") << "Ab-9_!~{" << none;
+    QTest::newRow("a blank inside") << "48 21" << none;
+    QTest::newRow("a leading blank") << " 4821" << std::optional(FormFault::BlankAtEnd);
+    QTest::newRow("a trailing blank") << "4821 " << std::optional(FormFault::BlankAtEnd);
+    QTest::newRow("only blanks") << "    " << std::optional(FormFault::BlankAtEnd);
+    QTest::newRow("a tab") << "48\t21" << std::optional(FormFault::ControlCharacter);
+    QTest::newRow("an arrow key's escape") << "\x1b[A4821" << std::optional(FormFault::ControlCharacter);
+    QTest::newRow("delete") << "4821\x7f" << std::optional(FormFault::ControlCharacter);
+    QTest::newRow("a non-breaking space") << QString("48\u00a021") << std::optional(FormFault::NotAscii);
+    QTest::newRow("an accented letter") << QString("caf\u00e9") << std::optional(FormFault::NotAscii);
+    QTest::newRow("beyond 16 bits") << QString::fromUtf8("1234\xf0\x9f\x94\x91")
+                                    << std::optional(FormFault::NotAscii);
+    QTest::newRow("bytes that are no UTF-8")
+        << QString::fromUtf8("1234\xff") << std::optional(FormFault::NotAscii);
+}
+
+void TestAccessCode::formOfANewCode()
+{
+    QFETCH(QString, code);
+    QFETCH(std::optional<AccessCode::FormFault>, fault);
+    const auto found = AccessCode::FindFormFault(code);
+    QVERIFY2(found == fault, qPrintable(QStringLiteral("found %1, expected %2")
+                                            .arg(found ? int(*found) : -1)
+                                            .arg(fault ? int(*fault) : -1)));
 }
 
 QTEST_GUILESS_MAIN(TestAccessCode)
