@@ -7,7 +7,8 @@ namespace {
 
 constexpr double DeadBandOfStep = 0.02; // moved by 2 % of the step: the dead time is over
 constexpr qint64 FinalWindowMs = 1000;
-constexpr double TrustedStepPct = 5.0; // smaller steps are marked: a count is 2 % of the step or more
+constexpr double SettlingBandOfStep = 0.01; // within 1 % of the step around the target: settled
+constexpr double TrustedStepPct = 5.0;      // smaller steps are marked: a count is 2 % of the step or more
 
 double seconds(qint64 ms)
 {
@@ -92,7 +93,19 @@ StepFigures ComputeStepFigures(const StepMove& move, qint64 zeroMs, qint64 holdM
             ++count;
         }
     }
-    if (count > 0)
+    if (count > 0) {
         figures.finalErrorPct = sum / count;
+        if (size > 0.0)
+            figures.gain = (to + *figures.finalErrorPct - pv0) / (to - from);
+    }
+
+    // Settled from the last sample outside the band on: the time of the first one after it.
+    const double band = SettlingBandOfStep * size;
+    if (std::abs(step.back().pvPct - to) <= band) {
+        std::size_t i = step.size();
+        while (i > 0 && std::abs(step[i - 1].pvPct - to) <= band)
+            --i;
+        figures.settlingS = seconds(step[i].tMs - zeroMs);
+    }
     return figures;
 }

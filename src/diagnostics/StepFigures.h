@@ -15,6 +15,7 @@ struct ResponseSample
     qint64 tMs = 0;
     double spPct = 0.0;
     double pvPct = 0.0;
+    int step = 0; // 0 while moving to the start and settling, then the step under way from 1
 };
 
 // The figures of one step; a time is empty when the response did not get there within the hold.
@@ -27,6 +28,11 @@ struct StepFigures
     std::optional<double> t98S;
     double overshootPct = 0.0;           // beyond the target, in percent of the step
     std::optional<double> finalErrorPct; // mean PV - target over the hold's last second
+    // The last entry into +-1 % of the step around the target, from time zero; empty when PV is not
+    // within that band at the end of the hold.
+    std::optional<double> settlingS;
+    // Travel gain: PV's change over the step's change, PV taken as the mean of the hold's last second.
+    std::optional<double> gain;
     // Why the figures of a small step deserve less trust ("step of 1.0 %: resolution 0.1 % = 10 %
     // of the step"); empty for steps of 5 % and more.
     QString resolutionNote;

@@ -31,6 +31,10 @@ QString FigureName(Figure figure)
         return QStringLiteral("overshoot");
     case Figure::FinalError:
         return QStringLiteral("final error");
+    case Figure::Settling:
+        return QStringLiteral("settling time");
+    case Figure::Gain:
+        return QStringLiteral("gain");
     }
     return {};
 }
@@ -71,9 +75,10 @@ QString StepProgressLine(int index, int count, const StepFigures& figures)
     QStringList parts;
     for (Figure figure : AllFigures) {
         const auto value = FigureValue(figures, figure);
-        const QString text = !value                 ? QStringLiteral("-")
-                             : IsTimeFigure(figure) ? FixedText(*value, 3) + QStringLiteral(" s")
-                                                    : FixedText(*value, 1) + QStringLiteral(" %");
+        const QString text = !value                   ? QStringLiteral("-")
+                             : IsTimeFigure(figure)   ? FixedText(*value, 3) + QStringLiteral(" s")
+                             : figure == Figure::Gain ? FixedText(*value, 3)
+                                                      : FixedText(*value, 1) + QStringLiteral(" %");
         parts << FigureName(figure) + QLatin1Char(' ') + text;
     }
     return QStringLiteral("step %1 of %2 (%3 -> %4 %): %5")

@@ -12,7 +12,7 @@ namespace {
 
 int decimalsOf(Figure figure)
 {
-    return IsTimeFigure(figure) ? 3 : 1;
+    return IsTimeFigure(figure) || figure == Figure::Gain ? 3 : 1;
 }
 
 QString signedText(double value, int decimals)
@@ -21,10 +21,12 @@ QString signedText(double value, int decimals)
     return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char('+') + text;
 }
 
-const char* const Headings[] = {"Step",   "From\n%", "To\n%",        "Dead time\ns",  "T63\ns",
-                                "T86\ns", "T98\ns",  "Overshoot\n%", "Final error\n%"};
-// Shares of the page width: three narrow columns, then the six figures.
-constexpr double ColumnShare[] = {0.07, 0.08, 0.08, 0.13, 0.13, 0.13, 0.13, 0.125, 0.125};
+const char* const Headings[] = {"Step",           "From\n%",     "To\n%",  "Dead time\ns",
+                                "T63\ns",         "T86\ns",      "T98\ns", "Overshoot\n%",
+                                "Final error\n%", "Settling\ns", "Gain\n-"};
+constexpr int Columns = int(std::size(Headings));
+// Shares of the page width: three narrow columns, then the eight figures.
+constexpr double ColumnShare[Columns] = {0.06, 0.07, 0.07, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
 
 } // namespace
 
@@ -127,7 +129,7 @@ QByteArray StepReportPdf(const StepReportContent& c)
         QFont head = body;
         head.setBold(true);
         p.setFont(head);
-        for (int k = 0; k < 9; ++k)
+        for (int k = 0; k < Columns; ++k)
             p.drawText(cellRect(k, y, 2 * line), Qt::AlignLeft | Qt::AlignTop,
                        QString::fromLatin1(Headings[k]));
         p.setFont(body);
@@ -144,7 +146,7 @@ QByteArray StepReportPdf(const StepReportContent& c)
                               FixedText(f.move.toTenths / 10.0, 1)};
             for (Figure figure : AllFigures)
                 cells << FigureCell(f, figure, before);
-            for (int k = 0; k < 9; ++k)
+            for (int k = 0; k < Columns; ++k)
                 p.drawText(cellRect(k, y, rowHeight), Qt::AlignLeft | Qt::AlignTop, cells[k]);
             y += rowHeight;
             ++row;

@@ -39,7 +39,8 @@ QString FixedText(double value, int decimals)
 
 QByteArray ResultsCsv(std::span<const StepFigures> figures)
 {
-    QByteArray csv = "step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,final_error_pct\n";
+    QByteArray csv = "step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,final_error_pct,"
+                     "settling_s,gain\n";
     int step = 0;
     for (const StepFigures& f : figures) {
         QList<QByteArray> row{QByteArray::number(++step),
@@ -50,7 +51,9 @@ QByteArray ResultsCsv(std::span<const StepFigures> figures)
                               field(f.t86S, 3),
                               field(f.t98S, 3),
                               FixedText(f.overshootPct, 1).toLatin1(),
-                              field(f.finalErrorPct, 1)};
+                              field(f.finalErrorPct, 1),
+                              field(f.settlingS, 3),
+                              field(f.gain, 3)};
         csv += row.join(',') + '\n';
     }
     return csv;
@@ -58,11 +61,11 @@ QByteArray ResultsCsv(std::span<const StepFigures> figures)
 
 QByteArray SamplesCsv(std::span<const ResponseSample> samples)
 {
-    QByteArray csv = "t_s,sp_pct,pv_pct\n";
-    csv.reserve(csv.size() + qsizetype(samples.size()) * 20);
+    QByteArray csv = "t_s,sp_pct,pv_pct,step\n";
+    csv.reserve(csv.size() + qsizetype(samples.size()) * 22);
     for (const ResponseSample& s : samples) {
         csv += FixedText(double(s.tMs) / 1000.0, 3).toLatin1() + ',' + FixedText(s.spPct, 1).toLatin1() +
-               ',' + FixedText(s.pvPct, 1).toLatin1() + '\n';
+               ',' + FixedText(s.pvPct, 1).toLatin1() + ',' + QByteArray::number(s.step) + '\n';
     }
     return csv;
 }
@@ -83,11 +86,12 @@ BaselineFigures ParseResultsCsv(QByteArrayView content)
         if (line.isEmpty())
             continue;
         const QList<QByteArray> fields = line.split(',');
-        if (fields.size() != 9)
-            return fail(i + 1, "A row must have nine fields.");
+        // Files of earlier versions end with the final error.
+        if (fields.size() != 9 && fields.size() != 11)
+            return fail(i + 1, "A row must have eleven fields.");
         bool ok = true;
-        std::array<std::optional<double>, 9> v;
-        for (int k = 0; k < 9 && ok; ++k)
+        std::array<std::optional<double>, 11> v;
+        for (int k = 0; k < int(fields.size()) && ok; ++k)
             v[std::size_t(k)] = readField(fields[k], ok);
         if (!ok || !v[1] || !v[2] || !v[7])
             return fail(i + 1, "A row holds a value that is not a number.");
@@ -99,6 +103,8 @@ BaselineFigures ParseResultsCsv(QByteArrayView content)
         f.t98S = v[6];
         f.overshootPct = *v[7];
         f.finalErrorPct = v[8];
+        f.settlingS = v[9];
+        f.gain = v[10];
         baseline.steps.push_back(f);
     }
     return baseline;
@@ -119,6 +125,10 @@ std::optional<double> FigureValue(const StepFigures& f, Figure figure)
         return f.overshootPct;
     case Figure::FinalError:
         return f.finalErrorPct;
+    case Figure::Settling:
+        return f.settlingS;
+    case Figure::Gain:
+        return f.gain;
     }
     return std::nullopt;
 }
@@ -126,7 +136,7 @@ std::optional<double> FigureValue(const StepFigures& f, Figure figure)
 bool IsTimeFigure(Figure figure)
 {
     return figure == Figure::DeadTime || figure == Figure::T63 || figure == Figure::T86 ||
-           figure == Figure::T98;
+           figure == Figure::T98 || figure == Figure::Settling;
 }
 
 FigureChange CompareFigure(const StepFigures& now, const StepFigures& baseline, Figure figure)

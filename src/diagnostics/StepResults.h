@@ -12,8 +12,9 @@
 #include <vector>
 
 // The files a step-response test leaves: its figures (results.csv) and its samples (samples.csv).
-// Seconds with three decimals, percentages with one, a period as the decimal separator, an empty
-// field where a figure is empty.
+// Seconds with three decimals, percentages with one, the gain with three, a period as the decimal
+// separator, an empty field where a figure is empty. samples.csv names the step of each sample (0
+// while moving to the start and settling), so every figure can be computed again from the files.
 
 QByteArray ResultsCsv(std::span<const StepFigures> figures);
 QByteArray SamplesCsv(std::span<const ResponseSample> samples);
@@ -32,9 +33,10 @@ struct BaselineFigures
 BaselineFigures ParseResultsCsv(QByteArrayView content);
 
 // The figures of a step in the table's column order.
-enum class Figure { DeadTime, T63, T86, T98, Overshoot, FinalError };
-inline constexpr std::array<Figure, 6> AllFigures{Figure::DeadTime, Figure::T63,       Figure::T86,
-                                                  Figure::T98,      Figure::Overshoot, Figure::FinalError};
+enum class Figure { DeadTime, T63, T86, T98, Overshoot, FinalError, Settling, Gain };
+inline constexpr std::array<Figure, 8> AllFigures{Figure::DeadTime, Figure::T63,       Figure::T86,
+                                                  Figure::T98,      Figure::Overshoot, Figure::FinalError,
+                                                  Figure::Settling, Figure::Gain};
 std::optional<double> FigureValue(const StepFigures& figures, Figure figure);
 bool IsTimeFigure(Figure figure);
 

@@ -26,11 +26,44 @@ QString OutcomeMessage(StepTestOutcome outcome)
     return {};
 }
 
+QString EndSummary(const StepTestEnd& end)
+{
+    const bool begun = end.stepsDone > 0;
+    switch (end.outcome) {
+    case StepTestOutcome::Completed:
+        return QStringLiteral("Complete");
+    case StepTestOutcome::Stopped:
+        return begun ? QStringLiteral("Stopped by the user after step %1 of %2")
+                           .arg(end.stepsDone)
+                           .arg(end.stepsPlanned)
+                     : QStringLiteral("Stopped by the user before step 1 of %1").arg(end.stepsPlanned);
+    case StepTestOutcome::ControllerLost:
+        return end.stepsDone < end.stepsPlanned && begun
+                   ? QStringLiteral("Controller lost during step %1 of %2")
+                         .arg(end.stepsDone + 1)
+                         .arg(end.stepsPlanned)
+                   : QStringLiteral("Controller lost before step 1 of %1").arg(end.stepsPlanned);
+    case StepTestOutcome::StartNotReached:
+        return QStringLiteral("Start position not reached");
+    case StepTestOutcome::NotConnected:
+        return QStringLiteral("Not started: the controller is not connected");
+    case StepTestOutcome::RemoteRefused:
+        return QStringLiteral("Not started: remote control refused");
+    case StepTestOutcome::RemoteNotAnswered:
+        return QStringLiteral("Not started: remote control not answered");
+    }
+    return {};
+}
+
 ServiceOutcome StepTestLogOutcome(StepTestOutcome outcome)
 {
     switch (outcome) {
     case StepTestOutcome::Completed:
         return ServiceOutcome::Ok;
+    case StepTestOutcome::Stopped:
+        return ServiceOutcome::Stopped;
+    case StepTestOutcome::ControllerLost:
+        return ServiceOutcome::Lost;
     case StepTestOutcome::NotConnected:
         return ServiceOutcome::NotSent;
     case StepTestOutcome::RemoteNotAnswered:
@@ -42,6 +75,13 @@ ServiceOutcome StepTestLogOutcome(StepTestOutcome outcome)
 
 QString StepTestDescription(const StepTestSettings& s)
 {
+    if (!s.sequencePct.empty()) {
+        QStringList points;
+        for (const double p : s.sequencePct)
+            points << QString::number(p, 'f', 1);
+        return QStringLiteral("step test sequence %1 %, hold %2 s")
+            .arg(points.join(QLatin1Char(',')), QString::number(s.holdS, 'f', 1));
+    }
     return QStringLiteral("step test %1-%2 % by %3 %, hold %4 s%5")
         .arg(QString::number(s.startPct, 'f', 1), QString::number(s.endPct, 'f', 1),
              QString::number(s.stepPct, 'f', 1), QString::number(s.holdS, 'f', 1),
@@ -96,7 +136,7 @@ bool StepTestRun::start()
         return false;
     }
     clock_.start();
-    targetTenths_ = ToTenths(settings_.startPct);
+    targetTenths_ = ToTenths(StartPosition(settings_));
     startDeadlineMs_ = qint64(std::llround(settings_.startTimeoutS * 1000.0));
     streamSetPoint();
     tmrStream_.start();
@@ -152,7 +192,8 @@ void StepTestRun::onControlStatus(double spPct, double pvPct)
     else
         tmrSecondAnswer_.stop();
     const qint64 lineMs = std::llround(ControlStatusReplyCharacters * MsPerCharacter);
-    const ResponseSample sample{now() - lineMs, spPct, pvPct};
+    const int step = phase_ == Phase::Step ? int(step_) + 1 : 0;
+    const ResponseSample sample{now() - lineMs, spPct, pvPct, step};
     samples_.push_back(sample);
     emit sampled(sample);
     if (phase_ == Phase::ToStart) {
@@ -169,10 +210,11 @@ void StepTestRun::onControlStatus(double spPct, double pvPct)
 
 bool StepTestRun::settledAtStart(const ResponseSample& sample)
 {
-    if (std::abs(sample.pvPct - settings_.startPct) > settings_.startTolerancePct)
+    const double start = StartPosition(settings_);
+    if (std::abs(sample.pvPct - start) > settings_.startTolerancePct)
         return false;
     // The first sample within the tolerance may come while the actuator still moves.
-    return sample.tMs >= qint64(std::llround(settings_.settleS * 1000.0)) && settledOver(settings_.startPct);
+    return sample.tMs >= qint64(std::llround(settings_.settleS * 1000.0)) && settledOver(start);
 }
 
 bool StepTestRun::settledOver(double targetPct) const

@@ -24,8 +24,21 @@ enum class StepTestOutcome {
 
 QString OutcomeMessage(StepTestOutcome outcome);
 
-// How the service log counts a test's end: OK for a completed test, "not sent" when nothing could be
-// sent, "none" when remote control had no answer, FAIL otherwise.
+// How far a run got: what the report, the service log and the test bench tell of its end.
+struct StepTestEnd
+{
+    StepTestOutcome outcome = StepTestOutcome::Completed;
+    int stepsDone = 0;
+    int stepsPlanned = 0;
+};
+
+// "Complete", "Stopped by the user after step 1 of 6", "Controller lost during step 3 of 6",
+// "Start position not reached", ...
+QString EndSummary(const StepTestEnd& end);
+
+// How the service log counts a test's end: OK for a completed test, "stopped" for a stop by the user,
+// "lost" for a lost controller, "not sent" when nothing could be sent, "none" when remote control
+// had no answer, FAIL otherwise.
 ServiceOutcome StepTestLogOutcome(StepTestOutcome outcome);
 
 // How the service log names a test: "step test 0.0-100.0 % by 25.0 %, hold 8.0 s, round trip".
@@ -66,6 +79,7 @@ public:
     int targetTenths() const { return targetTenths_; }
     // How the run ended and whether "%C1" was acknowledged (only meaningful once finished).
     StepTestOutcome outcome() const { return outcome_; }
+    StepTestEnd end() const { return {outcome_, int(figures_.size()), int(moves_.size())}; }
     const AckResult& leaveAck() const { return leaveAck_; }
 
 signals:

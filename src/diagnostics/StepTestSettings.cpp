@@ -14,16 +14,63 @@ bool inStroke(double percent)
 }
 } // namespace
 
+double StartPosition(const StepTestSettings& s)
+{
+    return s.sequencePct.empty() ? s.startPct : s.sequencePct.front();
+}
+
+std::vector<double> SmallStepsSequence(double aroundPct)
+{
+    std::vector<double> points{aroundPct};
+    for (const double size : {0.5, 1.0, 2.0, 5.0}) {
+        for (const double direction : {1.0, -1.0}) {
+            const double to = aroundPct + direction * size;
+            if (!inStroke(to))
+                continue;
+            points.push_back(to);
+            points.push_back(aroundPct);
+        }
+    }
+    return points;
+}
+
+ReadSequenceResult ReadSequence(const QString& text)
+{
+    ReadSequenceResult result;
+    const QStringList parts = text.split(QLatin1Char(','));
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(parts[i].trimmed(), &ok);
+        if (!ok || !std::isfinite(value)) {
+            result.error = QStringLiteral("Set point %1 of the sequence must be a number.").arg(i + 1);
+            result.sequencePct.clear();
+            return result;
+        }
+        result.sequencePct.push_back(value);
+    }
+    return result;
+}
+
 std::optional<QString> CheckStepTestSettings(const StepTestSettings& s)
 {
-    if (!inStroke(s.startPct))
+    if (!s.sequencePct.empty()) {
+        if (s.sequencePct.size() < 2)
+            return QStringLiteral("A sequence needs at least two set points.");
+        for (std::size_t i = 0; i < s.sequencePct.size(); ++i)
+            if (!inStroke(s.sequencePct[i]))
+                return QStringLiteral("Set point %1 of the sequence must be from 0.0 to 100.0 %.").arg(i + 1);
+        if (PlanSteps(s).empty())
+            return QStringLiteral("The sequence must move the set point.");
+    } else if (!inStroke(s.startPct))
         return QStringLiteral("Start must be from 0.0 to 100.0 %.");
-    if (!inStroke(s.endPct))
-        return QStringLiteral("End must be from 0.0 to 100.0 %.");
-    if (ToTenths(s.startPct) == ToTenths(s.endPct))
-        return QStringLiteral("End must differ from Start.");
-    if (!inStroke(s.stepPct) || ToTenths(s.stepPct) == 0)
-        return QStringLiteral("Step must be more than 0.0 and at most 100.0 %.");
+    if (s.sequencePct.empty()) {
+        if (!inStroke(s.endPct))
+            return QStringLiteral("End must be from 0.0 to 100.0 %.");
+        if (ToTenths(s.startPct) == ToTenths(s.endPct))
+            return QStringLiteral("End must differ from Start.");
+        if (!inStroke(s.stepPct) || ToTenths(s.stepPct) == 0)
+            return QStringLiteral("Step must be more than 0.0 and at most 100.0 %.");
+    }
     if (!(s.holdS >= 1.0 && s.holdS <= 3600.0))
         return QStringLiteral("Hold must be from 1.0 to 3600.0 s.");
     if (!inStroke(s.startTolerancePct) || ToTenths(s.startTolerancePct) == 0)
@@ -45,6 +92,16 @@ int ToTenths(double percent)
 std::vector<StepMove> PlanSteps(const StepTestSettings& s)
 {
     std::vector<StepMove> moves;
+    if (!s.sequencePct.empty()) {
+        // A set point equal to the one before is no step and is left out.
+        for (std::size_t i = 1; i < s.sequencePct.size(); ++i) {
+            const int from = moves.empty() ? ToTenths(s.sequencePct.front()) : moves.back().toTenths;
+            const int to = ToTenths(s.sequencePct[i]);
+            if (to != from)
+                moves.push_back({from, to});
+        }
+        return moves;
+    }
     const int start = ToTenths(s.startPct);
     const int end = ToTenths(s.endPct);
     const int step = std::abs(ToTenths(s.stepPct));
@@ -85,6 +142,11 @@ ReadSettingsResult ReadStepTestSettings(const StepTestTexts& texts)
     read(texts.startTolerance, "Start tolerance", s.startTolerancePct);
     read(texts.startTimeout, "Start timeout", s.startTimeoutS);
     read(texts.settle, "Settling time", s.settleS);
+    if (!result.error && !texts.sequence.trimmed().isEmpty()) {
+        ReadSequenceResult sequence = ReadSequence(texts.sequence);
+        result.error = sequence.error;
+        s.sequencePct = std::move(sequence.sequencePct);
+    }
     s.roundTrip = texts.roundTrip;
     if (!result.error)
         result.error = CheckStepTestSettings(s);

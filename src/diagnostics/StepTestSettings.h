@@ -17,7 +17,24 @@ struct StepTestSettings
     double startTimeoutS = 30.0;
     // Before the first step PV stays within the start tolerance, changing less than it, this long.
     double settleS = 2.0;
+    // Set points in order, each held holdS, in place of start, end, step and round trip when given.
+    std::vector<double> sequencePct;
 };
+
+// Where the test begins: start, or the sequence's first set point.
+double StartPosition(const StepTestSettings& settings);
+
+// The small steps that show resolution and dead band: 0.5, 1, 2 and 5 % up and down around a
+// position, back to it after each ("50, 50.5, 50, 49.5, 50, 51, ..."), kept within the stroke.
+std::vector<double> SmallStepsSequence(double aroundPct);
+
+// "20,25,20,30,20" (blanks allowed): the set points, or a message naming the first that is no number.
+struct ReadSequenceResult
+{
+    std::vector<double> sequencePct;
+    std::optional<QString> error;
+};
+ReadSequenceResult ReadSequence(const QString& text);
 
 // A message naming the first setting that cannot be run, or nothing when all can.
 std::optional<QString> CheckStepTestSettings(const StepTestSettings& settings);
@@ -31,7 +48,7 @@ struct StepMove
 };
 
 // The steps from start towards end (the last one may be shorter) and, on a round trip, the same
-// positions back again.
+// positions back again; or from each set point of the sequence to the next.
 std::vector<StepMove> PlanSteps(const StepTestSettings& settings);
 
 // A percentage as the remote set point takes it: tenths, rounded half to even.
@@ -43,6 +60,7 @@ struct StepTestTexts
     QString start, end, step, hold, startTolerance, startTimeout;
     bool roundTrip = true;
     QString settle = QStringLiteral("2.0");
+    QString sequence; // set points "20,25,20"; when not blank it takes the place of the others
 };
 
 // Reads the boxes: the settings, or a message naming the first field that is not a number or

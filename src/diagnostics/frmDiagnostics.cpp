@@ -233,7 +233,7 @@ void frmDiagnostics::fillTable()
                           FixedText(f.move.toTenths / 10.0, 1)};
         for (Figure figure : AllFigures)
             cells << FigureCell(f, figure, before);
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < int(cells.size()); ++k) {
             auto* item = new QTableWidgetItem(cells[k]);
             if (k >= 3 && before && CompareFigure(f, *before, AllFigures[std::size_t(k - 3)]).worse) {
                 item->setForeground(QColor(192, 0, 0));

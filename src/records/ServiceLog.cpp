@@ -57,8 +57,9 @@ QList<QString> nextRecord(QByteArrayView text, qsizetype& pos)
 
 std::optional<ServiceOutcome> outcomeFromText(const QString& text)
 {
-    for (ServiceOutcome o : {ServiceOutcome::Ok, ServiceOutcome::Fail, ServiceOutcome::OkAndFail,
-                             ServiceOutcome::NoAnswer, ServiceOutcome::NotSent}) {
+    for (ServiceOutcome o :
+         {ServiceOutcome::Ok, ServiceOutcome::Fail, ServiceOutcome::OkAndFail, ServiceOutcome::NoAnswer,
+          ServiceOutcome::NotSent, ServiceOutcome::Stopped, ServiceOutcome::Lost}) {
         if (ServiceOutcomeText(o) == text)
             return o;
     }
@@ -78,6 +79,10 @@ QString ServiceOutcomeText(ServiceOutcome outcome)
         return QStringLiteral("OK+FAIL");
     case ServiceOutcome::NoAnswer:
         return QStringLiteral("none");
+    case ServiceOutcome::Stopped:
+        return QStringLiteral("stopped");
+    case ServiceOutcome::Lost:
+        return QStringLiteral("lost");
     case ServiceOutcome::NotSent:
         return QStringLiteral("not sent");
     }

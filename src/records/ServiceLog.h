@@ -12,9 +12,10 @@
 #include <vector>
 
 // What came of a command that changes the controller.
-enum class ServiceOutcome { Ok, Fail, OkAndFail, NoAnswer, NotSent };
+enum class ServiceOutcome { Ok, Fail, OkAndFail, NoAnswer, NotSent, Stopped, Lost };
 
-QString ServiceOutcomeText(ServiceOutcome outcome); // "OK", "FAIL", "OK+FAIL", "none", "not sent"
+QString
+ServiceOutcomeText(ServiceOutcome outcome); // "OK", "FAIL", "OK+FAIL", "none", "not sent", "stopped", "lost"
 ServiceOutcome OutcomeOf(const AckResult& ack);
 
 // One row of the service log.
