@@ -22,13 +22,13 @@ namespace {
 QPointer<QObject> owner;
 std::function<void(int)> handler;
 
-void deliver(int signal)
+void deliver(int signalNumber)
 {
     if (!owner || !handler)
         return;
     const auto once = std::exchange(handler, nullptr);
     owner.clear();
-    once(signal);
+    once(signalNumber);
 }
 } // namespace
 
@@ -37,9 +37,9 @@ void deliver(int signal)
 namespace {
 BOOL WINAPI onConsoleControl(DWORD event)
 {
-    const int signal = event == CTRL_C_EVENT ? SIGINT : SIGTERM;
+    const int signalNumber = event == CTRL_C_EVENT ? SIGINT : SIGTERM;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [signal] { deliver(signal); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [signalNumber] { deliver(signalNumber); }, Qt::QueuedConnection);
     return TRUE;
 }
 
@@ -57,10 +57,10 @@ int wakeUp[2] = {-1, -1};
 
 // A signal handler may only write: the byte wakes the event loop, which does the rest. A full
 // socket drops the byte rather than block the program inside the handler.
-void onSignal(int signal)
+void onSignal(int signalNumber)
 {
     const int savedErrno = errno;
-    const char byte = char(signal);
+    const char byte = char(signalNumber);
     [[maybe_unused]] const auto written = ::write(wakeUp[1], &byte, 1);
     errno = savedErrno;
 }
@@ -85,15 +85,15 @@ bool listen()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signalNumber, &action, nullptr);
     return true;
 }
 } // namespace
 
 #endif
 
-void OnInterrupt(QObject* context, std::function<void(int signal)> onInterrupt)
+void OnInterrupt(QObject* context, std::function<void(int signalNumber)> onInterrupt)
 {
     if (!QCoreApplication::instance() || !listen())
         return;

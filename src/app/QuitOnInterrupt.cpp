@@ -15,8 +15,8 @@ constexpr std::chrono::seconds WayOutGrace{10};
 
 QuitOnInterrupt::QuitOnInterrupt(SerialPort& port)
 {
-    OnInterrupt(&context_, [this, &port](int signal) {
-        const int status = 128 + signal;
+    OnInterrupt(&context_, [this, &port](int signalNumber) {
+        const int status = 128 + signalNumber;
         status_ = status;
         port.setPortOpen(false);
         QCoreApplication::exit(status);
