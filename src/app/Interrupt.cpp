@@ -1,81 +1,102 @@
 #include "Interrupt.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 
+#include <csignal>
 #include <utility>
 
-#ifdef _WIN32
+#ifdef Q_OS_WIN
 #include <windows.h>
 #else
 #include <QSocketNotifier>
 
-#include <csignal>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
 
 namespace {
-QObject* target = nullptr;
-std::function<void()> handler;
+QPointer<QObject> owner;
+std::function<void(int)> handler;
 
-void deliver()
+void deliver(int signalNumber)
 {
-    if (!handler)
+    if (!owner || !handler)
         return;
     const auto once = std::exchange(handler, nullptr);
-    once();
+    owner.clear();
+    once(signalNumber);
 }
 } // namespace
 
-#ifdef _WIN32
+#ifdef Q_OS_WIN
 
 namespace {
-BOOL WINAPI onConsoleControl(DWORD)
+BOOL WINAPI onConsoleControl(DWORD event)
 {
-    QMetaObject::invokeMethod(target, &deliver, Qt::QueuedConnection);
+    const int signalNumber = event == CTRL_C_EVENT ? SIGINT : SIGTERM;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [signalNumber] { deliver(signalNumber); }, Qt::QueuedConnection);
     return TRUE;
 }
-} // namespace
 
-void OnInterrupt(QObject* context, std::function<void()> onInterrupt)
+bool listen()
 {
-    target = context;
-    handler = std::move(onInterrupt);
-    SetConsoleCtrlHandler(onConsoleControl, TRUE);
+    static const bool listening = SetConsoleCtrlHandler(onConsoleControl, TRUE) != 0;
+    return listening;
 }
+} // namespace
 
 #else
 
 namespace {
 int wakeUp[2] = {-1, -1};
 
-// A signal handler may only write: the byte wakes the event loop, which does the rest.
-void onSignal(int)
+// A signal handler may only write: the byte wakes the event loop, which does the rest. A full
+// socket drops the byte rather than block the program inside the handler.
+void onSignal(int signalNumber)
 {
-    const char byte = 1;
+    const int savedErrno = errno;
+    const char byte = char(signalNumber);
     [[maybe_unused]] const auto written = ::write(wakeUp[1], &byte, 1);
+    errno = savedErrno;
 }
-} // namespace
 
-void OnInterrupt(QObject* context, std::function<void()> onInterrupt)
+bool listen()
 {
-    target = context;
-    handler = std::move(onInterrupt);
-    if (wakeUp[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, wakeUp) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(wakeUp[0], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier] {
+    if (wakeUp[0] >= 0)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, wakeUp) != 0)
+        return false;
+    for (const int fd : wakeUp) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC); // not for the programs this one starts
+    }
+    auto* notifier = new QSocketNotifier(wakeUp[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte = 0;
-        [[maybe_unused]] const auto read = ::read(wakeUp[0], &byte, 1);
-        notifier->setEnabled(false);
-        deliver();
+        while (::read(wakeUp[0], &byte, 1) == 1)
+            deliver(byte);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signalNumber, &action, nullptr);
+    return true;
 }
+} // namespace
 
 #endif
+
+void OnInterrupt(QObject* context, std::function<void(int signalNumber)> onInterrupt)
+{
+    if (!QCoreApplication::instance() || !listen())
+        return;
+    owner = context;
+    handler = std::move(onInterrupt);
+}

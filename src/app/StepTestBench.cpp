@@ -85,7 +85,15 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
     recorder.logUnwritable = [](const QString& reason) {
         say(QStringLiteral("the service log cannot be written: %1").arg(reason));
     };
-    if (!link.Connect()) {
+    // Told to end while the controller is looked for: the port is closed as at any other end.
+    bool interrupted = false;
+    OnInterrupt(&link, [&interrupted](int) { interrupted = true; });
+    const bool connected = link.Connect();
+    if (interrupted) {
+        say(QStringLiteral("interrupted before the test"));
+        return Failed;
+    }
+    if (!connected) {
         say(QStringLiteral("no controller answered on %1").arg(port.text()));
         return Failed;
     }
@@ -99,8 +107,9 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
     QObject::connect(&run, &StepTestRun::stepFinished, &run, [steps](int index, const StepFigures& figures) {
         say(StepProgressLine(index, steps, figures));
     });
-    // Ctrl+C stops the test as Stop does: remote control is left and what was measured is saved.
-    OnInterrupt(&run, [&run] {
+    // Ctrl+C, kill or a closed terminal stop the test as Stop does: remote control is left and what
+    // was measured is saved.
+    OnInterrupt(&run, [&run](int) {
         say(QStringLiteral("interrupted: stopping the test"));
         run.stop();
     });

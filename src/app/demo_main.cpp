@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "QuitOnInterrupt.h"
 #include "SimulatedPort.h"
 #include "frmMain.h"
 
@@ -15,7 +16,9 @@ int main(int argc, char* argv[])
     SimulatedPort port(3);
     frmMain window(port);
     window.setServiceLogPort(QStringLiteral("simulated"));
+    // Ends as tessavar does when told to.
+    QuitOnInterrupt quit(port);
     window.load();
     window.show();
-    return app.exec();
+    return quit.exec();
 }

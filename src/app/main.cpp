@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "LastPort.h"
 #include "QtSerialPortBackend.h"
+#include "QuitOnInterrupt.h"
 #include "SetAccessCode.h"
 #include "frmMain.h"
 
@@ -22,8 +23,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
     QtSerialPortBackend port(SystemPortNamer());
     frmMain window(port);
+    // The port's terminal settings go back as the program ends, also when it is told to end.
+    QuitOnInterrupt quit(port);
     UseLastPort(window.link(), line.port);
     window.load();
     window.show();
-    return app.exec();
+    return quit.exec();
 }

@@ -108,12 +108,13 @@ bool ControllerLink::Connect()
     endSession();
     connected_ = false;
     connectedPort_.reset();
+    namedFailure_.reset();
     reader_.state.DeviceFound = false;
     std::optional<PortName> found;
     if (const auto& named = choice_.only ? choice_.only : choice_.first) {
         if (!named->isDevice())
             emit scanningPort(named->number);
-        if (Probe(*named))
+        if (probeNamed(*named))
             found = named;
     }
     if (!found && !choice_.only)
@@ -171,6 +172,15 @@ void ControllerLink::RequestIdentity()
         askIdentity();
 }
 
+bool ControllerLink::probeNamed(const PortName& port)
+{
+    if (Probe(port))
+        return true;
+    // A port that opened and stayed silent was closed again: its last open reports no failure.
+    namedFailure_ = PortFailure{port, cm_.openFailure()};
+    return false;
+}
+
 bool ControllerLink::selectPort(const PortName& port)
 {
     if (!cm_.setCommDevice(port.device))
@@ -192,12 +202,14 @@ bool ControllerLink::askIdentity()
 void ControllerLink::foundOn(const PortName& port)
 {
     connected_ = true;
-    connectedPort_ = port;
     beginSession();
     tmrRetry_.stop();
-    // Tried again by its device, which stays when the system's numbering changes meanwhile.
+    // Named and tried again by its device, which stays when the system's numbering changes
+    // meanwhile; so a port shows the same name whether the scan found it or it was remembered.
     const auto device = ParsePortName(cm_.commDevice());
     retryPort_ = device ? *device : port;
+    connectedPort_ = retryPort_;
+    namedFailure_.reset();
     emit controllerFound(*retryPort_);
 }
 
@@ -229,7 +241,7 @@ void ControllerLink::retryTick()
     if (connected_ || scanning_ || waiting_ || !retryPort_)
         return;
     const PortName port = *retryPort_;
-    if (!Probe(port))
+    if (!probeNamed(port))
         return;
     // The port that was lost keeps the name it was shown with.
     foundOn(connectedPort_.value_or(port));

@@ -48,6 +48,14 @@ struct PortChoice
     std::optional<PortName> first; // the port it last answered on: tried before all the others
 };
 
+// A port tried by its name that gave no controller, and why; None when it opened but nothing
+// answered.
+struct PortFailure
+{
+    PortName port;
+    OpenFailure reason = OpenFailure::None;
+};
+
 // The controller link of the main window: the port scan, polling, the traffic lamps, the
 // acknowledged exchange, and finding the controller again after its port was lost (polling stops,
 // the readings go back to "---" and the port is reopened quietly every RetryMs). Everything runs
@@ -81,8 +89,12 @@ public:
     // False once the device went away: whatever is written then goes nowhere.
     bool portOpen() const { return cm_.portOpen(); }
     bool isScanning() const { return scanning_; }
-    // The port the controller answers on, as it was tried: by number or by device path.
+    // The port the controller answers on, named as it is remembered: by its device where the port
+    // knows one, else by its number.
     std::optional<PortName> connectedPort() const { return connectedPort_; }
+    // The port named on the command line or remembered, or tried again after a loss, when its last
+    // try gave no controller; nothing while connected or when the scan had no port by name.
+    std::optional<PortFailure> namedPortFailure() const { return namedFailure_; }
 
     // The controller on the line now, for a window to keep by value. A new session begins when the
     // controller is lost and again when one is found.
@@ -177,6 +189,7 @@ private:
     void pollTick();
     std::optional<PortName> scanAllPorts();
     bool selectPort(const PortName& port);
+    bool probeNamed(const PortName& port);
     bool askIdentity();
     void foundOn(const PortName& port);
     void loseController();
@@ -200,6 +213,7 @@ private:
     PortChoice choice_;
     std::optional<PortName> connectedPort_;
     std::optional<PortName> retryPort_;
+    std::optional<PortFailure> namedFailure_;
     bool monitorMode_ = false;
     bool waiting_ = false;
     bool connected_ = false;

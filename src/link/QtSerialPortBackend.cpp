@@ -2,6 +2,34 @@
 
 #include "LineWakeups.h"
 
+#include <QFileInfo>
+
+namespace {
+// What QSerialPort's error after a failed open or setup means to a technician.
+OpenFailure failureOf(QSerialPort::SerialPortError error, const QString& device)
+{
+    switch (error) {
+    case QSerialPort::NoError:
+        return OpenFailure::None;
+    case QSerialPort::DeviceNotFoundError:
+        return OpenFailure::Absent;
+    case QSerialPort::PermissionError: {
+        // Also what another program's lock file or exclusive use gives: a device this user may
+        // read and write is taken; Windows names no device file, and there a taken port is refused
+        // this way too.
+        const QFileInfo file(device);
+        return file.exists() && !(file.isReadable() && file.isWritable()) ? OpenFailure::NoAccess
+                                                                          : OpenFailure::InUse;
+    }
+    case QSerialPort::OpenError:
+    case QSerialPort::UnsupportedOperationError:
+        return OpenFailure::NotSerial;
+    default:
+        return OpenFailure::Other;
+    }
+}
+} // namespace
+
 QtSerialPortBackend::QtSerialPortBackend(PortNamer namer, QObject* parent)
     : SerialPort(parent), namer_(std::move(namer))
 {
@@ -37,16 +65,23 @@ bool QtSerialPortBackend::setPortOpen(bool open)
     if (port_.isOpen())
         return true;
     const QString device = commDevice();
-    if (device.isEmpty())
+    if (device.isEmpty()) {
+        failure_ = OpenFailure::Absent; // the system has no port of that number
         return false;
+    }
     port_.setPortName(device);
-    if (!port_.open(QIODevice::ReadWrite))
+    if (!port_.open(QIODevice::ReadWrite)) {
+        failure_ = failureOf(port_.error(), device);
         return false;
+    }
     const bool configured = port_.setBaudRate(QSerialPort::Baud9600) &&
                             port_.setParity(QSerialPort::NoParity) && port_.setDataBits(QSerialPort::Data8) &&
                             port_.setStopBits(QSerialPort::OneStop) &&
                             port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
+        // A device that opens but takes no line settings is no serial port we can use.
+        const OpenFailure failure = failureOf(port_.error(), device);
+        failure_ = failure == OpenFailure::None ? OpenFailure::NotSerial : failure;
         port_.close();
         return false;
     }
@@ -55,6 +90,7 @@ bool QtSerialPortBackend::setPortOpen(bool open)
     // What waited in the port before it was opened is not for us (a reply to another program,
     // noise of a device that was just plugged in).
     port_.clear(QSerialPort::Input);
+    failure_ = OpenFailure::None;
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
     QString commDevice() const override;
     bool setPortOpen(bool open) override;
     bool portOpen() const override { return port_.isOpen(); }
+    OpenFailure openFailure() const override { return failure_; }
     void output(QByteArrayView text) override;
     QByteArray input() override;
 
@@ -28,4 +29,5 @@ private:
     QSerialPort port_;
     int commPort_ = 1;
     QString device_; // opened by path in place of commPort_ when set
+    OpenFailure failure_ = OpenFailure::None;
 };

@@ -12,6 +12,16 @@ enum class CommEvent {
     Lost,
 };
 
+// Why the last attempt to open a port left it closed.
+enum class OpenFailure {
+    None,      // it opened
+    Absent,    // there is no such device
+    InUse,     // another program holds it (its lock file, or the device is taken for exclusive use)
+    NoAccess,  // this user may not open it
+    NotSerial, // it opens but is not a serial port: a regular file, /dev/null
+    Other,
+};
+
 // The operations the program uses on the serial port the controller hangs on. The QSerialPort
 // backend, the fake of the tests and the simulated controller implement it.
 class SerialPort : public QObject
@@ -34,6 +44,8 @@ public:
     // Opens or closes the port set with setCommPort; returns PortOpen as read back.
     virtual bool setPortOpen(bool open) = 0;
     virtual bool portOpen() const = 0;
+    // Why the last setPortOpen(true) failed; None when it opened. Ports that cannot tell say None.
+    virtual OpenFailure openFailure() const { return OpenFailure::None; }
 
     // Queues the whole text for sending; does nothing while the port is closed.
     virtual void output(QByteArrayView text) = 0;

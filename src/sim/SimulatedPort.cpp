@@ -35,6 +35,7 @@ bool SimulatedPort::setPortOpen(bool open)
         framer_.clear();
         heldBack_.clear();
     }
+    failure_ = open_ ? OpenFailure::None : OpenFailure::Absent;
     return open_;
 }
 

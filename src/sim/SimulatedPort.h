@@ -44,6 +44,7 @@ public:
     int commPort() const override { return commPort_; }
     bool setPortOpen(bool open) override;
     bool portOpen() const override { return open_; }
+    OpenFailure openFailure() const override { return failure_; }
     void output(QByteArrayView text) override;
     QByteArray input() override;
 
@@ -57,6 +58,7 @@ private:
     int commPort_ = 1;
     bool open_ = false;
     bool vanished_ = false;
+    OpenFailure failure_ = OpenFailure::None; // another port number, or vanished: absent
     CommandFramer framer_;
     QByteArray received_;
     QByteArray heldBack_;

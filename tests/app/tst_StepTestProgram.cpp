@@ -10,6 +10,9 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -94,6 +97,7 @@ class TestStepTestProgram : public QObject
 private slots:
     void exitStatus_data();
     void exitStatus();
+    void interruptStopsTheTestAsStopDoes_data();
     void interruptStopsTheTestAsStopDoes();
 };
 
@@ -197,14 +201,29 @@ void TestStepTestProgram::exitStatus()
     QVERIFY(log.contains(",OK,saved in " + out.toUtf8() + "\n"));
 }
 
+void TestStepTestProgram::interruptStopsTheTestAsStopDoes_data()
+{
+#ifdef Q_OS_UNIX
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C (SIGINT)") << int(SIGINT);
+    QTest::newRow("kill (SIGTERM)") << int(SIGTERM);
+    QTest::newRow("closed terminal (SIGHUP)") << int(SIGHUP);
+#endif
+}
+
 void TestStepTestProgram::interruptStopsTheTestAsStopDoes()
 {
 #ifndef Q_OS_UNIX
     QSKIP("tessavar-sim serves a POSIX pseudo-terminal");
 #else
+    QFETCH(int, signal);
     Simulator sim;
     if (!sim.start())
         QSKIP("tessavar-sim could not open a pseudo-terminal");
+    // Our own handle on the port, to read its settings once the program has ended.
+    const int port = ::open(sim.device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(port >= 0);
+    auto closePort = qScopeGuard([port] { ::close(port); });
     QTemporaryDir dir;
     const QString out = dir.filePath("out");
     QProcess program;
@@ -214,11 +233,11 @@ void TestStepTestProgram::interruptStopsTheTestAsStopDoes()
     program.start(QStringLiteral(TESSAVAR_STEPTEST_PATH), {"--port", sim.device, "--from", "20", "--to", "80",
                                                            "--step", "60", "--hold", "30", "--out", out});
     QVERIFY(program.waitForStarted());
-    // Interrupted in the middle of the step, as a technician's Ctrl+C would.
+    // Interrupted in the middle of the step, as a technician's Ctrl+C, kill or a closed terminal would.
     QByteArray said;
     QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("moving to the start"), 10000);
     QTest::qWait(1500);
-    QVERIFY(::kill(pid_t(program.processId()), SIGINT) == 0);
+    QVERIFY(::kill(pid_t(program.processId()), signal) == 0);
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 2);
@@ -227,6 +246,10 @@ void TestStepTestProgram::interruptStopsTheTestAsStopDoes()
     QVERIFY(!samples.isEmpty());
     QVERIFY(inTimeOrder(samples));
     QVERIFY(fileStart(dir.filePath("data/Tessavar/service-log.csv")).contains("The test was stopped."));
+    // The port was closed the ordinary way: out of the line mode the program reads replies in.
+    termios after{};
+    QVERIFY(::tcgetattr(port, &after) == 0);
+    QCOMPARE(after.c_lflag & ICANON, tcflag_t(0));
 #endif
 }
 

@@ -62,7 +62,7 @@ void TestControllerLink::scanFindsControllerOnSecondPort()
     QCOMPARE(tried.size(), 2);
     QVERIFY(port.portOpen());
     QCOMPARE(port.commPort(), 7);
-    QCOMPARE(panel.view().usbCaption, QString("USB Port: 7"));
+    QCOMPARE(panel.view().usbCaption.text(), QString("USB Port: 7"));
     QCOMPARE(panel.view().connectCaption(), QString("Connected"));
     QCOMPARE(link.state().identity.ModelNo, QString("ABCD-EF1234"));
     QVERIFY(panel.view().controlPanelEnabled);
@@ -76,7 +76,7 @@ void TestControllerLink::scanWithoutPortsReportsNotFound()
     ControlPanel panel(link, remote);
     QVERIFY(!panel.connectController());
     QVERIFY(port.writes.isEmpty());
-    QCOMPARE(panel.view().usbCaption, QString("USB Port: Not Found"));
+    QCOMPARE(panel.view().usbCaption.text(), QString("USB Port: Not Found"));
     QVERIFY(panel.view().runEnabled); // a click scans again
     QVERIFY(!panel.view().controlPanelEnabled);
 }
@@ -113,13 +113,20 @@ void TestControllerLink::chosenPortIsTriedFirst_data()
     QTest::addColumn<int>("first"); // remembered; 0: none
     QTest::addColumn<QList<int>>("asked");
     QTest::addColumn<bool>("found");
-    // Ports 3 and 5 exist, the controller sits on 7.
-    QTest::newRow("remembered port answers at once") << 0 << 7 << QList<int>{7} << true;
-    QTest::newRow("remembered port silent: the scan goes on") << 0 << 5 << QList<int>{5, 3, 5, 7} << true;
-    QTest::newRow("remembered port gone: the scan goes on") << 0 << 9 << QList<int>{3, 5, 7} << true;
-    QTest::newRow("named port answers") << 7 << 0 << QList<int>{7} << true;
-    QTest::newRow("named port silent: no other is tried") << 5 << 0 << QList<int>{5} << false;
-    QTest::newRow("named port absent: nothing is written") << 9 << 0 << QList<int>{} << false;
+    QTest::addColumn<QString>("caption");
+    // Ports 3 and 5 exist, the controller sits on 7, port 4 is held by another program.
+    QTest::newRow("remembered port answers at once") << 0 << 7 << QList<int>{7} << true << "USB Port: 7";
+    QTest::newRow("remembered port silent: the scan goes on")
+        << 0 << 5 << QList<int>{5, 3, 5, 7} << true << "USB Port: 7";
+    QTest::newRow("remembered port gone: the scan goes on")
+        << 0 << 9 << QList<int>{3, 5, 7} << true << "USB Port: 7";
+    QTest::newRow("named port answers") << 7 << 0 << QList<int>{7} << true << "USB Port: 7";
+    QTest::newRow("named port silent: no other is tried")
+        << 5 << 0 << QList<int>{5} << false << "USB Port: Not Found (5 does not answer)";
+    QTest::newRow("named port absent: nothing is written")
+        << 9 << 0 << QList<int>{} << false << "USB Port: Not Found (9 is absent)";
+    QTest::newRow("named port held by another program")
+        << 4 << 0 << QList<int>{} << false << "USB Port: Not Found (4 is in use)";
 }
 
 void TestControllerLink::chosenPortIsTriedFirst()
@@ -129,7 +136,8 @@ void TestControllerLink::chosenPortIsTriedFirst()
     QFETCH(QList<int>, asked);
     QFETCH(bool, found);
     FakeSerialPort port;
-    port.existingPorts = {3, 5};
+    port.existingPorts = {3, 4, 5};
+    port.refusingPorts = {{4, OpenFailure::InUse}};
     port.placeController(7, Identity);
     ControllerLink link(port);
     RemoteSetPoint remote(link);
@@ -142,7 +150,7 @@ void TestControllerLink::chosenPortIsTriedFirst()
     for (const FakeSerialPort::Write& w : port.writes)
         written.append(w.port);
     QCOMPARE(written, asked);
-    QCOMPARE(panel.view().usbCaption, found ? QString("USB Port: 7") : QString("USB Port: Not Found"));
+    QTEST(panel.view().usbCaption.text(), "caption");
     // A named port that is absent or silent is tried again every two seconds.
     QCOMPARE(link.tmrRetry().isActive(), !found);
 }

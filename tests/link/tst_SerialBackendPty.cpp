@@ -4,8 +4,15 @@
 #include "QtSerialPortBackend.h"
 #include "RemoteSetPoint.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // The real QSerialPort backend against a small peer on the other end of a pseudo-terminal.
 class TestSerialBackendPty : public QObject
@@ -14,6 +21,8 @@ class TestSerialBackendPty : public QObject
 private slots:
     void scanAndPollOverRealSerialIo();
     void unpluggedDeviceClosesThePortOnce();
+    void openFailureSaysWhy_data();
+    void openFailureSaysWhy();
     void strayBytesAtOpen_data();
     void strayBytesAtOpen();
     void replyComesWholeAndUnchanged_data();
@@ -53,9 +62,9 @@ void TestSerialBackendPty::scanAndPollOverRealSerialIo()
     connect(&link, &ControllerLink::controllerFound, &link,
             [&](const PortName& p) { remembered << p.text(); });
     QVERIFY(panel.connectController());
-    QCOMPARE(panel.view().usbCaption, QString("USB Port: 2"));
+    // Shown and remembered by its device, which stays when the system's numbering changes.
+    QCOMPARE(panel.view().usbCaption.text(), "USB Port: " + peer.devicePath());
     QCOMPARE(link.state().identity.ModelNo, QString("TSVR-000042"));
-    // Remembered by its device, which stays when the system's numbering changes.
     QCOMPARE(remembered, QStringList{peer.devicePath()});
 
     panel.clickRun();
@@ -66,6 +75,16 @@ void TestSerialBackendPty::scanAndPollOverRealSerialIo()
     QVERIFY(link.state().RelayOn);
     panel.clickRun();
     QVERIFY(heard.contains("?C") && heard.contains("?A"));
+
+    // The next run finds it at once as the remembered port, and names it the same way.
+    port.setPortOpen(false);
+    QtSerialPortBackend nextPort(ListPortNamer({}));
+    ControllerLink nextRun(nextPort);
+    RemoteSetPoint nextRemote(nextRun);
+    ControlPanel nextPanel(nextRun, nextRemote);
+    nextRun.setPortChoice({std::nullopt, ParsePortName(remembered.first())});
+    QVERIFY(nextPanel.connectController());
+    QCOMPARE(nextPanel.view().usbCaption.text(), "USB Port: " + peer.devicePath());
 }
 
 void TestSerialBackendPty::unpluggedDeviceClosesThePortOnce()
@@ -90,6 +109,74 @@ void TestSerialBackendPty::unpluggedDeviceClosesThePortOnce()
     QTest::qWait(300); // nothing is reported twice
     QCOMPARE(lost.size(), 1);
     QCOMPARE(panel.view().runCaption(), QString("Scan")); // polling stopped with the port
+}
+
+void TestSerialBackendPty::openFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("device"); // "pty": a pseudo-terminal made for the row
+    QTest::addColumn<QString>("holder"); // "": none; "port": another serial port has it open
+    QTest::addColumn<int>("mode");       // the device file's permissions; -1: as they are
+    QTest::addColumn<OpenFailure>("failure");
+    QTest::addColumn<QString>("why"); // the caption after the path
+    QTest::newRow("no such device") << "/dev/tessavar-no-such-port"
+                                    << "" << -1 << OpenFailure::Absent << " is absent)";
+    QTest::newRow("a regular file") << "file"
+                                    << "" << -1 << OpenFailure::NotSerial << ": not a serial port)";
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "" << -1 << OpenFailure::NotSerial << ": not a serial port)";
+    QTest::newRow("held by another program") << "pty"
+                                             << "port" << -1 << OpenFailure::InUse << " is in use)";
+    QTest::newRow("not this user's") << "pty"
+                                     << "" << 0 << OpenFailure::NoAccess << ": access denied)";
+    QTest::newRow("a free terminal without a controller")
+        << "pty"
+        << "" << -1 << OpenFailure::None << " does not answer)";
+}
+
+// The port named with --port gives no controller: the caption says why, and the path stays whole
+// in it.
+void TestSerialBackendPty::openFailureSaysWhy()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, holder);
+    QFETCH(int, mode);
+    QFETCH(OpenFailure, failure);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    PseudoTerminal peer;
+    if (device == "pty") {
+        if (!peer.open())
+            QSKIP("no pseudo-terminal can be opened here");
+        device = peer.devicePath();
+    } else if (device == "file") {
+        device = dir.filePath("ttyUSB0");
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+#ifdef Q_OS_UNIX
+    if (mode >= 0) {
+        if (::geteuid() == 0)
+            QSKIP("root may open any device");
+        QVERIFY(::chmod(device.toLocal8Bit().constData(), mode_t(mode)) == 0);
+    }
+#else
+    if (mode >= 0)
+        QSKIP("device permissions are a POSIX facility");
+#endif
+    QtSerialPortBackend other(ListPortNamer({}));
+    if (holder == "port") {
+        QVERIFY(other.setCommDevice(device));
+        QVERIFY(other.setPortOpen(true));
+    }
+
+    QtSerialPortBackend port(ListPortNamer({}));
+    ControllerLink link(port);
+    RemoteSetPoint remote(link);
+    ControlPanel panel(link, remote);
+    link.setPortChoice({PortName{0, device}, std::nullopt});
+    QVERIFY(!panel.connectController());
+    QCOMPARE(port.openFailure(), failure);
+    QCOMPARE(panel.view().usbCaption.text(), "USB Port: Not Found (" + device + why);
 }
 
 void TestSerialBackendPty::strayBytesAtOpen_data()

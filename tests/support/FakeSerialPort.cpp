@@ -12,7 +12,9 @@ bool FakeSerialPort::setPortOpen(bool open)
 {
     if (open) {
         openAttempts.append(port_);
-        open_ = existingPorts.contains(port_);
+        failure_ = !existingPorts.contains(port_) ? OpenFailure::Absent
+                                                  : refusingPorts.value(port_, OpenFailure::None);
+        open_ = failure_ == OpenFailure::None;
     } else {
         open_ = false;
     }

@@ -20,6 +20,7 @@ public:
     };
 
     QSet<int> existingPorts;
+    QHash<int, OpenFailure> refusingPorts;     // exist, but refuse to open for the reason given
     int controllerPort = -1;                   // the port the scripted replies come from
     QHash<QByteArray, QByteArrayList> replies; // command -> chunks, each delivered as one read
     int replyDelayMs = 0;
@@ -32,6 +33,7 @@ public:
     int commPort() const override { return port_; }
     bool setPortOpen(bool open) override;
     bool portOpen() const override { return open_; }
+    OpenFailure openFailure() const override { return failure_; }
     void output(QByteArrayView text) override;
     QByteArray input() override;
 
@@ -51,5 +53,6 @@ public:
 private:
     int port_ = 1;
     bool open_ = false;
+    OpenFailure failure_ = OpenFailure::None;
     QByteArray received_;
 };

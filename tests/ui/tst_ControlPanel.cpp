@@ -6,6 +6,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Notice)
+Q_DECLARE_METATYPE(std::optional<PortFailure>)
 
 // The control panel's modes, remote control and input calibration, on a fake controller that
 // answers as scripted.
@@ -34,6 +35,8 @@ private slots:
     void setupLocksThePanelUntilClosed();
     void serialNumber_data();
     void serialNumber();
+    void usbPortCaption_data();
+    void usbPortCaption();
 };
 
 void TestControlPanel::knobCentre_data()
@@ -366,6 +369,38 @@ void TestControlPanel::serialNumber()
     b.panel.clickSetupSend(typed);
     QTEST(b.port.writtenTexts(), "written");
     QTEST(b.notices, "notices");
+}
+
+void TestControlPanel::usbPortCaption_data()
+{
+    QTest::addColumn<std::optional<PortFailure>>("tried"); // the port tried by name, and why it failed
+    QTest::addColumn<QString>("caption");
+    const PortName usb0{0, "/dev/ttyUSB0"};
+    QTest::newRow("no port named") << std::optional<PortFailure>() << "USB Port: Not Found";
+    QTest::newRow("absent") << std::optional(PortFailure{usb0, OpenFailure::Absent})
+                            << "USB Port: Not Found (/dev/ttyUSB0 is absent)";
+    QTest::newRow("in use") << std::optional(PortFailure{usb0, OpenFailure::InUse})
+                            << "USB Port: Not Found (/dev/ttyUSB0 is in use)";
+    QTest::newRow("not a serial port") << std::optional(PortFailure{usb0, OpenFailure::NotSerial})
+                                       << "USB Port: Not Found (/dev/ttyUSB0: not a serial port)";
+    QTest::newRow("access denied") << std::optional(PortFailure{usb0, OpenFailure::NoAccess})
+                                   << "USB Port: Not Found (/dev/ttyUSB0: access denied)";
+    QTest::newRow("another failure") << std::optional(PortFailure{usb0, OpenFailure::Other})
+                                     << "USB Port: Not Found (/dev/ttyUSB0 cannot be opened)";
+    QTest::newRow("opened, no answer") << std::optional(PortFailure{usb0, OpenFailure::None})
+                                       << "USB Port: Not Found (/dev/ttyUSB0 does not answer)";
+    QTest::newRow("a port by its number") << std::optional(PortFailure{PortName{3, {}}, OpenFailure::Absent})
+                                          << "USB Port: Not Found (3 is absent)";
+}
+
+// The captions of a scan that found no controller; the path is a part of its own, for a narrow
+// label to shorten.
+void TestControlPanel::usbPortCaption()
+{
+    QFETCH(std::optional<PortFailure>, tried);
+    const UsbCaption caption = NotFoundCaption(tried);
+    QTEST(caption.text(), "caption");
+    QCOMPARE(caption.port, tried ? tried->port.text() : QString());
 }
 
 QTEST_GUILESS_MAIN(TestControlPanel)

@@ -45,6 +45,8 @@ private slots:
     void lossLeavesEveryModeAndPollingComesBack_data();
     void lossLeavesEveryModeAndPollingComesBack();
     void realPortReachedThroughAMovedLink();
+    void longDevicePathIsShortenedInTheMiddle_data();
+    void longDevicePathIsShortenedInTheMiddle();
     void statusTextStaysReadable_data();
     void statusTextStaysReadable();
     void oilBarStaysOffTheValueFrame();
@@ -283,7 +285,10 @@ void TestFrmMain::realPortReachedThroughAMovedLink()
     m.window.link().setPortChoice({ParsePortName(link), std::nullopt});
     m.window.askSavePath = [&] { return history; };
     m.window.load();
-    QCOMPARE(m.control<QLabel>("lblUSB")->text(), "USB Port: " + link);
+    // Shown whole, or shortened with the whole path in its tooltip when the temporary folder's
+    // name is long.
+    const QLabel* usb = m.control<QLabel>("lblUSB");
+    QCOMPARE(usb->toolTip().isEmpty() ? usb->text() : "USB Port: " + usb->toolTip(), "USB Port: " + link);
     QCOMPARE(m.control<QLabel>("lblConnect")->text(), QString("Connected"));
     m.click({"cmdRecord"});
     m.click({"cmdRun"});
@@ -306,6 +311,48 @@ void TestFrmMain::realPortReachedThroughAMovedLink()
     QCOMPARE(m.button("cmdRun")->text(), QString("Stop"));
     QTRY_VERIFY_WITH_TIMEOUT(m.window.link().state().LevelReading.text != "---", 3000);
     m.click({"cmdRun"});
+}
+
+void TestFrmMain::longDevicePathIsShortenedInTheMiddle_data()
+{
+    QTest::addColumn<bool>("controller"); // the simulator behind the path, or nothing at all
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("connected") << true << "USB Port: /"
+                               << "port0";
+    QTest::newRow("absent") << false << "USB Port: Not Found (/"
+                            << "port0 is absent)";
+}
+
+// A stable name of a USB serial adapter is longer than the Connect frame is wide: its middle gives
+// way, its start and end stay, and the tooltip holds it whole.
+void TestFrmMain::longDevicePathIsShortenedInTheMiddle()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("pseudo-terminals are a POSIX facility");
+#endif
+    QFETCH(bool, controller);
+    QFETCH(QString, lead);
+    QFETCH(QString, tail);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("serial/by-id"));
+    const QString path =
+        dir.filePath("serial/by-id/usb-Tessavar_Instruments_EHA4_Actuator_Controller_A137-if00-port0");
+    SimulatorServer simulator;
+    if (controller) {
+        if (!simulator.start())
+            QSKIP("no pseudo-terminal can be opened here");
+        QVERIFY(QFile::link(simulator.devicePath(), path));
+    }
+
+    MainWindowUnderTest<QtSerialPortBackend> m(ListPortNamer({}));
+    m.window.link().setPortChoice({ParsePortName(path), std::nullopt});
+    m.window.load();
+    const QLabel* label = m.control<QLabel>("lblUSB");
+    QVERIFY2(label->text().startsWith(lead) && label->text().endsWith(tail), qPrintable(label->text()));
+    QVERIFY2(label->text().contains(QChar(0x2026)), qPrintable(label->text())); // the ellipsis
+    QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+    QCOMPARE(label->toolTip(), path);
 }
 
 void TestFrmMain::statusTextStaysReadable_data()

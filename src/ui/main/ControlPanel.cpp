@@ -48,9 +48,34 @@ QString PanelView::connectCaption() const
     return connected ? QStringLiteral("Connected") : QStringLiteral("Not Connected");
 }
 
-QString UsbPortCaption(const std::optional<PortName>& port)
+UsbCaption UsbPortCaption(const PortName& port)
 {
-    return QStringLiteral("USB Port: ") + (port ? port->text() : QStringLiteral("Not Found"));
+    return {QStringLiteral("USB Port: "), port.text(), {}};
+}
+
+UsbCaption NotFoundCaption(const std::optional<PortFailure>& tried)
+{
+    const QString notFound = QStringLiteral("USB Port: Not Found");
+    if (!tried)
+        return {notFound, {}, {}};
+    const QString why = [reason = tried->reason] {
+        switch (reason) {
+        case OpenFailure::None:
+            return QStringLiteral(" does not answer");
+        case OpenFailure::Absent:
+            return QStringLiteral(" is absent");
+        case OpenFailure::InUse:
+            return QStringLiteral(" is in use");
+        case OpenFailure::NoAccess:
+            return QStringLiteral(": access denied");
+        case OpenFailure::NotSerial:
+            return QStringLiteral(": not a serial port");
+        case OpenFailure::Other:
+            break;
+        }
+        return QStringLiteral(" cannot be opened");
+    }();
+    return {notFound + QStringLiteral(" ("), tried->port.text(), why + QLatin1Char(')')};
 }
 
 ControlPanel::ControlPanel(ControllerLink& link, RemoteSetPoint& remote, ServiceRecorder* recorder,
@@ -73,7 +98,7 @@ bool ControlPanel::connectController()
         return true;
     }
     // Scan stays enabled: a click scans again, for a cable plugged in late.
-    view_.usbCaption = UsbPortCaption(std::nullopt);
+    view_.usbCaption = NotFoundCaption(link_.namedPortFailure());
     view_.controlPanelEnabled = false;
     emit viewChanged();
     return false;
@@ -81,7 +106,8 @@ bool ControlPanel::connectController()
 
 void ControlPanel::showConnected()
 {
-    view_.usbCaption = UsbPortCaption(link_.connectedPort());
+    const auto port = link_.connectedPort();
+    view_.usbCaption = port ? UsbPortCaption(*port) : NotFoundCaption(std::nullopt);
     view_.connected = true;
     view_.controlPanelEnabled = !view_.setupFrameVisible;
     const PanelMode resume = std::exchange(resumeAfterLoss_, PanelMode::Off);

@@ -13,12 +13,22 @@ class RemoteSetPoint;
 // locks the whole panel; monitor, remote control and calibration lock the other buttons but their own.
 enum class PanelMode { Off, Polling, Monitor, RemoteControl, Calibrate };
 
+// The USB port caption in its parts, so that a narrow label can shorten a long device path in its
+// middle and keep the words around it whole.
+struct UsbCaption
+{
+    QString lead; // "USB Port: ", "USB Port: Not Found ("
+    QString port; // "3", "/dev/ttyUSB0", or empty
+    QString tail; // "", " is in use)"
+    QString text() const { return lead + port + tail; }
+};
+
 // What the Connect frame and the control panel show. The window copies it onto its widgets.
 struct PanelView
 {
     PanelMode mode = PanelMode::Off;
     bool connected = false;
-    QString usbCaption = QStringLiteral("USB Port:");
+    UsbCaption usbCaption{QStringLiteral("USB Port:"), {}, {}};
     bool runEnabled = true;
     bool connectFrameEnabled = true;
     bool controlPanelEnabled = true;
@@ -99,5 +109,8 @@ private:
     ControllerSession setupSession_;             // the controller Setup was opened for
 };
 
-// "USB Port: 3", "USB Port: /dev/pts/4", or "USB Port: Not Found" without a port.
-QString UsbPortCaption(const std::optional<PortName>& port);
+// The port the controller answers on: "USB Port: 3", "USB Port: /dev/pts/4".
+UsbCaption UsbPortCaption(const PortName& port);
+// No controller: "USB Port: Not Found", and when a port was tried by its name, why it gave none:
+// "USB Port: Not Found (/dev/ttyUSB0 is in use)".
+UsbCaption NotFoundCaption(const std::optional<PortFailure>& tried);

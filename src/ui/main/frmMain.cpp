@@ -409,7 +409,15 @@ void frmMain::applyPanelView()
     for (QPushButton* b : ui_.cmdCalibOut)
         b->setEnabled(v.calibFrameEnabled && idle);
     ui_.FrameSetup->setVisible(v.setupFrameVisible);
-    ui_.lblUSB->setText(v.usbCaption);
+    // A long device path (/dev/serial/by-id/...) is shortened in its middle to the label's width;
+    // the tooltip holds it whole.
+    const UsbCaption& usb = v.usbCaption;
+    const QFontMetrics usbMetrics = ui_.lblUSB->fontMetrics();
+    const int portRoom =
+        ui_.lblUSB->contentsRect().width() - usbMetrics.horizontalAdvance(usb.lead + usb.tail);
+    const QString usbPort = usbMetrics.elidedText(usb.port, Qt::ElideMiddle, std::max(portRoom, 0));
+    ui_.lblUSB->setText(usb.lead + usbPort + usb.tail);
+    ui_.lblUSB->setToolTip(usbPort == usb.port ? QString() : usb.port);
     ui_.lblConnect->setText(v.connectCaption());
     ui_.cmdSetupSend->setEnabled(idle);
 }
