@@ -171,7 +171,8 @@ void frmDiagnostics::clickStart()
         return;
     const ReadSettingsResult read =
         ReadStepTestSettings({txtStart_->text(), txtEnd_->text(), txtStep_->text(), txtHold_->text(),
-                              txtTolerance_->text(), txtTimeout_->text(), chkRoundTrip_->isChecked()});
+                              txtTolerance_->text(), txtTimeout_->text(), chkRoundTrip_->isChecked(),
+                              QStringLiteral("2.0"), QString()});
     if (read.error) {
         showNotice({Notice::Icon::Warning, *read.error, Title});
         return;
