@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -163,6 +164,36 @@ struct StepTestParser
     }
 };
 
+// tessavar-sim --plant: "valve", or "lag:DEAD_MS,TAU_MS" with whole milliseconds in their ranges.
+// Empty when the text names no plant; else the lag plant, or empty for the valves.
+std::optional<std::optional<LagPlantSettings>> plantFrom(const QString& value)
+{
+    if (value == QLatin1String("valve"))
+        return std::optional<LagPlantSettings>();
+    const QLatin1String prefix("lag:");
+    if (!value.startsWith(prefix))
+        return std::nullopt;
+    const QStringList numbers = value.mid(prefix.size()).split(QLatin1Char(','));
+    if (numbers.size() != 2)
+        return std::nullopt;
+    const auto whole = [](const QString& text, int low, int high) -> std::optional<int> {
+        // Digits only: no sign, space or exponent slips through toInt.
+        if (text.isEmpty() ||
+            !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return std::nullopt;
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        return number >= low && number <= high ? std::optional<int>(number) : std::nullopt;
+    };
+    const auto dead = whole(numbers[0], 0, LagPlantSettings::LongestDeadMs);
+    const auto tau = whole(numbers[1], 1, LagPlantSettings::LongestTauMs);
+    if (!dead || !tau)
+        return std::nullopt;
+    return std::optional<LagPlantSettings>(LagPlantSettings{*dead, *tau});
+}
+
 } // namespace
 
 CommandLine CommandLineFailure(Program program, const QString& error)
@@ -208,8 +239,21 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
                        "serial port; the default), bytes (9600 baud, byte by byte) or "
                        "fast."),
         QStringLiteral("PACE"), QStringLiteral("real"));
+    const QCommandLineOption plant(
+        QStringLiteral("plant"),
+        QStringLiteral("How the piston follows the set point: valve (an up and a down valve; the "
+                       "default) or lag:DEAD_MS,TAU_MS (under remote control a first-order lag with "
+                       "dead time, e.g. lag:300,800; dead time 0 to %1 ms, time constant 1 to %2 ms).")
+            .arg(LagPlantSettings::LongestDeadMs)
+            .arg(LagPlantSettings::LongestTauMs),
+        QStringLiteral("PLANT"), QStringLiteral("valve"));
+    const QCommandLineOption log(
+        QStringLiteral("log"),
+        QStringLiteral("Appends a line per command received to FILE: t_ms,command,outstanding_c "
+                       "(the ?C queries whose reply was not yet written out, this one included)."),
+        QStringLiteral("FILE"));
     if (program == Program::Simulator)
-        parser.addOption(pace);
+        parser.addOptions({pace, plant, log});
     if (program == Program::Tessavar || program == Program::Demo)
         addToolkitOptions(parser);
 
@@ -240,6 +284,18 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
         else
             return failure(
                 text, QStringLiteral("'%1' is not a pace: give real, bytes or fast").arg(printable(value)));
+        const QString plantValue = parser.value(plant);
+        const auto lagPlant = plantFrom(plantValue);
+        if (!lagPlant)
+            return failure(text, QStringLiteral("'%1' is not a plant: give valve or lag:DEAD_MS,TAU_MS, dead "
+                                                "time 0 to %2 ms, time constant 1 to %3 ms")
+                                     .arg(printable(plantValue))
+                                     .arg(LagPlantSettings::LongestDeadMs)
+                                     .arg(LagPlantSettings::LongestTauMs));
+        line.lagPlant = *lagPlant;
+        line.logPath = parser.value(log);
+        if (parser.isSet(log) && line.logPath.isEmpty())
+            return failure(text, QStringLiteral("--log names no file"));
     }
     if (program == Program::Tessavar && parser.isSet(setAccessCode)) {
         line.action = CommandLine::Action::SetAccessCode;

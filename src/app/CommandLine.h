@@ -36,6 +36,10 @@ struct CommandLine
     SimPace pace = SimPace::Real; // tessavar-sim --pace
     StepTestOptions stepTest;     // tessavar-steptest
 
+    // tessavar-sim --plant lag:DEAD_MS,TAU_MS (empty: the valves) and --log FILE (empty: no log).
+    std::optional<LagPlantSettings> lagPlant;
+    QString logPath;
+
     // 0 after help and version, 2 after an error; Run has no exit status.
     int exitCode() const { return action == Action::Fail ? 2 : 0; }
 };

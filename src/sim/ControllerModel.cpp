@@ -128,6 +128,20 @@ void ControllerModel::setLocalSetPoint(double percent)
     localHeld_ = true;
 }
 
+void ControllerModel::setLagPlant(const std::optional<LagPlantSettings>& settings)
+{
+    lagSettings_ = settings;
+    lag_.reset();
+    if (remote_)
+        startLagPlant();
+}
+
+void ControllerModel::startLagPlant()
+{
+    if (lagSettings_)
+        lag_.emplace(*lagSettings_, timeMs_, pv_, int(std::lround(sp_ * 10.0)));
+}
+
 QByteArray ControllerModel::handle(QByteArrayView command)
 {
     if (command == "?")
@@ -146,18 +160,24 @@ QByteArray ControllerModel::handle(QByteArrayView command)
         remote_ = true;
         remoteSetPoint_ = int(std::lround(sp_ * 10.0));
         remoteQueue_.clear();
+        startLagPlant();
         return ok();
     }
     if (command == "%C1") {
         remote_ = false;
+        lag_.reset();
         return ok();
     }
     if (command.startsWith("%RS")) {
         const QByteArrayView digits = command.sliced(3);
         bool valid = digits.size() == 4;
         const int value = valid ? QByteArray(digits.data(), digits.size()).toInt(&valid) : 0;
-        if (valid && remote_ && within(value, 0, 1000))
-            queueRemoteSetPoint(value);
+        if (valid && remote_ && within(value, 0, 1000)) {
+            if (lag_)
+                lag_->receive(timeMs_, value);
+            else
+                queueRemoteSetPoint(value);
+        }
         return {};
     }
     if (command.size() == 2 && command[0] == '#' && command[1] >= 'A' && command[1] <= 'F')
@@ -272,9 +292,24 @@ void ControllerModel::advance(std::int64_t ms)
 void ControllerModel::step(int dt)
 {
     timeMs_ += dt;
-    stepSetPoint(dt);
-    stepPiston(dt);
+    if (lag_) {
+        stepLagPlant();
+    } else {
+        stepSetPoint(dt);
+        stepPiston(dt);
+    }
     stepTank();
+}
+
+void ControllerModel::stepLagPlant()
+{
+    lag_->advanceTo(timeMs_);
+    sp_ = lag_->setPointTenths() / 10.0;
+    pv_ = lag_->position();
+    // No valves: the lamps show which way the reading still moves.
+    const double shownError = std::round(sp_ * 10.0) - std::round(pv_ * 10.0);
+    up_ = shownError > 0;
+    down_ = shownError < 0;
 }
 
 void ControllerModel::queueRemoteSetPoint(int tenths)

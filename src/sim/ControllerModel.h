@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LagPlant.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -7,11 +9,15 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <utility>
 
 // The controller as seen from its side of the wire: it answers the commands and moves a
 // hydraulic cylinder, a tank and a relay. Time passes only through advance(), so a caller that
-// drives the clock gets the same replies every run.
+// drives the clock gets the same replies every run. The piston moves through an up and a down
+// valve, unless a lag plant is set: then under remote control it follows the remote set point as
+// that plant does (the "C" reply's SP is the set point in effect, its valve flags show which way the
+// reading still moves), and outside remote control the valves move it as before.
 class ControllerModel
 {
 public:
@@ -53,9 +59,15 @@ public:
     void placePiston(double percent) { pv_ = percent; }
     void setLocalSetPoint(double percent);
 
+    // The plant remote control moves the piston with, from now on; empty: the valves.
+    void setLagPlant(const std::optional<LagPlantSettings>& settings);
+    const std::optional<LagPlantSettings>& lagPlant() const { return lagSettings_; }
+
 private:
     void step(int dt);
     void queueRemoteSetPoint(int tenths);
+    void startLagPlant();
+    void stepLagPlant();
     void stepSetPoint(int dt);
     void stepPiston(int dt);
     void stepTank();
@@ -84,4 +96,6 @@ private:
     int remoteSetPoint_ = 0; // tenths
     static constexpr std::size_t MaxQueuedSetPoints = 64;
     std::deque<std::pair<std::int64_t, int>> remoteQueue_; // (due time, tenths) not yet in effect
+    std::optional<LagPlantSettings> lagSettings_;
+    std::optional<LagPlant> lag_; // moves the piston while under remote control
 };

@@ -32,6 +32,7 @@ void PacedWriter::tick()
         const qsizetype taken = sink_(QByteArrayView(queue_.constData(), count));
         queue_.remove(0, taken);
         sentInBurst_ += taken;
+        handedOver_ += taken;
     }
     if (queue_.isEmpty())
         timer_.stop();

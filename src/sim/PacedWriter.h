@@ -22,6 +22,10 @@ public:
 
     void enqueue(const QByteArray& bytes);
     qsizetype pending() const { return queue_.size(); }
+    // Bytes enqueued and bytes the sink has taken since the writer was made: a reply whose last
+    // byte lies at or before handedOver() is out on the line.
+    qint64 enqueued() const { return handedOver_ + queue_.size(); }
+    qint64 handedOver() const { return handedOver_; }
 
 private:
     void tick();
@@ -34,4 +38,5 @@ private:
     QTimer timer_;
     QElapsedTimer burst_;
     qint64 sentInBurst_ = 0;
+    qint64 handedOver_ = 0;
 };

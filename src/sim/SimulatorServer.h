@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <deque>
+
 // How fast the replies come: at the pace of a 9600-baud line in the packets of a USB serial port,
 // at that pace byte by byte, or as fast as the pseudo-terminal takes them.
 enum class SimPace { Real, Bytes, Fast };
@@ -24,9 +26,17 @@ public:
     bool start();
     QString devicePath() const { return terminal_.devicePath(); }
     ControllerModel& model() { return model_; }
+    // The most "?C" queries that were outstanding when a command came in (see commandReceived).
+    int maxOutstandingQueries() const { return maxOutstandingQueries_; }
+
+signals:
+    // A command line was complete at tMs of the server's clock (ms since start()). outstandingQueries
+    // counts the "?C" queries whose reply was not yet all handed to the line, this one included.
+    void commandReceived(qint64 tMs, const QByteArray& command, int outstandingQueries);
 
 private:
     void onReceived(const QByteArray& bytes);
+    int outstandingQueries();
 
     PseudoTerminal terminal_;
     ControllerModel model_;
@@ -34,4 +44,6 @@ private:
     QElapsedTimer clock_;
     qint64 lastMs_ = 0;
     CommandFramer framer_;
+    std::deque<qint64> queryReplyEnds_; // where each outstanding "?C" reply ends in the written stream
+    int maxOutstandingQueries_ = 0;
 };

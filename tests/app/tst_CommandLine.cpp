@@ -13,6 +13,8 @@ private slots:
     void parse_data();
     void parse();
     void stepTestOptionsAreRead();
+    void simulatorOptionsAreRead_data();
+    void simulatorOptionsAreRead();
 };
 
 void TestCommandLine::parse_data()
@@ -73,6 +75,49 @@ void TestCommandLine::parse_data()
     QTest::newRow("simulator takes no toolkit option")
         << Program::Simulator << QStringList{"-style", "fusion"} << A::Fail << ""
         << "tessavar-sim: Unknown";
+
+    const auto Sim = Program::Simulator;
+    const QString notAPlant = "is not a plant: give valve or lag:DEAD_MS,TAU_MS, dead time 0 to 10000 ms, "
+                              "time constant 1 to 60000 ms";
+    QTest::newRow("lag plant") << Sim << QStringList{"--plant", "lag:300,800"} << A::Run << ""
+                               << "";
+    QTest::newRow("valve plant") << Sim << QStringList{"--plant=valve"} << A::Run << ""
+                                 << "";
+    QTest::newRow("plant with one number") << Sim << QStringList{"--plant", "lag:300"} << A::Fail << ""
+                                           << "tessavar-sim: 'lag:300' " + notAPlant;
+    QTest::newRow("plant with three numbers")
+        << Sim << QStringList{"--plant", "lag:300,800,5"} << A::Fail << "" << notAPlant;
+    QTest::newRow("no time constant of 0") << Sim << QStringList{"--plant", "lag:300,0"} << A::Fail << ""
+                                           << "'lag:300,0' " + notAPlant;
+    QTest::newRow("negative dead time")
+        << Sim << QStringList{"--plant", "lag:-1,800"} << A::Fail << "" << notAPlant;
+    QTest::newRow("dead time too long")
+        << Sim << QStringList{"--plant", "lag:10001,800"} << A::Fail << "" << notAPlant;
+    QTest::newRow("time constant too long")
+        << Sim << QStringList{"--plant", "lag:300,60001"} << A::Fail << "" << notAPlant;
+    QTest::newRow("signed") << Sim << QStringList{"--plant", "lag:+300,800"} << A::Fail << "" << notAPlant;
+    QTest::newRow("spaces") << Sim << QStringList{"--plant", "lag: 300, 800"} << A::Fail << "" << notAPlant;
+    QTest::newRow("fractions") << Sim << QStringList{"--plant", "lag:300,800.5"} << A::Fail << ""
+                               << notAPlant;
+    QTest::newRow("exponent") << Sim << QStringList{"--plant", "lag:3e2,800"} << A::Fail << "" << notAPlant;
+    QTest::newRow("beyond any int") << Sim << QStringList{"--plant", "lag:99999999999,800"} << A::Fail << ""
+                                    << notAPlant;
+    QTest::newRow("plant without its kind")
+        << Sim << QStringList{"--plant", "300,800"} << A::Fail << "" << notAPlant;
+    QTest::newRow("empty plant") << Sim << QStringList{"--plant", ""} << A::Fail << ""
+                                 << "'' " + notAPlant;
+    QTest::newRow("log") << Sim << QStringList{"--log", "sim-log.csv"} << A::Run << ""
+                         << "";
+    QTest::newRow("log names no file") << Sim << QStringList{"--log", ""} << A::Fail << ""
+                                       << "tessavar-sim: --log names no file";
+    QTest::newRow("log without value") << Sim << QStringList{"--log"} << A::Fail << ""
+                                       << "Missing value";
+    QTest::newRow("tessavar takes no plant") << T << QStringList{"--plant", "lag:300,800"} << A::Fail << ""
+                                             << "Unknown option 'plant'";
+    QTest::newRow("simulator help names the plant") << Sim << QStringList{"--help"} << A::ShowHelp << ""
+                                                    << "--plant <PLANT>";
+    QTest::newRow("simulator help names the log") << Sim << QStringList{"--help"} << A::ShowHelp << ""
+                                                  << "--log <FILE>";
 
     QTest::newRow("help") << T << QStringList{"--help"} << A::ShowHelp << ""
                           << "Usage: tessavar [options]";
@@ -145,6 +190,37 @@ void TestCommandLine::stepTestOptionsAreRead()
     QCOMPARE(o.outDir, QString("out"));
     QCOMPARE(o.baselinePath, QString("old/results.csv"));
     QCOMPARE(o.maxT98S, 6.0);
+}
+
+void TestCommandLine::simulatorOptionsAreRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("deadMs"); // -1: the valves
+    QTest::addColumn<int>("tauMs");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("defaults") << QStringList{} << -1 << 0 << "";
+    QTest::newRow("valve") << QStringList{"--plant", "valve"} << -1 << 0 << "";
+    QTest::newRow("lag") << QStringList{"--pace", "real", "--plant", "lag:300,800", "--log", "sim-log.csv"}
+                         << 300 << 800 << "sim-log.csv";
+    QTest::newRow("shortest") << QStringList{"--plant", "lag:0,1"} << 0 << 1 << "";
+    QTest::newRow("longest") << QStringList{"--plant", "lag:10000,60000"} << 10000 << 60000 << "";
+    QTest::newRow("leading zeros") << QStringList{"--plant", "lag:0300,0800"} << 300 << 800 << "";
+}
+
+void TestCommandLine::simulatorOptionsAreRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, deadMs);
+    QFETCH(int, tauMs);
+    QFETCH(QString, log);
+    const CommandLine line = ParseCommandLine(Program::Simulator, QStringList{"tessavar-sim"} + arguments);
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    QCOMPARE(line.lagPlant.has_value(), deadMs >= 0);
+    if (line.lagPlant) {
+        QCOMPARE(line.lagPlant->deadMs, deadMs);
+        QCOMPARE(line.lagPlant->tauMs, tauMs);
+    }
+    QCOMPARE(line.logPath, log);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

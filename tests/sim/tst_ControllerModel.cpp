@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <random>
+
 class TestControllerModel : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,13 @@ private slots:
     void pulsesInsideTheCoarseBandAndRestsInsideTheFineBand();
     void remoteSetPointIsFollowed();
     void relaySwitchesAtAlarmWithHysteresis();
+    void lagStepFollowsTheClosedForm_data();
+    void lagStepFollowsTheClosedForm();
+    void secondLagStepDuringTheFirst_data();
+    void secondLagStepDuringTheFirst();
+    void lagPlantLeavesTheValvesOutsideRemoteControl();
+    void lagPlantFigures_data();
+    void lagPlantFigures();
 };
 
 namespace {
@@ -32,7 +41,39 @@ QByteArray settingsDigits(const ControllerModel& model, int firstByte = 0, int v
     return bytes.toHex().toUpper();
 }
 
+// How a test cuts time into advance() calls.
+enum class Chunks { OneMs, Whole, Random };
+
+void advanceIn(ControllerModel& model, int ms, Chunks chunks)
+{
+    static std::mt19937 random(17);
+    while (ms > 0) {
+        int dt = ms;
+        if (chunks == Chunks::OneMs)
+            dt = 1;
+        else if (chunks == Chunks::Random)
+            dt = std::min(ms, std::uniform_int_distribution(1, 250)(random));
+        model.advance(dt);
+        ms -= dt;
+    }
+}
+
+constexpr std::pair<const char*, Chunks> ChunkKinds[] = {
+    {"1 ms steps", Chunks::OneMs}, {"one step", Chunks::Whole}, {"random steps", Chunks::Random}};
+
+// Under remote control at rest at 20 %, with a lag plant of 300 ms dead time and 800 ms time constant.
+void startLagAtRest(ControllerModel& model)
+{
+    model.setLagPlant(LagPlantSettings{300, 800});
+    model.placePiston(20.0);
+    model.setLocalSetPoint(20.0);
+    model.handle("%C0");
+    model.handle("%R1");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Chunks)
 
 void TestControllerModel::replies_data()
 {
@@ -199,6 +240,122 @@ void TestControllerModel::relaySwitchesAtAlarmWithHysteresis()
             QVERIFY(model.level() > 22.0);
     }
     QVERIFY(changes >= 2);
+}
+
+void TestControllerModel::lagStepFollowsTheClosedForm_data()
+{
+    QTest::addColumn<int>("ms");           // after the "%RS" of a step from 20 to 80 %
+    QTest::addColumn<double>("pv");        // 20 + 60 (1 - exp(-(ms - 300) / 800)) once the dead time is over
+    QTest::addColumn<QByteArray>("reply"); // to "?C": the set point in effect, PV in tenths
+    QTest::addColumn<Chunks>("chunks");
+    const struct
+    {
+        int ms;
+        double pv;
+        const char* reply;
+    } points[] = {
+        {299, 20.0, "C00200,00200,00000,00\r"}, // the dead time: nothing yet
+        {300, 20.0, "C00800,00200,00600,10\r"}, // the set point takes effect
+        {310, 20.745332, "C00800,00207,00593,10\r"},
+        {1100, 57.927234, "C00800,00579,00221,10\r"}, // dead time + tau: 63.2 %
+        {1900, 71.879883, "C00800,00719,00081,10\r"}, // dead time + 2 tau: 86.5 %
+        {3430, 78.800572, "C00800,00788,00012,10\r"}, // about 98 %
+        {20000, 80.0, "C00800,00800,00000,00\r"},
+    };
+    for (const auto& p : points) {
+        for (const auto& [name, chunks] : ChunkKinds)
+            QTest::addRow("%d ms, %s", p.ms, name) << p.ms << p.pv << QByteArray(p.reply) << chunks;
+    }
+}
+
+void TestControllerModel::lagStepFollowsTheClosedForm()
+{
+    QFETCH(int, ms);
+    QFETCH(double, pv);
+    QFETCH(Chunks, chunks);
+    ControllerModel model;
+    startLagAtRest(model);
+    advanceIn(model, 2000, chunks); // at rest: nothing moves
+    QCOMPARE(model.position(), 20.0);
+    model.handle("%RS0800");
+    advanceIn(model, ms, chunks);
+    QVERIFY2(std::abs(model.position() - pv) < 1e-6, qPrintable(QString::number(model.position(), 'f', 9)));
+    QTEST(model.handle("?C"), "reply");
+}
+
+void TestControllerModel::secondLagStepDuringTheFirst_data()
+{
+    QTest::addColumn<Chunks>("chunks");
+    for (const auto& [name, chunks] : ChunkKinds)
+        QTest::newRow(name) << chunks;
+}
+
+void TestControllerModel::secondLagStepDuringTheFirst()
+{
+    QFETCH(Chunks, chunks);
+    ControllerModel model;
+    startLagAtRest(model);
+    model.handle("%RS0800");
+    advanceIn(model, 700, chunks);
+    model.handle("%RS0400"); // while PV still rises towards 80 %
+    model.handle("%RS0400"); // sent again, as the remote set point is every 100 ms: no change
+    // Until 1000 ms PV goes on towards 80 % (54.988279 at 1000 ms), then towards 40 %.
+    const struct
+    {
+        int ms;
+        double pv;
+        double sp;
+    } points[] = {
+        {999, 54.956995, 80.0}, {1000, 54.988279, 40.0}, {1500, 48.022648, 40.0}, {3000, 41.230313, 40.0}};
+    int now = 700;
+    for (const auto& p : points) {
+        advanceIn(model, p.ms - now, chunks);
+        now = p.ms;
+        QVERIFY2(std::abs(model.position() - p.pv) < 1e-6,
+                 qPrintable(QStringLiteral("%1 ms: %2").arg(p.ms).arg(model.position(), 0, 'f', 9)));
+        QCOMPARE(model.setPoint(), p.sp);
+    }
+}
+
+void TestControllerModel::lagPlantLeavesTheValvesOutsideRemoteControl()
+{
+    ControllerModel model;
+    model.setLagPlant(LagPlantSettings{300, 800});
+    model.placePiston(20.0);
+    model.setLocalSetPoint(80.0);
+    model.advance(1500); // the up valve wide open: 100 % in 15 s
+    QVERIFY(model.upValve());
+    QVERIFY(std::abs(model.position() - 30.0) < 1e-6);
+    model.handle("%C0");
+    model.handle("%R1"); // the lag plant takes the piston where it is, towards the set point in effect
+    model.advance(800);
+    QVERIFY(std::abs(model.position() - (80.0 - 50.0 * std::exp(-1.0))) < 1e-6);
+    model.handle("%C1");
+    const double left = model.position();
+    model.advance(1500);
+    QVERIFY(model.upValve());
+    QVERIFY(std::abs(model.position() - (left + 10.0)) < 1e-6);
+}
+
+void TestControllerModel::lagPlantFigures_data()
+{
+    QTest::addColumn<int>("deadMs");
+    QTest::addColumn<int>("tauMs");
+    QTest::addColumn<QList<double>>("figures"); // dead time (2 %), T63, T86, T98 in seconds
+    QTest::newRow("300 ms, 800 ms") << 300 << 800 << QList<double>{0.316162, 1.095402, 1.872890, 3.429618};
+    QTest::newRow("no dead time") << 0 << 1000 << QList<double>{0.020203, 0.994252, 1.966113, 3.912023};
+    QTest::newRow("short") << 150 << 40 << QList<double>{0.150808, 0.189770, 0.228645, 0.306481};
+}
+
+void TestControllerModel::lagPlantFigures()
+{
+    QFETCH(int, deadMs);
+    QFETCH(int, tauMs);
+    QFETCH(QList<double>, figures);
+    const LagPlantTimes times = LagPlantFigures(LagPlantSettings{deadMs, tauMs});
+    const QList<double> got{times.deadTimeS, times.t63S, times.t86S, times.t98S};
+    for (qsizetype i = 0; i < figures.size(); ++i)
+        QVERIFY2(std::abs(got[i] - figures[i]) < 1e-6, qPrintable(QString::number(got[i], 'f', 9)));
 }
 
 QTEST_GUILESS_MAIN(TestControllerModel)
