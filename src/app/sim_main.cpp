@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     // Ctrl+C or a request to end closes it as a cable pulled out, with a summary.
-    OnInterrupt(&app, [] { QCoreApplication::quit(); });
+    OnInterrupt(&app, [](int) { QCoreApplication::quit(); });
     QTextStream out(stdout);
     out << server.devicePath() << Qt::endl;
     std::fflush(stdout);
