@@ -3,6 +3,7 @@
 #include "ControllerState.h"
 #include "StepFigures.h"
 #include "StepResults.h"
+#include "StepTestRun.h"
 #include "StepTestSettings.h"
 
 #include <QByteArray>
@@ -20,6 +21,15 @@ struct StepReportContent
     std::span<const ResponseSample> samples;
     std::span<const StepFigures> figures;
     const BaselineFigures* baseline = nullptr; // changes against it are shown when given
+    std::span<const ResponseSample> baselineSamples; // the baseline's samples, drawn muted when given
+    StepTestEnd end;                                 // how the run ended
+    // Filled in by the technician.
+    QString customer;
+    QString tag;
+    QString technician;
+    // The verdict: the figures beyond their limits, when limits were set.
+    bool limitsSet = false;
+    QStringList limitsExceeded;
 };
 
 // The texts of the settings as the report lists them, "Start: 0.0 %" and so on.
