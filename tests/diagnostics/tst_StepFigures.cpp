@@ -213,9 +213,10 @@ void TestStepFigures::resultsFileIsExact()
     b.overshootPct = 1.24;
     const std::vector<StepFigures> figures{a, b};
     QCOMPARE(ResultsCsv(figures),
-             QByteArray("step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,final_error_pct\n"
-                        "1,0.0,25.0,0.150,1.200,2.000,,0.0,0.0\n"
-                        "2,25.0,0.0,,,,,1.2,\n"));
+             QByteArray("step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,final_error_pct,"
+                        "settling_s,gain\n"
+                        "1,0.0,25.0,0.150,1.200,2.000,,0.0,0.0,,\n"
+                        "2,25.0,0.0,,,,,1.2,,,\n"));
     const std::vector<ResponseSample> samples{{0, 0.0, 0.1}, {23, 25.0, 0.2}, {1046, 25.0, 12.5}};
     QCOMPARE(SamplesCsv(samples),
              QByteArray("t_s,sp_pct,pv_pct\n0.000,0.0,0.1\n0.023,25.0,0.2\n1.046,25.0,12.5\n"));
@@ -278,7 +279,7 @@ void TestStepFigures::limitsOfATestBench()
 
     QCOMPARE(StepProgressLine(1, 2, down),
              QString("step 2 of 2 (25.0 -> 0.0 %): dead time 0.200 s, T63 1.000 s, "
-                     "T86 -, T98 -, overshoot 0.0 %, final error -"));
+                     "T86 -, T98 -, overshoot 0.0 %, final error -, settling time -, gain -"));
 }
 
 void TestStepFigures::reportIsAPdf()
