@@ -13,11 +13,13 @@ namespace {
 constexpr std::chrono::seconds WayOutGrace{10};
 } // namespace
 
-QuitOnInterrupt::QuitOnInterrupt(SerialPort& port)
+QuitOnInterrupt::QuitOnInterrupt(SerialPort& port, std::function<void()> beforeClosing)
 {
-    OnInterrupt(&context_, [this, &port](int signalNumber) {
+    OnInterrupt(&context_, [this, &port, beforeClosing](int signalNumber) {
         const int status = 128 + signalNumber;
         status_ = status;
+        if (beforeClosing)
+            beforeClosing();
         port.setPortOpen(false);
         QCoreApplication::exit(status);
         // A dialog that comes back until it is answered (the save dialog of a recording) would hold

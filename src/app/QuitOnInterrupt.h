@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 // The way out of a program with a window when it is asked to end (Ctrl+C in its terminal, kill, a
@@ -15,7 +16,8 @@ class QuitOnInterrupt
 {
 public:
     // From now on, until this ends; also while the window loads, before the event loop runs.
-    explicit QuitOnInterrupt(SerialPort& port);
+    // beforeClosing runs first, while the port is still open: the window keeps what would be lost.
+    explicit QuitOnInterrupt(SerialPort& port, std::function<void()> beforeClosing = {});
     QuitOnInterrupt(const QuitOnInterrupt&) = delete;
     QuitOnInterrupt& operator=(const QuitOnInterrupt&) = delete;
 

@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     frmMain window(port);
     window.setServiceLogPort(QStringLiteral("simulated"));
     // Ends as tessavar does when told to.
-    QuitOnInterrupt quit(port);
+    QuitOnInterrupt quit(port, [&window] { window.endWithoutDialogs(); });
     window.load();
     window.show();
     return quit.exec();

@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     QtSerialPortBackend port(SystemPortNamer());
     frmMain window(port);
     // The port's terminal settings go back as the program ends, also when it is told to end.
-    QuitOnInterrupt quit(port);
+    QuitOnInterrupt quit(port, [&window] { window.endWithoutDialogs(); });
     UseLastPort(window.link(), line.port);
     window.load();
     window.show();

@@ -62,6 +62,7 @@ private slots:
     void cancelledSaveDiscardsOnlyWhenTheUserSaysSo_data();
     void cancelledSaveDiscardsOnlyWhenTheUserSaysSo();
     void fullRecordingStopsAndIsSaved();
+    void endingKeepsTheRecordingWithoutDialogs();
     void refusedReportFileLeavesTheOpenReport_data();
     void refusedReportFileLeavesTheOpenReport();
     void serialNumberIsWrittenBehindTheAccessCode();
@@ -731,6 +732,32 @@ void TestFrmMain::fullRecordingStopsAndIsSaved()
     QTRY_VERIFY_WITH_TIMEOUT(m.text("txtPV") != pvWhenSaved, 3000);
     QCOMPARE(m.button("cmdRun")->text(), QString("Stop"));
     m.click({"cmdRun"});
+}
+
+void TestFrmMain::endingKeepsTheRecordingWithoutDialogs()
+{
+    MainWindowUnderTest<FakeSerialPort> m;
+    m.port.placeController(3, "@1.07EHA4210315A137\r");
+    m.window.load();
+    int dialogs = 0;
+    m.window.askSavePath = [&] {
+        ++dialogs;
+        return QString();
+    };
+    m.click({"cmdRecord"});
+    for (int i = 0; i < 5; ++i)
+        m.port.feed("C00453,00100,00000,00\r");
+    // Told to end (a signal): the port closes next, and no dialog is answered any more.
+    m.window.endWithoutDialogs();
+    m.port.vanish();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs, 0);
+    const QString saved = m.window.recordingSavedOnEnd();
+    QVERIFY(saved.endsWith(".txt") && QFile::exists(saved));
+    HistoryBuffer loaded;
+    QVERIFY(!LoadHistory(saved, loaded));
+    QCOMPARE(loaded.count, 5);
+    QFile::remove(saved);
 }
 
 void TestFrmMain::refusedReportFileLeavesTheOpenReport_data()

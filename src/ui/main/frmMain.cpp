@@ -19,6 +19,7 @@
 #include "frmSplash.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -229,8 +231,26 @@ void frmMain::stopFullRecording()
     });
 }
 
+void frmMain::endWithoutDialogs()
+{
+    ending_ = true;
+    if (!recorder.Recording)
+        return;
+    recorder.clickRecord();
+    showRecordState();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("recording-%1.txt")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    if (QDir().mkpath(folder) && !SaveHistory(path, recorder.RecordBuffer))
+        recordingSavedOnEnd_ = path;
+}
+
 void frmMain::saveRecording()
 {
+    // Told to end: the dialogs would return at once, for ever.
+    if (ending_)
+        return;
     // Nothing recorded is lost by a mistyped path or a full disk: the dialog comes back until the
     // file is written or the user says to discard the recording.
     for (;;) {

@@ -73,6 +73,12 @@ public:
     // The port the log names in place of the link's, such as "simulated" for the demo.
     void setServiceLogPort(const QString& port) { serviceLogPort_ = port; }
 
+    // The program is told to end (a signal): no dialog will be answered any more. A recording in
+    // progress is saved to a file of its own in the application data folder instead of being lost.
+    void endWithoutDialogs();
+    // Where that file went, when there was one.
+    const QString& recordingSavedOnEnd() const { return recordingSavedOnEnd_; }
+
     void LiveDisplayTick();
     // Refreshes the live display every 250 ms.
     const QTimer& tmrDisp() const { return tmrDisp_; }
@@ -112,4 +118,6 @@ private:
     QPointer<frmHistory> report_;
     QTimer tmrDisp_;
     QTimer tmrRecLabel_;
+    bool ending_ = false;
+    QString recordingSavedOnEnd_;
 };
