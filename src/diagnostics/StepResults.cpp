@@ -95,6 +95,8 @@ BaselineFigures ParseResultsCsv(QByteArrayView content)
             v[std::size_t(k)] = readField(fields[k], ok);
         if (!ok || !v[1] || !v[2] || !v[7])
             return fail(i + 1, "A row holds a value that is not a number.");
+        if (*v[1] < 0.0 || *v[1] > 100.0 || *v[2] < 0.0 || *v[2] > 100.0)
+            return fail(i + 1, "A step's positions must be within 0 and 100 %.");
         StepFigures f;
         f.move = {int(std::lround(*v[1] * 10.0)), int(std::lround(*v[2] * 10.0))};
         f.deadTimeS = v[3];
@@ -108,6 +110,45 @@ BaselineFigures ParseResultsCsv(QByteArrayView content)
         baseline.steps.push_back(f);
     }
     return baseline;
+}
+
+SamplesCsvRead ParseSamplesCsv(QByteArrayView content)
+{
+    SamplesCsvRead read;
+    const auto fail = [&](int line, const char* reason) {
+        read.samples.clear();
+        read.error = ResultsCsvError{line, QString::fromLatin1(reason)};
+        return read;
+    };
+    const QList<QByteArray> lines = content.toByteArray().split('\n');
+    const QByteArray header = lines.isEmpty() ? QByteArray() : lines.first().trimmed();
+    const bool withStep = header == "t_s,sp_pct,pv_pct,step";
+    if (!withStep && header != "t_s,sp_pct,pv_pct")
+        return fail(1, "This is not a samples file of a step-response test.");
+    const qsizetype columns = withStep ? 4 : 3;
+    read.samples.reserve(std::size_t(lines.size()));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() != columns)
+            return fail(i + 1, "A row must have a time, SP, PV and the step.");
+        bool ok = true;
+        const auto t = readField(fields[0], ok);
+        const auto sp = ok ? readField(fields[1], ok) : std::nullopt;
+        const auto pv = ok ? readField(fields[2], ok) : std::nullopt;
+        int step = 0;
+        if (ok && withStep)
+            step = fields[3].trimmed().toInt(&ok);
+        if (!ok || !t || !sp || !pv || step < 0 || std::abs(*t) > 1e9)
+            return fail(i + 1, "A row holds a value that is not a number.");
+        const qint64 tMs = std::llround(*t * 1000.0);
+        if (!read.samples.empty() && tMs < read.samples.back().tMs)
+            return fail(i + 1, "The samples are not in time order.");
+        read.samples.push_back({tMs, *sp, *pv, step});
+    }
+    return read;
 }
 
 std::optional<double> FigureValue(const StepFigures& f, Figure figure)

@@ -29,8 +29,19 @@ struct BaselineFigures
 {
     std::vector<StepFigures> steps;
     std::optional<ResultsCsvError> error;
+    // The samples of the same test (its samples.csv), drawn under a new test's; empty when there are none.
+    std::vector<ResponseSample> samples;
 };
 BaselineFigures ParseResultsCsv(QByteArrayView content);
+
+// The samples a samples.csv holds, in time order; none, with the reason and line, when a row cannot
+// be read. Files of earlier versions, without the step column, give step 0 throughout.
+struct SamplesCsvRead
+{
+    std::vector<ResponseSample> samples;
+    std::optional<ResultsCsvError> error;
+};
+SamplesCsvRead ParseSamplesCsv(QByteArrayView content);
 
 // The figures of a step in the table's column order.
 enum class Figure { DeadTime, T63, T86, T98, Overshoot, FinalError, Settling, Gain };

@@ -5,10 +5,13 @@
 #include "WriteTarget.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 constexpr qint64 LargestResultsFile = 1 << 20;
-}
+// An hour of samples at the line's fastest is 160,000 rows of about 20 bytes.
+constexpr qint64 LargestSamplesFile = 16 << 20;
+} // namespace
 
 std::optional<QString> SaveStepTest(const QString& folder, const StepReportContent& content)
 {
@@ -40,5 +43,15 @@ BaselineFigures LoadBaseline(const QString& path)
         failed.error = ResultsCsvError{0, file.error};
         return failed;
     }
-    return ParseResultsCsv(file.content);
+    BaselineFigures baseline = ParseResultsCsv(file.content);
+    if (baseline.error)
+        return baseline;
+    // The samples beside it only draw the baseline's curves: the figures serve without them.
+    const QString samplesPath = QFileInfo(path).dir().filePath(QStringLiteral("samples.csv"));
+    if (QFileInfo(samplesPath).isFile()) {
+        const BoundedRead samples = ReadBoundedFile(samplesPath, LargestSamplesFile);
+        if (samples.ok())
+            baseline.samples = ParseSamplesCsv(samples.content).samples;
+    }
+    return baseline;
 }

@@ -10,5 +10,5 @@
 // Returns the reason when a file could not be written whole.
 std::optional<QString> SaveStepTest(const QString& folder, const StepReportContent& content);
 
-// Reads a results.csv picked as a baseline.
+// Reads a results.csv picked as a baseline, and the samples.csv beside it when there is one.
 BaselineFigures LoadBaseline(const QString& path);

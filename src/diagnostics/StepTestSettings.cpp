@@ -152,3 +152,16 @@ ReadSettingsResult ReadStepTestSettings(const StepTestTexts& texts)
         result.error = CheckStepTestSettings(s);
     return result;
 }
+
+QString MovementQuestion(const StepTestSettings& settings)
+{
+    const double from = StartPosition(settings);
+    double farthest = from;
+    for (const StepMove& move : PlanSteps(settings)) {
+        const double to = move.toTenths / 10.0;
+        if (std::abs(to - from) > std::abs(farthest - from))
+            farthest = to;
+    }
+    return QStringLiteral("The actuator will move from %1 % to %2 %. Is the process isolated?")
+        .arg(QString::number(from, 'f', 1), QString::number(farthest, 'f', 1));
+}

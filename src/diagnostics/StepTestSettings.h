@@ -39,6 +39,10 @@ ReadSequenceResult ReadSequence(const QString& text);
 // A message naming the first setting that cannot be run, or nothing when all can.
 std::optional<QString> CheckStepTestSettings(const StepTestSettings& settings);
 
+// The consent asked before the actuator moves: "The actuator will move from 0.0 % to 100.0 %. Is the
+// process isolated?", from where the test begins to the planned set point farthest from there.
+QString MovementQuestion(const StepTestSettings& settings);
+
 // One step of the test: the set point moves from one position to the next, in tenths of a percent
 // (the remote set point's resolution).
 struct StepMove

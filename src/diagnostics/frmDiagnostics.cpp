@@ -4,16 +4,21 @@
 #include "NoticeBox.h"
 #include "ServiceLogTab.h"
 #include "StepChartWidget.h"
+#include "StepLimits.h"
 #include "StepReport.h"
 #include "StepTestFiles.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -42,6 +47,51 @@ QPushButton* button(QBoxLayout* row, const char* name, const QString& caption)
     return b;
 }
 
+QLineEdit* textBox(QFormLayout* form, const char* name, const QString& label)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(64);
+    form->addRow(label, box);
+    return box;
+}
+
+// A field of the report holds one line: a pasted line break or other control character becomes a
+// blank, so that nothing typed can break the report's layout or a file's row.
+QString oneLine(const QString& text)
+{
+    QString line = text;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return line.simplified();
+}
+
+// What a figure's cell says beyond its value: an unreached time, a T98 left out for the step's
+// resolution.
+QString cellText(const StepFigures& f, Figure figure, const QString& cell)
+{
+    if (!cell.isEmpty() || !IsTimeFigure(figure))
+        return cell;
+    if (figure == Figure::T98 && !f.t98Note.isEmpty())
+        return QStringLiteral("-");
+    return QStringLiteral("n.r.");
+}
+
+// The notes of a step, for the tooltip of its row: why its figures deserve less trust.
+QStringList stepNotes(const StepFigures& f)
+{
+    QStringList notes;
+    if (f.startedUnsettled)
+        notes << QStringLiteral("The step began before the actuator had settled.");
+    if (!f.resolutionNote.isEmpty())
+        notes << f.resolutionNote;
+    if (!f.t98Note.isEmpty())
+        notes << f.t98Note;
+    return notes;
+}
+
 double plannedSeconds(const StepTestRun& run)
 {
     return double(run.moves().size()) * run.settings().holdS;
@@ -60,6 +110,7 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
     askSaveFolder = [this] {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Save the test in"));
     };
+    askYesNo = [this](const QString& text, const QString& title) { return AskYesNo(this, text, title); };
     askBaselineFile = [this] {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Baseline"), QString(),
                                             QStringLiteral("Results (results.csv *.csv)"));
@@ -87,7 +138,12 @@ void frmDiagnostics::controllerLost()
                                           "saved; close this window and open Diagnostics again to test."));
 }
 
-frmDiagnostics::~frmDiagnostics() = default;
+frmDiagnostics::~frmDiagnostics()
+{
+    // A window closed with its owner still names the run it held in the service log.
+    if (unsaved_)
+        logRun(QStringLiteral("not saved"));
+}
 
 QWidget* frmDiagnostics::buildStepTestTab()
 {
@@ -106,13 +162,32 @@ QWidget* frmDiagnostics::buildStepTestTab()
                                defaults.startTolerancePct, 1);
     txtTimeout_ =
         settingBox(form, "txtTimeout", QStringLiteral("Start timeout (s):"), defaults.startTimeoutS, 0);
+    txtSettle_ = settingBox(form, "txtSettle", QStringLiteral("Settling (s):"), defaults.settleS, 1);
+    txtSequence_ = new QLineEdit;
+    txtSequence_->setObjectName(QStringLiteral("txtSequence"));
+    txtSequence_->setMaxLength(400);
+    txtSequence_->setPlaceholderText(QStringLiteral("e.g. 20, 25, 20, 30, 20"));
+    txtSequence_->setToolTip(QStringLiteral("Set points in order, each held for Hold; when filled in, "
+                                            "they take the place of Start, End, Step and Round trip."));
+    form->addRow(QStringLiteral("Sequence (%):"), txtSequence_);
+    cmdSmallSteps_ = new QPushButton(QStringLiteral("Small steps around Start"));
+    cmdSmallSteps_->setObjectName(QStringLiteral("cmdSmallSteps"));
+    cmdSmallSteps_->setAutoDefault(false);
+    form->addRow(QString(), cmdSmallSteps_);
+    connect(cmdSmallSteps_, &QPushButton::clicked, this, &frmDiagnostics::clickSmallSteps);
 
     auto* buttons = new QVBoxLayout;
     cmdStart_ = button(buttons, "cmdStart", QStringLiteral("Start"));
     cmdStop_ = button(buttons, "cmdStop", QStringLiteral("Stop"));
     cmdSave_ = button(buttons, "cmdSave", QStringLiteral("Save..."));
     cmdCompare_ = button(buttons, "cmdCompare", QStringLiteral("Compare..."));
+    cmdClearBaseline_ = button(buttons, "cmdClearBaseline", QStringLiteral("Clear baseline"));
+    lblBaseline_ = new QLabel(QStringLiteral("No baseline"));
+    lblBaseline_->setObjectName(QStringLiteral("lblBaseline"));
+    lblBaseline_->setWordWrap(true);
+    buttons->addWidget(lblBaseline_);
     buttons->addStretch();
+    connect(cmdClearBaseline_, &QPushButton::clicked, this, &frmDiagnostics::clickClearBaseline);
     connect(cmdStart_, &QPushButton::clicked, this, &frmDiagnostics::clickStart);
     connect(cmdStop_, &QPushButton::clicked, this, &frmDiagnostics::clickStop);
     connect(cmdSave_, &QPushButton::clicked, this, &frmDiagnostics::clickSave);
@@ -120,6 +195,7 @@ QWidget* frmDiagnostics::buildStepTestTab()
 
     auto* left = new QVBoxLayout;
     left->addLayout(form);
+    left->addWidget(buildReportFields());
     left->addLayout(buttons);
 
     picStep_ = new StepChartWidget;
@@ -144,9 +220,12 @@ QWidget* frmDiagnostics::buildStepTestTab()
     const int rowHeight = grdResults_->fontMetrics().height() + 6;
     grdResults_->setMinimumHeight(grdResults_->horizontalHeader()->sizeHint().height() + 8 * rowHeight + 4);
 
+    lblOutcome_ = new QLabel;
+    lblOutcome_->setObjectName(QStringLiteral("lblOutcome"));
     auto* right = new QVBoxLayout;
     right->addWidget(picStep_, 3);
     right->addWidget(prgSteps_);
+    right->addWidget(lblOutcome_);
     right->addWidget(grdResults_, 2);
 
     auto* row = new QHBoxLayout(page);
@@ -155,31 +234,105 @@ QWidget* frmDiagnostics::buildStepTestTab()
     return page;
 }
 
+QWidget* frmDiagnostics::buildReportFields()
+{
+    auto* group = new QGroupBox(QStringLiteral("Report"));
+    auto* form = new QFormLayout(group);
+    txtCustomer_ = textBox(form, "txtCustomer", QStringLiteral("Customer:"));
+    txtTag_ = textBox(form, "txtTag", QStringLiteral("Tag:"));
+    txtTechnician_ = textBox(form, "txtTechnician", QStringLiteral("Technician:"));
+    return group;
+}
+
+StepTestTexts frmDiagnostics::settingTexts() const
+{
+    return {txtStart_->text(),          txtEnd_->text(),       txtStep_->text(),
+            txtHold_->text(),           txtTolerance_->text(), txtTimeout_->text(),
+            chkRoundTrip_->isChecked(), txtSettle_->text(),    txtSequence_->text()};
+}
+
 void frmDiagnostics::showRunning(bool running)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{txtStart_, txtEnd_, txtStep_, txtHold_, chkRoundTrip_,
-                                                      txtTolerance_, txtTimeout_, cmdStart_, cmdCompare_})
+                                                      txtTolerance_, txtTimeout_, txtSettle_, txtSequence_,
+                                                      cmdSmallSteps_, cmdStart_, cmdCompare_})
         w->setEnabled(!running);
+    cmdClearBaseline_->setEnabled(!running && haveBaseline_);
     cmdStart_->setEnabled(!running && !controllerLost_);
     cmdStop_->setEnabled(running);
     cmdSave_->setEnabled(!running && run_ && !run_->samples().empty());
 }
 
+void frmDiagnostics::clickSmallSteps()
+{
+    bool ok = false;
+    const double around = QLocale::c().toDouble(txtStart_->text().trimmed(), &ok);
+    if (!ok || around < 0.0 || around > 100.0) {
+        showNotice(
+            {Notice::Icon::Warning, QStringLiteral("Start must be a position from 0 to 100 %."), Title});
+        return;
+    }
+    QStringList points;
+    for (const double p : SmallStepsSequence(around))
+        points << FixedText(p, 1);
+    txtSequence_->setText(points.join(QStringLiteral(", ")));
+}
+
 void frmDiagnostics::clickStart()
 {
-    if ((run_ && run_->isRunning()) || controllerLost_)
+    if ((run_ && run_->isRunning()) || entering_ || controllerLost_)
         return;
-    const ReadSettingsResult read =
-        ReadStepTestSettings({txtStart_->text(), txtEnd_->text(), txtStep_->text(), txtHold_->text(),
-                              txtTolerance_->text(), txtTimeout_->text(), chkRoundTrip_->isChecked(),
-                              QStringLiteral("2.0"), QString()});
+    const ReadSettingsResult read = ReadStepTestSettings(settingTexts());
     if (read.error) {
         showNotice({Notice::Icon::Warning, *read.error, Title});
         return;
     }
-    run_ = std::make_unique<StepTestRun>(channel_, read.settings);
-    startedAt_ = QDateTime::currentDateTime();
+    if (haveBaseline_ && !BaselineCoversSteps(baseline_, PlanSteps(read.settings))) {
+        showNotice({Notice::Icon::Warning,
+                    QStringLiteral("The baseline %1 has other steps than this test. Change the settings or "
+                                   "clear the baseline.")
+                        .arg(baselineName_),
+                    Title});
+        return;
+    }
+    if (!mayReplaceResults())
+        return;
+    if (!askYesNo(MovementQuestion(read.settings), Title) || controllerLost_)
+        return;
+
+    // The new run takes the window's place only once it holds remote control: a start that fails
+    // leaves the earlier results as they were.
+    auto next = std::make_unique<StepTestRun>(channel_, read.settings);
+    entering_ = next.get();
+    showRunning(true);
+    const QString shownBefore = prgSteps_->format();
+    prgSteps_->setFormat(QStringLiteral("Entering remote control"));
+    const QDateTime startedAt = QDateTime::currentDateTime();
+    const bool started = next->start();
+    entering_ = nullptr;
+    if (!started) {
+        const StepTestOutcome outcome = next->outcome();
+        prgSteps_->setFormat(shownBefore);
+        showRunning(false);
+        recorder_.record(identity_, StepTestDescription(read.settings).toUtf8(), StepTestLogOutcome(outcome),
+                         OutcomeMessage(outcome));
+        logTab_->refresh();
+        emit testFinished(outcome);
+        showNotice({outcome == StepTestOutcome::Stopped ? Notice::Icon::Information : Notice::Icon::Warning,
+                    OutcomeMessage(outcome), Title});
+        return;
+    }
+    if (unsaved_)
+        logRun(QStringLiteral("not saved"));
+    startedAt_ = startedAt;
+    adopt(std::move(next));
+}
+
+void frmDiagnostics::adopt(std::unique_ptr<StepTestRun> run)
+{
+    run_ = std::move(run);
     grdResults_->setRowCount(0);
+    lblOutcome_->clear();
     prgSteps_->setRange(0, int(run_->moves().size()));
     prgSteps_->setValue(0);
     prgSteps_->setFormat(QStringLiteral("Moving to the start"));
@@ -190,13 +343,29 @@ void frmDiagnostics::clickStart()
             [this](int index) { prgSteps_->setFormat(QStringLiteral("Step %1 of %m").arg(index + 1)); });
     connect(run_.get(), &StepTestRun::stepFinished, this, &frmDiagnostics::onStepFinished);
     connect(run_.get(), &StepTestRun::finished, this, &frmDiagnostics::onFinished);
-    showRunning(true);
-    run_->start();
+}
+
+bool frmDiagnostics::mayReplaceResults()
+{
+    return !unsaved_ || askYesNo(QStringLiteral("Discard the unsaved test?"), Title);
+}
+
+void frmDiagnostics::logRun(const QString& savedIn)
+{
+    if (!run_)
+        return;
+    const StepTestOutcome outcome = run_->outcome();
+    recorder_.record(identity_, StepTestDescription(run_->settings()).toUtf8(), StepTestLogOutcome(outcome),
+                     QStringLiteral("%1; %2").arg(OutcomeMessage(outcome), savedIn));
+    logTab_->refresh();
+    unsaved_ = false;
 }
 
 void frmDiagnostics::clickStop()
 {
-    if (run_)
+    if (entering_)
+        entering_->stop();
+    else if (run_)
         run_->stop();
 }
 
@@ -210,11 +379,18 @@ void frmDiagnostics::onFinished(StepTestOutcome outcome)
 {
     showRunning(false);
     prgSteps_->setFormat(QStringLiteral("%v of %m steps done"));
+    lblOutcome_->setText(EndSummary(run_->end()));
     picStep_->update();
     fillTable();
-    recorder_.record(identity_, StepTestDescription(run_->settings()).toUtf8(), StepTestLogOutcome(outcome),
-                     OutcomeMessage(outcome));
-    logTab_->refresh();
+    // A run with results has its one row in the service log once they are saved or given up.
+    if (run_->samples().empty()) {
+        recorder_.record(identity_, StepTestDescription(run_->settings()).toUtf8(),
+                         StepTestLogOutcome(outcome), OutcomeMessage(outcome));
+        logTab_->refresh();
+    } else {
+        unsaved_ = true;
+        cmdSave_->setFocus();
+    }
     emit testFinished(outcome);
     if (outcome != StepTestOutcome::Completed)
         showNotice({outcome == StepTestOutcome::Stopped ? Notice::Icon::Information : Notice::Icon::Warning,
@@ -230,12 +406,18 @@ void frmDiagnostics::fillTable()
     for (int row = 0; row < int(figures.size()); ++row) {
         const StepFigures& f = figures[std::size_t(row)];
         const StepFigures* before = haveBaseline_ ? MatchingStep(baseline_, f.move, row) : nullptr;
-        QStringList cells{QString::number(row + 1), FixedText(f.move.fromTenths / 10.0, 1),
-                          FixedText(f.move.toTenths / 10.0, 1)};
+        const QStringList notes = stepNotes(f);
+        // A step whose figures deserve less trust is marked, its reasons in the row's tooltip.
+        QStringList cells{QString::number(row + 1) + (notes.isEmpty() ? QString() : QStringLiteral(" *")),
+                          FixedText(f.move.fromTenths / 10.0, 1), FixedText(f.move.toTenths / 10.0, 1)};
         for (Figure figure : AllFigures)
-            cells << FigureCell(f, figure, before);
+            cells << cellText(f, figure, FigureCell(f, figure, before));
         for (int k = 0; k < int(cells.size()); ++k) {
             auto* item = new QTableWidgetItem(cells[k]);
+            QStringList tip = notes;
+            if (cells[k].startsWith(QStringLiteral("n.r.")))
+                tip.prepend(QStringLiteral("Not reached within the hold."));
+            item->setToolTip(tip.join(QLatin1Char('\n')));
             if (k >= 3 && before && CompareFigure(f, *before, AllFigures[std::size_t(k - 3)]).worse) {
                 item->setForeground(QColor(192, 0, 0));
                 QFont bold = item->font();
@@ -262,11 +444,16 @@ void frmDiagnostics::clickSave()
         content.samples = run_->samples();
         content.figures = run_->figures();
         content.baseline = haveBaseline_ ? &baseline_ : nullptr;
+        if (haveBaseline_)
+            content.baselineSamples = baseline_.samples;
+        content.end = run_->end();
+        content.customer = oneLine(txtCustomer_->text());
+        content.tag = oneLine(txtTag_->text());
+        content.technician = oneLine(txtTechnician_->text());
         const auto error = SaveStepTest(folder, content);
         if (!error) {
-            recorder_.record(identity_, StepTestDescription(run_->settings()).toUtf8(), ServiceOutcome::Ok,
-                             QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)));
-            logTab_->refresh();
+            if (unsaved_)
+                logRun(QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)));
             emit testSaved(folder);
             showNotice({Notice::Icon::Information,
                         QStringLiteral("The test was saved in %1.").arg(QDir::toNativeSeparators(folder)),
@@ -284,6 +471,7 @@ void frmDiagnostics::clickCompare()
     const QString path = askBaselineFile();
     if (path.isEmpty())
         return;
+    const QString name = QDir::toNativeSeparators(path);
     BaselineFigures baseline = LoadBaseline(path);
     if (baseline.error) {
         const QString where =
@@ -293,15 +481,56 @@ void frmDiagnostics::clickCompare()
                     Title});
         return;
     }
+    // The steps the baseline must hold: the run's, or those the settings plan before any run.
+    std::vector<StepMove> moves;
+    if (run_)
+        moves = run_->moves();
+    else if (const ReadSettingsResult read = ReadStepTestSettings(settingTexts()); !read.error)
+        moves = PlanSteps(read.settings);
+    if (!BaselineCoversSteps(baseline, moves)) {
+        showNotice({Notice::Icon::Warning,
+                    QStringLiteral("The baseline %1 has other steps than this test.").arg(name), Title});
+        return;
+    }
     baseline_ = std::move(baseline);
     haveBaseline_ = true;
+    baselineName_ = name;
+    showBaseline();
     fillTable();
+}
+
+void frmDiagnostics::clickClearBaseline()
+{
+    baseline_ = {};
+    haveBaseline_ = false;
+    baselineName_.clear();
+    showBaseline();
+    fillTable();
+}
+
+void frmDiagnostics::showBaseline()
+{
+    if (haveBaseline_) {
+        const QDateTime written = QFileInfo(baselineName_).lastModified();
+        lblBaseline_->setText(QStringLiteral("Baseline: %1 (%2)")
+                                  .arg(baselineName_, written.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    } else {
+        lblBaseline_->setText(QStringLiteral("No baseline"));
+    }
+    lblBaseline_->setToolTip(lblBaseline_->text());
+    cmdClearBaseline_->setEnabled(haveBaseline_ && !(run_ && run_->isRunning()));
 }
 
 void frmDiagnostics::reject()
 {
     // Closing the window during a run stops it first: remote control is left, the figures stay.
+    if (entering_)
+        entering_->stop();
     if (run_ && run_->isRunning())
         run_->stop();
+    if (!mayReplaceResults())
+        return;
+    if (unsaved_)
+        logRun(QStringLiteral("not saved"));
     QDialog::reject();
 }

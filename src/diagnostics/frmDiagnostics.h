@@ -13,6 +13,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -35,11 +36,15 @@ public:
     std::function<void(const Notice&)> showNotice;
     std::function<QString()> askSaveFolder;
     std::function<QString()> askBaselineFile;
+    std::function<bool(const QString& text, const QString& title)> askYesNo;
 
     void clickStart();
     void clickStop();
     void clickSave();
     void clickCompare();
+    void clickClearBaseline();
+    // Fills the sequence with the small steps around the position in Start.
+    void clickSmallSteps();
 
     const StepTestRun* run() const { return run_.get(); }
     QTabWidget* tabs() const { return tabs_; }
@@ -54,6 +59,14 @@ protected:
 
 private:
     QWidget* buildStepTestTab();
+    QWidget* buildReportFields();
+    StepTestTexts settingTexts() const;
+    // Whether the earlier run may go: saved, nothing to lose, or the user discards it.
+    bool mayReplaceResults();
+    // The service log's one row of a run, written once its results are saved or given up.
+    void logRun(const QString& savedIn);
+    void adopt(std::unique_ptr<StepTestRun> run);
+    void showBaseline();
     void onStepFinished(int index);
     void onFinished(StepTestOutcome outcome);
     void fillTable();
@@ -64,8 +77,13 @@ private:
     DeviceIdentity identity_;
     ServiceRecorder& recorder_;
     std::unique_ptr<StepTestRun> run_;
+    // The run entering remote control, before it takes the window's place.
+    StepTestRun* entering_ = nullptr;
+    // The finished run's results are not saved, and its row is not in the service log yet.
+    bool unsaved_ = false;
     BaselineFigures baseline_;
     bool haveBaseline_ = false;
+    QString baselineName_;
     bool controllerLost_ = false; // the controller the window was opened for is gone
     QDateTime startedAt_;
 
@@ -78,6 +96,15 @@ private:
     QCheckBox* chkRoundTrip_ = nullptr;
     QLineEdit* txtTolerance_ = nullptr;
     QLineEdit* txtTimeout_ = nullptr;
+    QLineEdit* txtSettle_ = nullptr;
+    QLineEdit* txtSequence_ = nullptr;
+    QPushButton* cmdSmallSteps_ = nullptr;
+    QLineEdit* txtCustomer_ = nullptr;
+    QLineEdit* txtTag_ = nullptr;
+    QLineEdit* txtTechnician_ = nullptr;
+    QLabel* lblBaseline_ = nullptr;
+    QPushButton* cmdClearBaseline_ = nullptr;
+    QLabel* lblOutcome_ = nullptr;
     QPushButton* cmdStart_ = nullptr;
     QPushButton* cmdStop_ = nullptr;
     QPushButton* cmdSave_ = nullptr;

@@ -139,6 +139,26 @@ void TestStepPlan::samplesNameTheirStep()
                                              "-0.023,20.0,20.1,0\n"
                                              "0.002,25.0,20.1,1\n"
                                              "1.500,20.0,24.9,2\n"));
+    // Read back as a baseline's samples: the same samples, steps included.
+    const SamplesCsvRead read = ParseSamplesCsv(SamplesCsv(samples));
+    QVERIFY(!read.error);
+    QCOMPARE(read.samples.size(), samples.size());
+    QCOMPARE(read.samples[2].tMs, qint64(1500));
+    QCOMPARE(read.samples[2].step, 2);
+    QCOMPARE(read.samples[0].tMs, qint64(-23));
+
+    // Earlier files have no step; a torn row, a row out of time order or a negative step is refused
+    // with its line.
+    QCOMPARE(ParseSamplesCsv("t_s,sp_pct,pv_pct\n0.000,20.0,20.1\n").samples.front().step, 0);
+    for (const QByteArray& bad :
+         {QByteArray("t_s,sp_pct,pv_pct,step\n0.000,20.0,20.1,0\n0.025,20.0\n"),
+          QByteArray("t_s,sp_pct,pv_pct,step\n0.050,20.0,20.1,0\n0.025,20.0,20.1,0\n"),
+          QByteArray("t_s,sp_pct,pv_pct,step\n0.000,20.0,20.1,0\n0.025,20.0,20.1,-1\n")}) {
+        const SamplesCsvRead refused = ParseSamplesCsv(bad);
+        QVERIFY(refused.samples.empty());
+        QCOMPARE(refused.error->line, 3);
+    }
+    QCOMPARE(ParseSamplesCsv("step,from_pct\n").error->line, 1);
 }
 
 void TestStepPlan::endSummary_data()

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +23,11 @@ private slots:
     void badSettingIsNamedAndNothingIsSent();
     void runShowsFiguresAndSavesThreeFiles();
     void closingDuringARunStopsIt();
+    void nothingMovesWithoutConsent();
+    void unsavedResultsAreNeverDroppedSilently();
+    void aStartThatFailsKeepsTheEarlierRun();
+    void baselineMustHoldTheSameSteps();
+    void smallStepsFillTheSequence();
 
 private:
     struct Window
@@ -32,16 +38,33 @@ private:
         ServiceRecorder recorder{log};
         frmDiagnostics form{plant, DeviceIdentity{"EHA4-210315", "A137", "1.07"}, recorder};
         QList<Notice> notices;
+        QStringList questions;
+        QList<bool> answers; // given in turn; yes when none is left
         Window()
         {
             form.showNotice = [this](const Notice& n) { notices.append(n); };
+            form.askYesNo = [this](const QString& text, const QString&) {
+                questions.append(text);
+                return answers.isEmpty() || answers.takeFirst();
+            };
             recorder.identity = [] { return DeviceIdentity{"EHA4-210315", "A137", "1.07"}; };
             set("txtStart", "20");
             set("txtEnd", "40");
             set("txtStep", "20");
             set("txtHold", "1");
             form.findChild<QCheckBox*>("chkRoundTrip")->setChecked(false);
+            set("txtSettle", "0.3");
         }
+        // Starts a run and waits for its end.
+        bool runToEnd()
+        {
+            form.clickStart();
+            if (!form.run() || !form.run()->isRunning())
+                return false;
+            QSignalSpy finished(form.run(), &StepTestRun::finished);
+            return finished.wait(15000);
+        }
+        QString text(const char* name) { return form.findChild<QLabel*>(name)->text(); }
         void set(const char* box, const QString& text) { form.findChild<QLineEdit*>(box)->setText(text); }
     };
 };
@@ -102,14 +125,16 @@ void TestFrmDiagnostics::runShowsFiguresAndSavesThreeFiles()
     w.form.clickCompare();
     QVERIFY(table->item(0, 4)->text().contains("+0.000"));
 
-    // The test and its folder are in the service log, and the log tab shows them newest first.
+    // The saved test is one row of the service log, with its folder; the log tab shows it.
     const auto rows = w.log.read();
-    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].outcome, ServiceOutcome::Ok);
     QVERIFY(rows[0].command.startsWith("step test 20.0-40.0 %"));
-    QVERIFY(rows[1].detail.endsWith("pump 7"));
-    QCOMPARE(w.form.serviceLogTab()->shown().size(), std::size_t(2));
-    QCOMPARE(w.form.serviceLogTab()->shown().front().detail, rows[1].detail);
+    QVERIFY2(rows[0].detail.startsWith("The test is complete.; saved in "), qPrintable(rows[0].detail));
+    QVERIFY(rows[0].detail.endsWith("pump 7"));
+    QCOMPARE(w.form.serviceLogTab()->shown().size(), std::size_t(1));
+    QCOMPARE(w.text("lblOutcome"), QString("Complete"));
+    QVERIFY(w.text("lblBaseline").contains("pump 7"));
 }
 
 void TestFrmDiagnostics::closingDuringARunStopsIt()
@@ -121,6 +146,118 @@ void TestFrmDiagnostics::closingDuringARunStopsIt()
     w.form.close();
     QVERIFY(!w.form.run()->isRunning());
     QCOMPARE(w.plant.exchanged.last(), QByteArray("%C1\r"));
+}
+
+void TestFrmDiagnostics::nothingMovesWithoutConsent()
+{
+    Window w;
+    w.answers = {false};
+    w.form.clickStart();
+    QCOMPARE(w.questions,
+             QStringList{"The actuator will move from 20.0 % to 40.0 %. Is the process isolated?"});
+    QVERIFY(!w.form.run());
+    QVERIFY(w.plant.exchanged.isEmpty() && w.plant.written.isEmpty());
+}
+
+void TestFrmDiagnostics::unsavedResultsAreNeverDroppedSilently()
+{
+    Window w;
+    w.form.show();
+    QVERIFY(w.runToEnd());
+    const StepTestRun* first = w.form.run();
+    const auto sent = w.plant.exchanged.size();
+
+    // Start, then Esc: both ask first; No keeps the results, the window and the controller still.
+    w.answers = {false, false};
+    w.form.clickStart();
+    QTest::keyClick(&w.form, Qt::Key_Escape);
+    QCOMPARE(w.questions.mid(1), (QStringList{"Discard the unsaved test?", "Discard the unsaved test?"}));
+    QCOMPARE(w.form.run(), first);
+    QCOMPARE(w.plant.exchanged.size(), sent);
+    QVERIFY(w.form.isVisible());
+    QVERIFY(w.log.read().empty());
+
+    // Yes: the window closes and the run's one row says it was not saved.
+    w.form.close();
+    QVERIFY(!w.form.isVisible());
+    const auto rows = w.log.read();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].detail, QString("The test is complete.; not saved"));
+}
+
+void TestFrmDiagnostics::aStartThatFailsKeepsTheEarlierRun()
+{
+    Window w;
+    QVERIFY(w.runToEnd());
+    const StepTestRun* first = w.form.run();
+    auto* table = w.form.findChild<QTableWidget*>("grdResults");
+    const QString t63 = table->item(0, 4)->text();
+
+    w.plant.remoteAck = {.sent = true, .fail = true};
+    w.form.clickStart();
+    QCOMPARE(w.form.run(), first);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 4)->text(), t63);
+    QVERIFY(w.form.findChild<QPushButton*>("cmdSave")->isEnabled());
+    QCOMPARE(w.notices.last().text, QString("The controller refused remote control."));
+    // The refusal is logged; the earlier run is still unsaved and has no row yet.
+    const auto rows = w.log.read();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].outcome, ServiceOutcome::Fail);
+}
+
+void TestFrmDiagnostics::baselineMustHoldTheSameSteps()
+{
+    Window w;
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& content) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+    };
+    const QByteArray header = "step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,"
+                              "final_error_pct,settling_s,gain\n";
+    QVERIFY(write("other.csv", header + "1,0.0,25.0,0.1,0.2,0.3,0.4,0.0,0.0,0.5,1.0\n"));
+    QVERIFY(write("results.csv", header + "1,20.0,40.0,0.1,0.2,0.3,0.4,0.0,0.0,0.5,1.0\n"));
+    QVERIFY(write("samples.csv", "t_s,sp_pct,pv_pct,step\n0.000,20.0,20.0,0\n0.025,40.0,20.0,1\n"));
+
+    w.form.askBaselineFile = [&] { return dir.filePath("other.csv"); };
+    w.form.clickCompare();
+    QVERIFY2(w.notices.last().text.endsWith("has other steps than this test."),
+             qPrintable(w.notices.last().text));
+    QCOMPARE(w.text("lblBaseline"), QString("No baseline"));
+
+    w.form.askBaselineFile = [&] { return dir.filePath("results.csv"); };
+    w.form.clickCompare();
+    QVERIFY(w.text("lblBaseline")
+                .startsWith("Baseline: " + QDir::toNativeSeparators(dir.filePath("results.csv"))));
+    auto* clear = w.form.findChild<QPushButton*>("cmdClearBaseline");
+    QVERIFY(clear->isEnabled());
+
+    // Settings changed since: the test does not start against a baseline of other steps.
+    w.set("txtEnd", "60");
+    w.form.clickStart();
+    QVERIFY(!w.form.run());
+    QVERIFY(w.notices.last().text.contains("has other steps than this test"));
+    QVERIFY(w.plant.exchanged.isEmpty());
+
+    clear->click();
+    QCOMPARE(w.text("lblBaseline"), QString("No baseline"));
+    QVERIFY(!clear->isEnabled());
+}
+
+void TestFrmDiagnostics::smallStepsFillTheSequence()
+{
+    Window w;
+    w.set("txtStart", "99.5");
+    w.form.findChild<QPushButton*>("cmdSmallSteps")->click();
+    const QString sequence = w.form.findChild<QLineEdit*>("txtSequence")->text();
+    QVERIFY2(sequence.startsWith("99.5, 100.0, 99.5, 99.0, 99.5"), qPrintable(sequence));
+
+    w.set("txtSequence", "20, 22, 20");
+    w.answers = {false};
+    w.form.clickStart();
+    QCOMPARE(w.questions.last(),
+             QString("The actuator will move from 20.0 % to 22.0 %. Is the process isolated?"));
 }
 
 QTEST_MAIN(TestFrmDiagnostics)
