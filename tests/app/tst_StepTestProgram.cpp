@@ -45,32 +45,35 @@ QByteArray fileStart(const QString& path, qint64 size = 1 << 20)
 }
 
 const QByteArray ResultsHeader =
-    "step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,final_error_pct\n";
+    "step,from_pct,to_pct,dead_time_s,t63_s,t86_s,t98_s,overshoot_pct,final_error_pct,settling_s,gain\n";
 
-// One row of samples.csv: the time as a number, the set point and position as written.
+// One row of samples.csv: the time as a number, the set point and position as written, the step.
 struct SampleRow
 {
     double tS = 0.0;
     QByteArray sp;
     QByteArray pv;
+    int step = 0;
 };
 
-// The rows of a samples.csv; empty when its header is missing or a row is not three numbers.
+// The rows of a samples.csv; empty when its header is missing or a row is not four numbers.
 QList<SampleRow> sampleRows(const QByteArray& csv)
 {
     QList<QByteArray> lines = csv.split('\n');
-    if (lines.takeFirst() != "t_s,sp_pct,pv_pct" || lines.takeLast() != "")
+    if (lines.takeFirst() != "t_s,sp_pct,pv_pct,step" || lines.takeLast() != "")
         return {};
     QList<SampleRow> rows;
     for (const QByteArray& line : lines) {
         const QList<QByteArray> fields = line.split(',');
-        bool numbers = fields.size() == 3;
+        bool numbers = fields.size() == 4;
         SampleRow row;
         for (int i = 0; numbers && i < 3; ++i) {
             const double value = fields[i].toDouble(&numbers);
             if (i == 0)
                 row.tS = value;
         }
+        if (numbers)
+            row.step = fields[3].toInt(&numbers);
         if (!numbers)
             return {};
         row.sp = fields[1];
@@ -183,16 +186,16 @@ void TestStepTestProgram::exitStatus()
     const QByteArray results = fileStart(out + "/results.csv");
     QVERIFY2(results.startsWith(ResultsHeader + "1,20.0,25.0,"), results.constData());
     const QList<QByteArray> figures = results.mid(ResultsHeader.size()).trimmed().split(',');
-    QCOMPARE(figures.size(), 9);
+    QCOMPARE(figures.size(), 11);
     bool number = false;
     const double deadTimeS = figures[3].toDouble(&number);
     QVERIFY2(number && deadTimeS > 0.0 && deadTimeS <= 1.0, results.constData());
-    // Samples in time order, some of them taken while the step was held.
+    // Samples in time order, some of them taken while the step was held and named as its samples.
     const QList<SampleRow> samples = sampleRows(fileStart(out + "/samples.csv"));
     QVERIFY(!samples.isEmpty());
     QVERIFY(inTimeOrder(samples));
-    QVERIFY(
-        std::any_of(samples.begin(), samples.end(), [](const SampleRow& row) { return row.sp == "25.0"; }));
+    QVERIFY(std::any_of(samples.begin(), samples.end(),
+                        [](const SampleRow& row) { return row.step == 1 && row.sp == "25.0"; }));
     QVERIFY(fileStart(out + "/report.pdf", 5) == "%PDF-");
     const QByteArray log = fileStart(dir.filePath("data/Tessavar/service-log.csv"));
     QVERIFY(log.contains(port.toUtf8() +
