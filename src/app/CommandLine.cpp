@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -32,9 +33,11 @@ ProgramText textOf(Program program)
     case Program::StepTest:
         return {"tessavar-steptest",
                 "Runs the step-response test of the controller on PORT without a window and writes\n"
-                "results.csv, samples.csv and report.pdf into DIR; progress goes to stderr.\n"
-                "Exit status: 0 when done and within the limits, 1 when a limit is exceeded\n"
-                "(named on stderr), 2 on an error."};
+                "results.csv, samples.csv and report.pdf into DIR; progress goes to stderr, and at\n"
+                "the end a line \"outcome: Complete\" (or how the test ended early).\n"
+                "Exit status: 0 when complete and within the limits, 1 when complete and a limit is\n"
+                "exceeded (each named on stderr), 2 otherwise (an error, or a test that did not\n"
+                "complete)."};
     }
     return {"tessavar", ""};
 }
@@ -91,6 +94,17 @@ void addToolkitOptions(QCommandLineParser& parser)
     }
 }
 
+// Whether a text can stand on one line of a report: no control character (line feed, tab, escape,
+// ...) and no line or paragraph separator.
+bool isOneLine(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        const auto category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+}
+
 // The options of tessavar-steptest.
 struct StepTestParser
 {
@@ -101,10 +115,25 @@ struct StepTestParser
     QCommandLineOption step{QStringLiteral("step"),
                             QStringLiteral("Step size in %; |to - from| for the full-stroke test."),
                             QStringLiteral("PCT")};
-    QCommandLineOption hold{QStringLiteral("hold"), QStringLiteral("Seconds each step is held (at least 1)."),
-                            QStringLiteral("S")};
     QCommandLineOption noRoundTrip{QStringLiteral("no-round-trip"),
                                    QStringLiteral("Steps from start to end only, not back again.")};
+    QCommandLineOption sequence{
+        QStringLiteral("sequence"),
+        QStringLiteral("Set points in % in order, e.g. 20,25,20,30,20, in place of --from, --to, --step "
+                       "and --no-round-trip; each step is held --hold."),
+        QStringLiteral("LIST")};
+    QCommandLineOption smallSteps{
+        QStringLiteral("small-steps"),
+        QStringLiteral("Steps of 0.5, 1, 2 and 5 % up and down around PCT, back to it after each, in place "
+                       "of --from, --to, --step and --no-round-trip: resolution and dead band."),
+        QStringLiteral("PCT")};
+    QCommandLineOption hold{QStringLiteral("hold"), QStringLiteral("Seconds each step is held (at least 1)."),
+                            QStringLiteral("S")};
+    QCommandLineOption settle{
+        QStringLiteral("settle"),
+        QStringLiteral("Seconds the actuator must rest at the start before the first step (0 to 600; "
+                       "2 when not given)."),
+        QStringLiteral("S")};
     QCommandLineOption out{
         QStringLiteral("out"),
         QStringLiteral("Folder for results.csv, samples.csv and report.pdf (made when missing)."),
@@ -115,45 +144,121 @@ struct StepTestParser
             "An earlier results.csv of the same steps: a time figure more than 20 % longer exceeds "
             "the limit."),
         QStringLiteral("FILE")};
-    QCommandLineOption maxT98{QStringLiteral("max-t98"),
-                              QStringLiteral("Longest T98 of a step in seconds; a T98 not reached within the "
-                                             "hold exceeds it too."),
+    QCommandLineOption maxDeadTime{QStringLiteral("max-dead-time"),
+                                   QStringLiteral("Longest dead time of a step in seconds."),
+                                   QStringLiteral("S")};
+    QCommandLineOption maxT63{QStringLiteral("max-t63"), QStringLiteral("Longest T63 of a step in seconds."),
                               QStringLiteral("S")};
+    QCommandLineOption maxT86{QStringLiteral("max-t86"), QStringLiteral("Longest T86 of a step in seconds."),
+                              QStringLiteral("S")};
+    QCommandLineOption maxT98{
+        QStringLiteral("max-t98"),
+        QStringLiteral("Longest T98 of a step in seconds. A time not reached within the "
+                       "hold exceeds its limit too."),
+        QStringLiteral("S")};
+    QCommandLineOption maxOvershoot{QStringLiteral("max-overshoot"),
+                                    QStringLiteral("Largest overshoot of a step in % of the step."),
+                                    QStringLiteral("PCT")};
+    QCommandLineOption customer{QStringLiteral("customer"), QStringLiteral("The customer, for the report."),
+                                QStringLiteral("TEXT")};
+    QCommandLineOption tag{QStringLiteral("tag"), QStringLiteral("The actuator's tag, for the report."),
+                           QStringLiteral("TEXT")};
+    QCommandLineOption technician{QStringLiteral("technician"),
+                                  QStringLiteral("Who ran the test, for the report."),
+                                  QStringLiteral("TEXT")};
+    QCommandLineOption yes{
+        QStringLiteral("yes"),
+        QStringLiteral("The process is isolated and the actuator may move: do not ask. Without it the "
+                       "question is asked on the terminal, and the test is refused when there is none.")};
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({from, to, step, hold, noRoundTrip, out, baseline, maxT98});
+        parser.addOptions({from, to, step, noRoundTrip, sequence, smallSteps, hold, settle, out, baseline,
+                           maxDeadTime, maxT63, maxT86, maxT98, maxOvershoot, customer, tag, technician,
+                           yes});
     }
 
-    // The options read into the test; the error when one is missing or not a number.
+    // The options read into the test; the error when one is missing, not a number or not allowed
+    // beside another.
     std::optional<QString> read(const QCommandLineParser& parser, StepTestOptions& options) const
     {
+        const auto name = [](const QCommandLineOption& option) { return option.names().constFirst(); };
         const auto number = [&](const QCommandLineOption& option, double& into) -> std::optional<QString> {
-            const QString name = option.names().constFirst();
             if (!parser.isSet(option))
-                return QStringLiteral("--%1 is missing").arg(name);
+                return QStringLiteral("--%1 is missing").arg(name(option));
             bool ok = false;
             into = QLocale::c().toDouble(parser.value(option), &ok);
             if (!ok || !std::isfinite(into))
                 return QStringLiteral("'%1' is not a number for --%2")
-                    .arg(printable(parser.value(option)), name);
+                    .arg(printable(parser.value(option)), name(option));
             return std::nullopt;
         };
-        for (const auto& [option, into] :
-             {std::pair{&from, &options.startPct}, std::pair{&to, &options.endPct},
-              std::pair{&step, &options.stepPct}, std::pair{&hold, &options.holdS}}) {
-            if (auto error = number(*option, *into))
+        // An option that may be left out; "more than 0" or "at least 0" when it has a floor.
+        enum class Floor { None, AboveZero, Zero };
+        const auto optionalNumber = [&](const QCommandLineOption& option, std::optional<double>& into,
+                                        Floor floor) -> std::optional<QString> {
+            if (!parser.isSet(option))
+                return std::nullopt;
+            double value = 0.0;
+            if (auto error = number(option, value))
                 return error;
-        }
-        if (parser.isSet(maxT98)) {
-            double seconds = 0.0;
-            if (auto error = number(maxT98, seconds))
-                return error;
-            if (!(seconds > 0.0))
-                return QStringLiteral("--max-t98 must be more than 0 s");
-            options.maxT98S = seconds;
+            if (floor == Floor::AboveZero && !(value > 0.0))
+                return QStringLiteral("--%1 must be more than 0").arg(name(option));
+            if (floor == Floor::Zero && !(value >= 0.0))
+                return QStringLiteral("--%1 must be at least 0").arg(name(option));
+            into = value;
+            return std::nullopt;
+        };
+
+        // The steps: one of three ways to give them.
+        const QCommandLineOption* planned = parser.isSet(sequence)     ? &sequence
+                                            : parser.isSet(smallSteps) ? &smallSteps
+                                                                       : nullptr;
+        if (planned) {
+            for (const QCommandLineOption* other :
+                 {&sequence, &smallSteps, &from, &to, &step, &noRoundTrip}) {
+                if (other != planned && parser.isSet(*other))
+                    return QStringLiteral("--%1 cannot go with --%2").arg(name(*planned), name(*other));
+            }
+        } else {
+            for (const auto& [option, into] :
+                 {std::pair{&from, &options.startPct}, std::pair{&to, &options.endPct},
+                  std::pair{&step, &options.stepPct}}) {
+                if (auto error = number(*option, *into))
+                    return error;
+            }
         }
         options.roundTrip = !parser.isSet(noRoundTrip);
+        options.sequence = parser.value(sequence);
+        if (parser.isSet(sequence) && options.sequence.trimmed().isEmpty())
+            return QStringLiteral("--sequence names no set points");
+        if (auto error = optionalNumber(smallSteps, options.smallStepsAroundPct, Floor::None))
+            return error;
+
+        if (auto error = number(hold, options.holdS))
+            return error;
+        for (const auto& [option, into, floor] :
+             {std::tuple{&settle, &options.settleS, Floor::None},
+              std::tuple{&maxDeadTime, &options.maxDeadTimeS, Floor::AboveZero},
+              std::tuple{&maxT63, &options.maxT63S, Floor::AboveZero},
+              std::tuple{&maxT86, &options.maxT86S, Floor::AboveZero},
+              std::tuple{&maxT98, &options.maxT98S, Floor::AboveZero},
+              std::tuple{&maxOvershoot, &options.maxOvershootPct, Floor::Zero}}) {
+            if (auto error = optionalNumber(*option, *into, floor))
+                return error;
+        }
+
+        // What goes into the report stays on its line there.
+        for (const auto& [option, into] :
+             {std::pair{&customer, &options.customer}, std::pair{&tag, &options.tag},
+              std::pair{&technician, &options.technician}}) {
+            *into = parser.value(*option);
+            if (!isOneLine(*into))
+                return QStringLiteral("'%1' for --%2 holds a line break or another control character")
+                    .arg(printable(*into), name(*option));
+        }
+        options.yes = parser.isSet(yes);
+
         options.outDir = parser.value(out);
         if (options.outDir.isEmpty())
             return QStringLiteral("--out is missing");

@@ -15,14 +15,30 @@ enum class Program { Tessavar, Demo, Simulator, StepTest };
 // numbers make a test that can run is the test's own rule, checked where it runs.
 struct StepTestOptions
 {
+    // The steps: from start to end by step (and back on a round trip), or the set points of a
+    // sequence, or the small steps around a position; each held holdS.
     double startPct = 0.0;
     double endPct = 0.0;
     double stepPct = 0.0;
-    double holdS = 0.0;
     bool roundTrip = true;
+    QString sequence; // the set points as typed, "20,25,20"; empty: none
+    std::optional<double> smallStepsAroundPct;
+    double holdS = 0.0;
+    std::optional<double> settleS; // before the first step; empty: the test's own
     QString outDir;
     QString baselinePath; // empty: no baseline
+    // The limits, each empty when not given.
+    std::optional<double> maxDeadTimeS;
+    std::optional<double> maxT63S;
+    std::optional<double> maxT86S;
     std::optional<double> maxT98S;
+    std::optional<double> maxOvershootPct;
+    // The report's fields the technician fills in: one line each.
+    QString customer;
+    QString tag;
+    QString technician;
+    // The technician has made sure beforehand that the actuator may move: nothing is asked.
+    bool yes = false;
 };
 
 // What a command line asks for.

@@ -1,6 +1,7 @@
 #include "StepTestBench.h"
 
 #include "Interrupt.h"
+#include "TerminalQuestion.h"
 
 #include "ControllerLink.h"
 #include "LinkStepChannel.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,22 +48,81 @@ std::optional<QString> readBaseline(const QString& path, const StepTestSettings&
     return std::nullopt;
 }
 
+// The limits the command line names, and the baseline when there is one.
+StepLimits benchLimits(const StepTestOptions& options, const BaselineFigures* baseline)
+{
+    StepLimits limits;
+    limits.maxDeadTimeS = options.maxDeadTimeS;
+    limits.maxT63S = options.maxT63S;
+    limits.maxT86S = options.maxT86S;
+    limits.maxT98S = options.maxT98S;
+    limits.maxOvershootPct = options.maxOvershootPct;
+    limits.baseline = baseline;
+    return limits;
+}
+
+// What the technician is asked before the actuator moves: the span of the set points it will follow.
+QString consentQuestion(const StepTestSettings& settings)
+{
+    int low = ToTenths(StartPosition(settings));
+    int high = low;
+    for (const StepMove& move : PlanSteps(settings)) {
+        low = std::min({low, move.fromTenths, move.toTenths});
+        high = std::max({high, move.fromTenths, move.toTenths});
+    }
+    return QStringLiteral("The actuator will move between %1 % and %2 %. Is the process isolated? [y/N] ")
+        .arg(FixedText(low / 10.0, 1), FixedText(high / 10.0, 1));
+}
+
+// The service log's detail of a test: how it ended and where it was saved, or why not.
+QString logDetail(StepTestOutcome outcome, const QString& saved)
+{
+    QString detail = OutcomeMessage(outcome);
+    if (detail.endsWith(QLatin1Char('.')))
+        detail.chop(1);
+    return saved.isEmpty() ? detail : detail + QStringLiteral("; ") + saved;
+}
+
 } // namespace
 
-StepTestSettings BenchSettings(const StepTestOptions& options)
+ReadSettingsResult BenchSettings(const StepTestOptions& options)
 {
-    StepTestSettings s;
+    ReadSettingsResult result;
+    StepTestSettings& s = result.settings;
     s.startPct = options.startPct;
     s.endPct = options.endPct;
     s.stepPct = options.stepPct;
-    s.holdS = options.holdS;
     s.roundTrip = options.roundTrip;
-    return s;
+    s.holdS = options.holdS;
+    if (options.settleS) {
+        // No start timeout of its own here: a longer rest at the start lengthens the window's.
+        s.startTimeoutS += std::max(0.0, *options.settleS - s.settleS);
+        s.settleS = *options.settleS;
+    }
+    if (!options.sequence.isEmpty()) {
+        ReadSequenceResult sequence = ReadSequence(options.sequence);
+        if (sequence.error) {
+            result.error = sequence.error;
+            return result;
+        }
+        s.sequencePct = std::move(sequence.sequencePct);
+    } else if (options.smallStepsAroundPct) {
+        s.sequencePct = SmallStepsSequence(*options.smallStepsAroundPct);
+    }
+    result.error = CheckStepTestSettings(s);
+    return result;
 }
 
 int RunStepTestBench(const PortName& port, const StepTestOptions& options)
 {
-    const StepTestSettings settings = BenchSettings(options);
+    const StepTestSettings settings = BenchSettings(options).settings;
+    // Nobody to ask and nobody has agreed: the port is not even opened.
+    const bool ask = !options.yes;
+    if (ask && !StdinIsTerminal()) {
+        say(QStringLiteral("the actuator will move, and there is no terminal to ask whether the process is "
+                           "isolated: give --yes once it is"));
+        return Failed;
+    }
     BaselineFigures baseline;
     const bool haveBaseline = !options.baselinePath.isEmpty();
     if (haveBaseline) {
@@ -69,6 +131,7 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
             return Failed;
         }
     }
+    const StepLimits limits = benchLimits(options, haveBaseline ? &baseline : nullptr);
     // A folder that cannot be made is found before the test, not after it.
     if (!QDir().mkpath(options.outDir)) {
         say(QStringLiteral("the folder %1 could not be made").arg(native(options.outDir)));
@@ -100,6 +163,16 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
     const DeviceIdentity identity = link.state().identity;
     say(QStringLiteral("controller %1, serial number %2, version %3 on %4")
             .arg(identity.ModelNo, identity.SerialNo, identity.VersionNo, port.text()));
+    // Asked once the controller is known, so the technician knows which actuator it is.
+    if (ask) {
+        const TerminalAnswer answer = AskOnTerminal(consentQuestion(settings));
+        if (answer != TerminalAnswer::Yes) {
+            say(answer == TerminalAnswer::Interrupted
+                    ? QStringLiteral("interrupted before the test")
+                    : QStringLiteral("not confirmed: the actuator was not moved"));
+            return Failed;
+        }
+    }
 
     LinkStepChannel channel(link);
     StepTestRun run(channel, settings);
@@ -117,24 +190,25 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
     QObject::connect(&run, &StepTestRun::finished, &loop, &QEventLoop::quit);
     const QDateTime startedAt = QDateTime::currentDateTime();
     say(QStringLiteral("moving to the start, %1 %, then %2 step%3")
-            .arg(FixedText(settings.startPct, 1))
+            .arg(FixedText(StartPosition(settings), 1))
             .arg(steps)
             .arg(steps == 1 ? "" : "s"));
     if (run.start())
         loop.exec();
 
-    const StepTestOutcome outcome = run.outcome();
-    const QByteArray description = StepTestDescription(settings).toUtf8();
-    recorder.record(description, StepTestLogOutcome(outcome), OutcomeMessage(outcome));
-    int status = Done;
-    if (outcome != StepTestOutcome::Completed) {
-        say(OutcomeMessage(outcome));
-        status = Failed;
-    } else if (!run.leaveAck().ok || run.leaveAck().fail) {
+    const StepTestEnd end = run.end();
+    say(QStringLiteral("outcome: %1").arg(EndSummary(end)));
+    // The steps that were done are held to the limits, also of a test that ended early.
+    const QStringList exceeded = ExceededLimits(run.figures(), limits);
+    for (const QString& line : exceeded)
+        say(QStringLiteral("limit exceeded: %1").arg(line));
+    bool failed = end.outcome != StepTestOutcome::Completed;
+    if (!failed && (!run.leaveAck().ok || run.leaveAck().fail)) {
         say(QStringLiteral("the controller did not confirm the end of remote control"));
-        status = Failed;
+        failed = true;
     }
-    // What was measured is kept, also of a test that ended early.
+    // What was measured is kept, also of a test that ended early; the verdict goes into the report.
+    QString saved;
     if (!run.samples().empty()) {
         StepReportContent content;
         content.identity = identity;
@@ -142,20 +216,26 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
         content.settings = settings;
         content.samples = run.samples();
         content.figures = run.figures();
-        content.baseline = haveBaseline ? &baseline : nullptr;
+        content.baseline = limits.baseline;
+        content.end = end;
+        content.customer = options.customer;
+        content.tag = options.tag;
+        content.technician = options.technician;
+        content.limitsSet = limits.any();
+        content.limitsExceeded = exceeded;
         if (const auto error = SaveStepTest(options.outDir, content)) {
+            saved = QStringLiteral("not saved: %1").arg(*error);
             say(QStringLiteral("the test could not be saved: %1").arg(*error));
-            return Failed;
+            failed = true;
+        } else {
+            saved = QStringLiteral("saved in %1").arg(native(options.outDir));
+            say(saved);
         }
-        recorder.record(description, ServiceOutcome::Ok,
-                        QStringLiteral("saved in %1").arg(native(options.outDir)));
-        say(QStringLiteral("saved in %1").arg(native(options.outDir)));
     }
-    if (status != Done)
-        return status;
-    const QStringList exceeded = ExceededLimits(
-        run.figures(), {.maxT98S = options.maxT98S, .baseline = haveBaseline ? &baseline : nullptr});
-    for (const QString& line : exceeded)
-        say(QStringLiteral("limit exceeded: %1").arg(line));
+    // One row per test: how it ended and where it lies.
+    recorder.record(StepTestDescription(settings).toUtf8(), StepTestLogOutcome(end.outcome),
+                    logDetail(end.outcome, saved));
+    if (failed)
+        return Failed;
     return exceeded.isEmpty() ? Done : LimitExceeded;
 }

@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
     const CommandLine line = ParseCommandLine(Program::StepTest, ArgumentsOf(argc, argv));
     if (line.action != CommandLine::Action::Run)
         return FinishCommandLine(line);
-    if (const auto error = CheckStepTestSettings(BenchSettings(line.stepTest)))
+    if (const auto error = BenchSettings(line.stepTest).error)
         return FinishCommandLine(CommandLineFailure(Program::StepTest, *error));
     // The report's text needs the fonts of a GUI application; no window is ever shown, so no
     // display is needed either.

@@ -1,5 +1,8 @@
 #include "StepLimits.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QString stepName(int index, const StepMove& move)
@@ -11,10 +14,46 @@ QString stepName(int index, const StepMove& move)
 
 QString seconds(const std::optional<double>& value)
 {
-    return value ? FixedText(*value, 3) + QStringLiteral(" s") : QStringLiteral("not reached");
+    return value ? FixedText(*value, 3) + QStringLiteral(" s")
+                 : QStringLiteral("not reached within the hold");
 }
 
+// A figure or its limit as the lines name it: seconds, or the overshoot's percent.
+QString figureText(Figure figure, const std::optional<double>& value)
+{
+    if (IsTimeFigure(figure))
+        return seconds(value);
+    return value ? FixedText(*value, 1) + QStringLiteral(" %") : QStringLiteral("none");
+}
+
+constexpr Figure LimitedFigures[] = {Figure::DeadTime, Figure::T63, Figure::T86, Figure::T98,
+                                     Figure::Overshoot};
+
 } // namespace
+
+std::optional<double> StepLimits::of(Figure figure) const
+{
+    switch (figure) {
+    case Figure::DeadTime:
+        return maxDeadTimeS;
+    case Figure::T63:
+        return maxT63S;
+    case Figure::T86:
+        return maxT86S;
+    case Figure::T98:
+        return maxT98S;
+    case Figure::Overshoot:
+        return maxOvershootPct;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool StepLimits::any() const
+{
+    return baseline || std::any_of(std::begin(LimitedFigures), std::end(LimitedFigures),
+                                   [this](Figure figure) { return of(figure).has_value(); });
+}
 
 QString FigureName(Figure figure)
 {
@@ -45,9 +84,15 @@ QStringList ExceededLimits(std::span<const StepFigures> figures, const StepLimit
     for (int i = 0; i < int(figures.size()); ++i) {
         const StepFigures& f = figures[std::size_t(i)];
         const QString step = stepName(i, f.move);
-        if (limits.maxT98S && !(f.t98S && *f.t98S <= *limits.maxT98S))
-            lines << QStringLiteral("%1: T98 %2, limit %3 s")
-                         .arg(step, seconds(f.t98S), FixedText(*limits.maxT98S, 3));
+        for (Figure figure : LimitedFigures) {
+            const auto limit = limits.of(figure);
+            const auto value = FigureValue(f, figure);
+            // A time not reached within the hold is longer than any limit.
+            if (limit && !(value && *value <= *limit))
+                lines << QStringLiteral("%1: %2 %3, limit %4")
+                             .arg(step, FigureName(figure), figureText(figure, value),
+                                  figureText(figure, limit));
+        }
         const StepFigures* before = limits.baseline ? MatchingStep(*limits.baseline, f.move, i) : nullptr;
         if (!before)
             continue;

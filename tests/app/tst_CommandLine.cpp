@@ -13,6 +13,7 @@ private slots:
     void parse_data();
     void parse();
     void stepTestOptionsAreRead();
+    void sequenceLimitsAndReportFieldsAreRead();
     void simulatorOptionsAreRead_data();
     void simulatorOptionsAreRead();
 };
@@ -148,7 +149,81 @@ void TestCommandLine::parse_data()
         << "'8s' is not a number for --hold";
     QTest::newRow("no T98 limit of 0 s")
         << S << QStringList{"--port", "3", "--max-t98", "0"} + test << A::Fail << ""
-        << "--max-t98 must be more than 0 s";
+        << "--max-t98 must be more than 0";
+    QTest::newRow("no negative T63 limit")
+        << S << QStringList{"--port", "3", "--max-t63", "-0.5"} + test << A::Fail << ""
+        << "--max-t63 must be more than 0";
+    QTest::newRow("dead time limit is a number")
+        << S << QStringList{"--port", "3", "--max-dead-time", "0,3"} + test << A::Fail << ""
+        << "'0,3' is not a number for --max-dead-time";
+    QTest::newRow("T86 limit is a number")
+        << S << QStringList{"--port", "3", "--max-t86", "nan"} + test << A::Fail << ""
+        << "'nan' is not a number for --max-t86";
+    QTest::newRow("no overshoot at all")
+        << S << QStringList{"--port", "3", "--max-overshoot", "0"} + test << A::Run << "3"
+        << "";
+    QTest::newRow("no negative overshoot limit")
+        << S << QStringList{"--port", "3", "--max-overshoot", "-1"} + test << A::Fail << ""
+        << "--max-overshoot must be at least 0";
+    QTest::newRow("settling time is a number")
+        << S << QStringList{"--port", "3", "--settle", "2s"} + test << A::Fail << ""
+        << "'2s' is not a number for --settle";
+
+    const QStringList held{"--hold", "8", "--out", "bench/run1"};
+    QTest::newRow("sequence") << S << QStringList{"--port", "3", "--sequence", "20,25,20,30,20"} + held
+                              << A::Run << "3"
+                              << "";
+    QTest::newRow("small steps") << S << QStringList{"--port", "3", "--small-steps", "50"} + held << A::Run
+                                 << "3"
+                                 << "";
+    QTest::newRow("sequence and start exclude each other")
+        << S << QStringList{"--port", "3", "--sequence", "20,25"} + test << A::Fail << ""
+        << "--sequence cannot go with --from";
+    QTest::newRow("sequence has no round trip")
+        << S << QStringList{"--port", "3", "--sequence", "20,25", "--no-round-trip"} + held << A::Fail << ""
+        << "--sequence cannot go with --no-round-trip";
+    QTest::newRow("sequence or small steps")
+        << S << QStringList{"--port", "3", "--sequence", "20,25", "--small-steps", "50"} + held << A::Fail
+        << ""
+        << "--sequence cannot go with --small-steps";
+    QTest::newRow("small steps and end exclude each other")
+        << S << QStringList{"--port", "3", "--small-steps", "50", "--to", "80"} + held << A::Fail << ""
+        << "--small-steps cannot go with --to";
+    QTest::newRow("sequence names no set points")
+        << S << QStringList{"--port", "3", "--sequence", " "} + held << A::Fail << ""
+        << "--sequence names no set points";
+    QTest::newRow("small steps around a number")
+        << S << QStringList{"--port", "3", "--small-steps", "50%"} + held << A::Fail << ""
+        << "'50%' is not a number for --small-steps";
+    QTest::newRow("sequence still needs the hold")
+        << S << QStringList{"--port", "3", "--sequence", "20,25", "--out", "x"} << A::Fail << ""
+        << "--hold is missing";
+
+    QTest::newRow("report fields")
+        << S
+        << QStringList{"--port",       "3",
+                       "--customer",   QStringView(u"M\u00fcller & S\u00f6hne, Linz").toString(),
+                       "--tag",        "FV-101",
+                       "--technician", "A. Bauer"} +
+               test
+        << A::Run << "3"
+        << "";
+    QTest::newRow("no line feed in the customer")
+        << S << QStringList{"--port", "3", "--customer", "ACME\nLtd"} + test << A::Fail << ""
+        << "'ACME\\x0aLtd' for --customer holds a line break or another control character";
+    QTest::newRow("no carriage return in the tag")
+        << S << QStringList{"--port", "3", "--tag", "FV\r101"} + test << A::Fail << ""
+        << "for --tag holds a line break";
+    QTest::newRow("no escape sequence in the technician")
+        << S << QStringList{"--port", "3", "--technician", "\x1b[2J"} + test << A::Fail << ""
+        << "'\\x1b[2J' for --technician";
+    QTest::newRow("no line separator in the customer")
+        << S << QStringList{"--port", "3", "--customer", QString("a") + QChar(0x2028) + "b"} + test << A::Fail
+        << ""
+        << "for --customer holds a line break";
+    QTest::newRow("no tab in the tag")
+        << S << QStringList{"--port", "3", "--tag", "FV\t101"} + test << A::Fail << ""
+        << "for --tag holds";
     QTest::newRow("step test takes no toolkit option")
         << S << QStringList{"-platform", "xcb", "--port", "3"} + test << A::Fail << ""
         << "Unknown option";
@@ -156,6 +231,12 @@ void TestCommandLine::parse_data()
                                     << "Usage: tessavar-steptest [options]";
     QTest::newRow("step test help names the limits") << S << QStringList{"--help"} << A::ShowHelp << ""
                                                      << "--max-t98 <S>";
+    for (const char* option :
+         {"--max-dead-time <S>", "--max-t63 <S>", "--max-t86 <S>", "--max-overshoot <PCT>", "--settle <S>",
+          "--sequence <LIST>", "--small-steps <PCT>", "--customer <TEXT>", "--tag <TEXT>",
+          "--technician <TEXT>", "--yes", "outcome: Complete"})
+        QTest::addRow("step test help names %s", option)
+            << S << QStringList{"--help"} << A::ShowHelp << "" << QString(option);
 }
 
 void TestCommandLine::parse()
@@ -190,6 +271,63 @@ void TestCommandLine::stepTestOptionsAreRead()
     QCOMPARE(o.outDir, QString("out"));
     QCOMPARE(o.baselinePath, QString("old/results.csv"));
     QCOMPARE(o.maxT98S, 6.0);
+    // Left out: none of these.
+    QVERIFY(o.sequence.isEmpty() && !o.smallStepsAroundPct && !o.settleS);
+    QVERIFY(!o.maxDeadTimeS && !o.maxT63S && !o.maxT86S && !o.maxOvershootPct);
+    QVERIFY(o.customer.isEmpty() && o.tag.isEmpty() && o.technician.isEmpty());
+    QVERIFY(!o.yes);
+}
+
+void TestCommandLine::sequenceLimitsAndReportFieldsAreRead()
+{
+    const CommandLine line =
+        ParseCommandLine(Program::StepTest, {"tessavar-steptest",
+                                             "--port",
+                                             "COM4",
+                                             "--sequence",
+                                             "20, 25,20",
+                                             "--hold",
+                                             "3",
+                                             "--settle",
+                                             "0.5",
+                                             "--out",
+                                             "out",
+                                             "--max-dead-time",
+                                             "0.4",
+                                             "--max-t63",
+                                             "1.2",
+                                             "--max-t86",
+                                             "2",
+                                             "--max-overshoot",
+                                             "5.5",
+                                             "--customer",
+                                             QStringView(u"M\u00fcller & S\u00f6hne").toString(),
+                                             "--tag",
+                                             "FV-101",
+                                             "--technician",
+                                             "A. Bauer",
+                                             "--yes"});
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    const StepTestOptions& o = line.stepTest;
+    QCOMPARE(o.sequence, QString("20, 25,20")); // read as the test reads it
+    QCOMPARE(o.holdS, 3.0);
+    QCOMPARE(o.settleS, 0.5);
+    QCOMPARE(o.maxDeadTimeS, 0.4);
+    QCOMPARE(o.maxT63S, 1.2);
+    QCOMPARE(o.maxT86S, 2.0);
+    QVERIFY(!o.maxT98S);
+    QCOMPARE(o.maxOvershootPct, 5.5);
+    QCOMPARE(o.customer, QStringView(u"M\u00fcller & S\u00f6hne").toString());
+    QCOMPARE(o.tag, QString("FV-101"));
+    QCOMPARE(o.technician, QString("A. Bauer"));
+    QVERIFY(o.yes);
+
+    const CommandLine small =
+        ParseCommandLine(Program::StepTest, {"tessavar-steptest", "--port", "3", "--small-steps", "50",
+                                             "--hold", "2", "--out", "out"});
+    QCOMPARE(small.action, CommandLine::Action::Run);
+    QCOMPARE(small.stepTest.smallStepsAroundPct, 50.0);
+    QVERIFY(small.stepTest.sequence.isEmpty());
 }
 
 void TestCommandLine::simulatorOptionsAreRead_data()

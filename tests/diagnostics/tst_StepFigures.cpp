@@ -261,16 +261,45 @@ void TestStepFigures::limitsOfATestBench()
     down.move = {250, 0};
     down.t98S.reset();
     const std::vector<StepFigures> figures{up, down};
-    QCOMPARE(ExceededLimits(figures, {}), QStringList{});
-    QCOMPARE(ExceededLimits(figures, {.maxT98S = 3.0}),
-             QStringList{"step 2 (25.0 -> 0.0 %): T98 not reached, limit 3.000 s"});
-    QCOMPARE(ExceededLimits(figures, {.maxT98S = 2.999}).size(), 2);
+    StepLimits limits;
+    QCOMPARE(ExceededLimits(figures, limits), QStringList{});
+    limits.maxT98S = 3.0;
+    QCOMPARE(ExceededLimits(figures, limits),
+             QStringList{"step 2 (25.0 -> 0.0 %): T98 not reached within the hold, limit 3.000 s"});
+    limits.maxT98S = 2.999;
+    QCOMPARE(ExceededLimits(figures, limits).size(), 2);
+    // A figure at its limit is within it; each figure beyond is named, in the table's order.
+    limits = {};
+    limits.maxDeadTimeS = 0.2;
+    limits.maxT63S = 1.0;
+    QCOMPARE(ExceededLimits(figures, limits), QStringList{});
+    limits.maxDeadTimeS = 0.15;
+    limits.maxT63S = 0.9;
+    QCOMPARE(ExceededLimits(figures, limits),
+             (QStringList{"step 1 (0.0 -> 25.0 %): dead time 0.200 s, limit 0.150 s",
+                          "step 1 (0.0 -> 25.0 %): T63 1.000 s, limit 0.900 s",
+                          "step 2 (25.0 -> 0.0 %): dead time 0.200 s, limit 0.150 s",
+                          "step 2 (25.0 -> 0.0 %): T63 1.000 s, limit 0.900 s"}));
+    limits = {};
+    QVERIFY(!limits.any());
+    limits.maxT86S = 60.0;
+    QCOMPARE(ExceededLimits(figures, limits).size(), 2); // never reached: over any limit
+    limits = {};
+    limits.maxOvershootPct = 10.0;
+    QVERIFY(limits.any());
+    std::vector<StepFigures> overshooting = figures;
+    overshooting[0].overshootPct = 12.0;
+    QCOMPARE(ExceededLimits(overshooting, limits),
+             QStringList{"step 1 (0.0 -> 25.0 %): overshoot 12.0 %, limit 10.0 %"});
 
     BaselineFigures baseline;
     baseline.steps = figures;
     baseline.steps[0].t63S = 0.8; // 25 % faster then
     baseline.steps[0].deadTimeS = 0.17;
-    QCOMPARE(ExceededLimits(figures, {.maxT98S = std::nullopt, .baseline = &baseline}),
+    limits = {};
+    limits.baseline = &baseline;
+    QVERIFY(limits.any());
+    QCOMPARE(ExceededLimits(figures, limits),
              QStringList{"step 1 (0.0 -> 25.0 %): T63 1.000 s, more than 20 % over the baseline's 0.800 s"});
     const StepMove plan[] = {up.move, down.move};
     QVERIFY(BaselineCoversSteps(baseline, plan));
