@@ -1,6 +1,7 @@
 #include "StepChart.h"
 #include "StepReport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -71,6 +72,15 @@ QString textOf(const QByteArray& pdf)
     if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
         return QStringLiteral("pdftotext failed (poppler-utils, see scripts/install-deps)");
     return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+// Keeps a report to look at in the folder TESSAVAR_KEEP_REPORTS names, when it is set.
+void keep(const char* name, const QByteArray& pdf)
+{
+    if (!qEnvironmentVariableIsSet("TESSAVAR_KEEP_REPORTS"))
+        return;
+    QFile out(QDir(qEnvironmentVariable("TESSAVAR_KEEP_REPORTS")).filePath(QLatin1String(name)));
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
 }
 
 StepReportContent contentOf(const SimulatedRun& run, const StepTestSettings& settings, StepTestEnd end)
@@ -181,22 +191,27 @@ void TestStepReport::figuresTableMarksAndFootnotes()
     // Steps of 1 %: their resolution and an unmeasurable T98 are remarked on.
     StepTestSettings settings;
     settings.holdS = 4;
-    settings.sequencePct = {50, 51, 50, 75};
-    SimulatedRun run = simulate(settings, 3, 3000);
+    settings.sequencePct = {50, 51, 50, 75, 50};
+    SimulatedRun run = simulate(settings, 3, 3000); // stopped during step 4
     QVERIFY(!run.figures[0].resolutionNote.isEmpty() && !run.figures[0].t98Note.isEmpty());
     run.figures[2].t86S.reset(); // a time not reached within the hold of a step that was
     run.figures[2].startedUnsettled = true;
-    const StepReportContent content = contentOf(run, settings, {StepTestOutcome::Completed, 3, 3});
+    const StepReportContent content = contentOf(run, settings, {StepTestOutcome::Stopped, 3, 4});
     QCOMPARE(FigureCell(run.figures[2], Figure::T86, nullptr), QString("n.r."));
     QCOMPARE(FigureCell(run.figures[0], Figure::T98, nullptr), QString("\u2013"));
 
-    const QString text = textOf(StepReportPdf(content));
+    const QByteArray pdf = StepReportPdf(content);
+    keep("stopped-sequence.pdf", pdf);
+    const QString text = textOf(pdf);
     QVERIFY2(text.contains("n.r.: not reached within the hold"), qPrintable(text));
     QVERIFY(text.contains("Step 1: step of 1.0 %: resolution 0.1 % = 10 % of the step; T98 not measured"));
     QVERIFY(text.contains("Step 3: started before the actuator had settled"));
     QVERIFY(!text.contains("Step 2: started"));
-    QVERIFY(text.contains("Sequence: 50.0, 51.0, 50.0, 75.0 %"));
-    QVERIFY(text.contains("Step 3: 50.0 \u2192 75.0 %")); // the close-up's title
+    QVERIFY(text.contains("Sequence: 50.0, 51.0, 50.0, 75.0, 50.0 %"));
+    // The close-ups' titles, the unfinished step's too, and its row.
+    QVERIFY(text.contains("Step 3: 50.0 \u2192 75.0 %"));
+    QVERIFY(text.contains("Step 4: 75.0 \u2192 50.0 % (not finished)"));
+    QCOMPARE(text.count("not done"), 1);
 }
 
 void TestStepReport::pageIsWhite()
@@ -222,7 +237,7 @@ void TestStepReport::pageIsWhite()
                 sum += qGray(page.pixel(x, y));
         QVERIFY2(sum / (band * page.width()) > 200, qPrintable(QString("dark from row %1").arg(top)));
     }
-    if (qEnvironmentVariableIsSet("TESSAVAR_KEEP_REPORT")) {
+    if (qEnvironmentVariableIsSet("TESSAVAR_KEEP_REPORTS")) {
         StepReportContent content = contentOf(run, fullStroke(), {StepTestOutcome::Completed, 8, 8});
         const SimulatedRun before = simulate(fullStroke(), 8, 5000, 0.25, 0.65);
         BaselineFigures baseline{before.figures, std::nullopt};
@@ -230,9 +245,7 @@ void TestStepReport::pageIsWhite()
         content.baselineSamples = before.samples;
         content.technician = QStringLiteral("R. Okafor");
         content.limitsSet = true;
-        QFile out(qEnvironmentVariable("TESSAVAR_KEEP_REPORT"));
-        const QByteArray kept = StepReportPdf(content);
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(kept) == kept.size());
+        keep("full-stroke-with-baseline.pdf", StepReportPdf(content));
     }
 }
 
