@@ -77,13 +77,17 @@ public:
     }
     double lineHeight(const QFont& f) { return QFontMetricsF(f, &pdf_).height(); }
 
+    bool fits(double height) const { return y_ + height <= height_; }
+    void newPage()
+    {
+        pdf_.newPage();
+        y_ = 0;
+    }
     // A new page when height more does not fit on this one.
     void makeRoom(double height)
     {
-        if (y_ + height > height_ && y_ > 0) {
-            pdf_.newPage();
-            y_ = 0;
-        }
+        if (!fits(height) && y_ > 0)
+            newPage();
     }
 
     // Text wrapped to width from x, below the last block.
@@ -209,22 +213,24 @@ void writeSettings(ReportWriter& w, const StepTestSettings& settings)
     w.y() += 1 * w.mm();
     const double column = w.width() / 3;
     const QFontMetricsF metrics(body, w.painter().device());
-    QStringList short_;
+    QStringList columnLines;
     for (const QString& line : SettingsLines(settings)) {
-        if (metrics.horizontalAdvance(line) > column - 3 * w.mm())
+        if (metrics.horizontalAdvance(line) > column - 3 * w.mm()) {
             w.paragraph(line, body, Ink);
-        else
-            short_ << line;
+            w.y() += 0.3 * metrics.height();
+        } else {
+            columnLines << line;
+        }
     }
     const double line = metrics.height() * 1.3;
-    const qsizetype rows = (short_.size() + 2) / 3;
+    const qsizetype rows = (columnLines.size() + 2) / 3;
     w.makeRoom(line * double(rows));
     w.painter().setFont(body);
     w.painter().setPen(Ink);
-    for (qsizetype i = 0; i < short_.size(); ++i)
+    for (qsizetype i = 0; i < columnLines.size(); ++i)
         w.painter().drawText(
             QPointF(column * double(i / rows), w.y() + line * double(i % rows) + metrics.ascent()),
-            short_[i]);
+            columnLines[i]);
     w.y() += line * double(rows) + 4 * w.mm();
 }
 
@@ -322,8 +328,9 @@ void writeTable(ReportWriter& w, const StepReportContent& c)
     QStringList notes;
     bool notReached = false;
     for (int row = 0; row < rows; ++row) {
-        if (w.y() + rowHeight > p.viewport().height()) {
-            w.makeRoom(rowHeight * 2);
+        // A table going on over a page break repeats its headings.
+        if (!w.fits(rowHeight)) {
+            w.newPage();
             writeHead();
         }
         const bool done = row < int(c.figures.size());
