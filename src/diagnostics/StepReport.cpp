@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace {
 
 int decimalsOf(Figure figure)
@@ -21,12 +23,367 @@ QString signedText(double value, int decimals)
     return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char('+') + text;
 }
 
+QString percentText(int tenths)
+{
+    return FixedText(tenths / 10.0, 1);
+}
+
 const char* const Headings[] = {"Step",           "From\n%",     "To\n%",  "Dead time\ns",
                                 "T63\ns",         "T86\ns",      "T98\ns", "Overshoot\n%",
                                 "Final error\n%", "Settling\ns", "Gain\n-"};
 constexpr int Columns = int(std::size(Headings));
 // Shares of the page width: three narrow columns, then the eight figures.
 constexpr double ColumnShare[Columns] = {0.06, 0.07, 0.07, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
+
+const QString FontFamily = QStringLiteral("Liberation Sans");
+const QColor Ink(30, 30, 30);
+const QColor Muted(110, 110, 110);
+const QColor Rule(190, 190, 190);
+const QColor Warning(190, 30, 20);
+const QColor Good(20, 120, 50);
+
+constexpr char TimingNote[] =
+    "Times are corrected for the line: each sample is stamped when the controller measured it (its "
+    "reply's arrival less the reply's transmission time), and each step's time zero is the end of its "
+    "set point's transmission. They remain uncertain by one sampling interval (about 25 ms).";
+
+// Close-ups per row, and their height against their width.
+constexpr int CloseUpsPerRow = 3;
+constexpr double CloseUpAspect = 0.72;
+
+// Writes the report top to bottom, starting a new page where the next block does not fit.
+class ReportWriter
+{
+public:
+    explicit ReportWriter(QPdfWriter& pdf) : pdf_(pdf), painter_(&pdf)
+    {
+        mm_ = pdf.resolution() / 25.4;
+        width_ = painter_.viewport().width();
+        height_ = painter_.viewport().height();
+    }
+
+    QPainter& painter() { return painter_; }
+    double mm() const { return mm_; }
+    double width() const { return width_; }
+    double& y() { return y_; }
+
+    QFont font(double points, bool bold = false, bool italic = false) const
+    {
+        QFont f(FontFamily);
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        f.setItalic(italic);
+        return f;
+    }
+    double lineHeight(const QFont& f) { return QFontMetricsF(f, &pdf_).height(); }
+
+    bool fits(double height) const { return y_ + height <= height_; }
+    void newPage()
+    {
+        pdf_.newPage();
+        y_ = 0;
+    }
+    // A new page when height more does not fit on this one.
+    void makeRoom(double height)
+    {
+        if (!fits(height) && y_ > 0)
+            newPage();
+    }
+
+    // Text wrapped to width from x, below the last block.
+    double paragraphHeight(const QString& text, const QFont& f, double width)
+    {
+        painter_.setFont(f);
+        return painter_.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+    }
+    void paragraph(const QString& text, const QFont& f, const QColor& colour, double x = 0, double width = -1)
+    {
+        width = width < 0 ? width_ - x : width;
+        const double h = paragraphHeight(text, f, width);
+        makeRoom(h);
+        painter_.setPen(colour);
+        painter_.drawText(QRectF(x, y_, width, h), Qt::TextWordWrap, text);
+        y_ += h;
+    }
+    // A number raised after text, as a footnote mark.
+    void mark(QPointF baseline, const QString& number, const QFont& of)
+    {
+        QFont small = of;
+        small.setPointSizeF(of.pointSizeF() * 0.7);
+        painter_.save();
+        painter_.setFont(small);
+        painter_.drawText(baseline - QPointF(0, QFontMetricsF(of, &pdf_).ascent() * 0.4), number);
+        painter_.restore();
+    }
+    void rule(const QColor& colour, double thicknessMm)
+    {
+        painter_.setPen(QPen(colour, thicknessMm * mm_));
+        painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
+    }
+
+private:
+    QPdfWriter& pdf_;
+    QPainter painter_;
+    double mm_ = 1;
+    double width_ = 0;
+    double height_ = 0;
+    double y_ = 0;
+};
+
+void writeTitle(ReportWriter& w)
+{
+    const QFont title = w.font(18, true);
+    const QFont small = w.font(9);
+    w.paragraph(QStringLiteral("Step-response test"), title, Ink);
+    w.paragraph(QStringLiteral("Tessavar"), small, Muted);
+    w.y() += 2 * w.mm();
+    w.rule(Rule, 0.3);
+    w.y() += 3 * w.mm();
+}
+
+// How it ended, bold and near the top: a run that did not complete must not pass for one that did.
+void writeOutcomeAndVerdict(ReportWriter& w, const StepReportContent& c)
+{
+    const QFont bold = w.font(11, true);
+    const QFont body = w.font(10);
+    const QStringList outcome = OutcomeLines(c.end);
+    w.paragraph(outcome[0], bold, c.end.outcome == StepTestOutcome::Completed ? Ink : Warning);
+    w.paragraph(outcome[1], body, Ink);
+    w.y() += 1.5 * w.mm();
+    const QStringList verdict = VerdictLines(c.limitsSet, c.limitsExceeded);
+    const QColor verdictColour = !c.limitsSet ? Ink : c.limitsExceeded.isEmpty() ? Good : Warning;
+    w.paragraph(verdict[0], c.limitsSet ? bold : body, verdictColour);
+    for (qsizetype i = 1; i < verdict.size(); ++i)
+        w.paragraph(verdict[i], body, Ink, 5 * w.mm());
+    w.y() += 4 * w.mm();
+}
+
+// A label and its value; an empty value is a line to fill in by hand.
+void writeField(ReportWriter& w, double x, double width, double y, const QString& label, const QString& value)
+{
+    QPainter& p = w.painter();
+    const QFont labelFont = w.font(9);
+    const QFont valueFont = w.font(10);
+    const QFontMetricsF metrics(valueFont, p.device());
+    const double labelWidth = 26 * w.mm();
+    p.setFont(labelFont);
+    p.setPen(Muted);
+    p.drawText(QPointF(x, y + metrics.ascent()), label);
+    if (value.isEmpty()) {
+        p.setPen(QPen(Rule, 0.2 * w.mm()));
+        const double baseline = y + metrics.ascent() + 0.6 * w.mm();
+        p.drawLine(QPointF(x + labelWidth, baseline), QPointF(x + width - 6 * w.mm(), baseline));
+        return;
+    }
+    p.setFont(valueFont);
+    p.setPen(Ink);
+    p.drawText(QPointF(x + labelWidth, y + metrics.ascent()),
+               metrics.elidedText(value, Qt::ElideRight, width - labelWidth - 2 * w.mm()));
+}
+
+void writeFields(ReportWriter& w, const StepReportContent& c)
+{
+    const QList<std::pair<QString, QString>> left{
+        {QStringLiteral("Model No."), c.identity.ModelNo},
+        {QStringLiteral("Serial No."), c.identity.SerialNo},
+        {QStringLiteral("Version"), c.identity.VersionNo},
+        {QStringLiteral("Date"), ReportDateText(c.when)},
+    };
+    const QList<std::pair<QString, QString>> right{
+        {QStringLiteral("Customer"), c.customer},
+        {QStringLiteral("Tag"), c.tag},
+        {QStringLiteral("Technician"), c.technician},
+    };
+    const double line = w.lineHeight(w.font(10)) * 1.45;
+    w.makeRoom(line * double(left.size()));
+    const double half = w.width() / 2;
+    for (qsizetype i = 0; i < left.size(); ++i)
+        writeField(w, 0, half, w.y() + line * double(i), left[i].first, left[i].second);
+    for (qsizetype i = 0; i < right.size(); ++i)
+        writeField(w, half, half, w.y() + line * double(i), right[i].first, right[i].second);
+    w.y() += line * double(left.size()) + 3 * w.mm();
+}
+
+// The settings in three columns; a line too long for a column (a long sequence) takes the width.
+void writeSettings(ReportWriter& w, const StepTestSettings& settings)
+{
+    const QFont heading = w.font(10, true);
+    const QFont body = w.font(9.5);
+    w.paragraph(QStringLiteral("Settings"), heading, Ink);
+    w.y() += 1 * w.mm();
+    const double column = w.width() / 3;
+    const QFontMetricsF metrics(body, w.painter().device());
+    QStringList columnLines;
+    for (const QString& line : SettingsLines(settings)) {
+        if (metrics.horizontalAdvance(line) > column - 3 * w.mm()) {
+            w.paragraph(line, body, Ink);
+            w.y() += 0.3 * metrics.height();
+        } else {
+            columnLines << line;
+        }
+    }
+    const double line = metrics.height() * 1.3;
+    const qsizetype rows = (columnLines.size() + 2) / 3;
+    w.makeRoom(line * double(rows));
+    w.painter().setFont(body);
+    w.painter().setPen(Ink);
+    for (qsizetype i = 0; i < columnLines.size(); ++i)
+        w.painter().drawText(
+            QPointF(column * double(i / rows), w.y() + line * double(i % rows) + metrics.ascent()),
+            columnLines[i]);
+    w.y() += line * double(rows) + 4 * w.mm();
+}
+
+void writeWholeChart(ReportWriter& w, const StepReportContent& c)
+{
+    const double height = w.width() * 0.5;
+    w.makeRoom(height);
+    QPainter& p = w.painter();
+    p.save();
+    p.translate(0, w.y());
+    p.setFont(w.font(8));
+    PlotStepChart(p, QSizeF(w.width(), height), c.samples, StepChartSpanS(c.samples, 0.0), c.baselineSamples,
+                  ChartStyle::Paper);
+    p.restore();
+    w.y() += height + 5 * w.mm();
+}
+
+// One close-up per step that has samples, in rows; a row moves to the next page whole.
+void writeCloseUps(ReportWriter& w, const StepReportContent& c)
+{
+    const int steps = c.samples.empty() ? 0 : c.samples.back().step;
+    if (steps == 0)
+        return;
+    const std::vector<StepMove> moves = PlanSteps(c.settings);
+    const std::vector<ResponseSample> baseline = AlignedBaseline(c.samples, c.baselineSamples);
+    const double gap = 4 * w.mm();
+    const double width = (w.width() - gap * (CloseUpsPerRow - 1)) / CloseUpsPerRow;
+    const double height = width * CloseUpAspect;
+    QPainter& p = w.painter();
+    for (int step = 1; step <= steps; ++step) {
+        const int column = (step - 1) % CloseUpsPerRow;
+        if (column == 0) {
+            if (step > 1)
+                w.y() += height + gap;
+            w.makeRoom(height);
+        }
+        QString title = QStringLiteral("Step %1").arg(step);
+        if (std::size_t(step) <= moves.size()) {
+            const StepMove& m = moves[std::size_t(step - 1)];
+            title +=
+                QStringLiteral(": %1 \u2192 %2 %").arg(percentText(m.fromTenths), percentText(m.toTenths));
+        }
+        if (step > int(c.figures.size()))
+            title += QStringLiteral(" (not finished)");
+        p.save();
+        p.translate(column * (width + gap), w.y());
+        p.setFont(w.font(7));
+        PlotStepCloseUp(p, QSizeF(width, height), c.samples, baseline, step, c.settings.holdS, title);
+        p.restore();
+    }
+    w.y() += height + 6 * w.mm();
+}
+
+QRectF cellRect(double pageWidth, int k, double top, double height)
+{
+    double left = 0.0;
+    for (int i = 0; i < k; ++i)
+        left += ColumnShare[i] * pageWidth;
+    return QRectF(left, top, ColumnShare[k] * pageWidth, height);
+}
+
+// The figures table, then its footnotes: the n.r. mark, each step's remarks and the timing.
+void writeTable(ReportWriter& w, const StepReportContent& c)
+{
+    const QFont head = w.font(9, true);
+    const QFont body = w.font(9);
+    const QFont note = w.font(8.5);
+    const double line = w.lineHeight(body);
+    const double headHeight = 2.3 * line;
+    const double rowHeight = (c.baseline ? 2.3 : 1.35) * line;
+    QPainter& p = w.painter();
+    const auto writeHead = [&] {
+        w.makeRoom(headHeight + rowHeight);
+        p.setFont(head);
+        p.setPen(Ink);
+        for (int k = 0; k < Columns; ++k)
+            p.drawText(cellRect(w.width(), k, w.y(), headHeight), Qt::AlignLeft | Qt::AlignTop,
+                       QString::fromLatin1(Headings[k]));
+        w.y() += headHeight;
+        w.rule(Ink, 0.3);
+        w.y() += 0.3 * line;
+    };
+    w.paragraph(QStringLiteral("Figures"), w.font(10, true), Ink);
+    w.y() += 1.5 * w.mm();
+    if (c.baseline) {
+        w.paragraph(QStringLiteral("Under each figure: its change against the baseline; ! marks a time more "
+                                   "than 20 % longer."),
+                    note, Muted);
+        w.y() += 1.5 * w.mm();
+    }
+    writeHead();
+
+    const std::vector<StepMove> moves = PlanSteps(c.settings);
+    const int rows = std::max(int(c.figures.size()), c.end.stepsPlanned);
+    QStringList notes;
+    bool notReached = false;
+    for (int row = 0; row < rows; ++row) {
+        // A table going on over a page break repeats its headings.
+        if (!w.fits(rowHeight)) {
+            w.newPage();
+            writeHead();
+        }
+        const bool done = row < int(c.figures.size());
+        const StepMove move = done                              ? c.figures[std::size_t(row)].move
+                              : std::size_t(row) < moves.size() ? moves[std::size_t(row)]
+                                                                : StepMove{};
+        p.setFont(body);
+        p.setPen(done ? Ink : Muted);
+        const QString number = QString::number(row + 1);
+        p.drawText(cellRect(w.width(), 0, w.y(), rowHeight), Qt::AlignLeft | Qt::AlignTop, number);
+        p.drawText(cellRect(w.width(), 1, w.y(), rowHeight), Qt::AlignLeft | Qt::AlignTop,
+                   percentText(move.fromTenths));
+        p.drawText(cellRect(w.width(), 2, w.y(), rowHeight), Qt::AlignLeft | Qt::AlignTop,
+                   percentText(move.toTenths));
+        if (!done) {
+            p.setFont(w.font(9, false, true));
+            p.drawText(cellRect(w.width(), 3, w.y(), rowHeight), Qt::AlignLeft | Qt::AlignTop,
+                       QStringLiteral("not done"));
+        } else {
+            const StepFigures& f = c.figures[std::size_t(row)];
+            const StepFigures* before = c.baseline ? MatchingStep(*c.baseline, f.move, row) : nullptr;
+            for (int k = 0; k < int(AllFigures.size()); ++k) {
+                const QString cell = FigureCell(f, AllFigures[std::size_t(k)], before);
+                notReached = notReached || cell.startsWith(QLatin1String(NotReachedMark));
+                p.drawText(cellRect(w.width(), 3 + k, w.y(), rowHeight), Qt::AlignLeft | Qt::AlignTop, cell);
+            }
+            const QString remark = StepNote(f, row + 1);
+            if (!remark.isEmpty()) {
+                notes << remark;
+                const QFontMetricsF metrics(body, p.device());
+                w.mark(QPointF(metrics.horizontalAdvance(number) + 0.4 * w.mm(), w.y() + metrics.ascent()),
+                       QString::number(notes.size()), body);
+            }
+        }
+        w.y() += rowHeight;
+        p.setPen(QPen(QColor(225, 225, 225), 0.15 * w.mm()));
+        p.drawLine(QPointF(0, w.y() - 0.15 * line), QPointF(w.width(), w.y() - 0.15 * line));
+    }
+    w.y() += 2 * w.mm();
+
+    if (notReached)
+        w.paragraph(QString::fromLatin1(NotReachedFootnote), note, Ink);
+    const QFontMetricsF metrics(note, p.device());
+    const double indent = 3 * w.mm();
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        const double top = w.y();
+        w.paragraph(notes[i], note, Ink, indent);
+        p.setPen(Ink);
+        w.mark(QPointF(0, top + metrics.ascent()), QString::number(i + 1), note);
+    }
+    w.y() += 2 * w.mm();
+    w.paragraph(QString::fromLatin1(TimingNote), note, Muted);
+}
 
 } // namespace
 
@@ -40,19 +397,74 @@ QStringList FiguresTableHeadings()
 
 QStringList SettingsLines(const StepTestSettings& s)
 {
-    return {QStringLiteral("Start: %1 %").arg(FixedText(s.startPct, 1)),
-            QStringLiteral("End: %1 %").arg(FixedText(s.endPct, 1)),
-            QStringLiteral("Step: %1 %").arg(FixedText(s.stepPct, 1)),
-            QStringLiteral("Hold: %1 s").arg(FixedText(s.holdS, 1)),
-            QStringLiteral("Round trip: %1").arg(s.roundTrip ? QStringLiteral("on") : QStringLiteral("off")),
-            QStringLiteral("Start tolerance: %1 %").arg(FixedText(s.startTolerancePct, 1)),
-            QStringLiteral("Start timeout: %1 s").arg(FixedText(s.startTimeoutS, 0))};
+    QStringList lines;
+    if (s.sequencePct.empty()) {
+        lines << QStringLiteral("Start: %1 %").arg(FixedText(s.startPct, 1))
+              << QStringLiteral("End: %1 %").arg(FixedText(s.endPct, 1))
+              << QStringLiteral("Step: %1 %").arg(FixedText(s.stepPct, 1));
+    } else {
+        QStringList points;
+        for (double pct : s.sequencePct)
+            points << FixedText(pct, 1);
+        lines << QStringLiteral("Sequence: %1 %").arg(points.join(QStringLiteral(", ")));
+    }
+    lines << QStringLiteral("Hold: %1 s").arg(FixedText(s.holdS, 1));
+    if (s.sequencePct.empty())
+        lines << QStringLiteral("Round trip: %1")
+                     .arg(s.roundTrip ? QStringLiteral("on") : QStringLiteral("off"));
+    lines << QStringLiteral("Start tolerance: %1 %").arg(FixedText(s.startTolerancePct, 1))
+          << QStringLiteral("Start timeout: %1 s").arg(FixedText(s.startTimeoutS, 0))
+          << QStringLiteral("Settling before the first step: %1 s").arg(FixedText(s.settleS, 1));
+    return lines;
+}
+
+QString ReportDateText(const QDateTime& when)
+{
+    const int offsetMinutes = when.offsetFromUtc() / 60;
+    const int size = std::abs(offsetMinutes);
+    return QStringLiteral("%1 UTC%2%3:%4")
+        .arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+             offsetMinutes < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(size / 60, 2, 10, QLatin1Char('0'))
+        .arg(size % 60, 2, 10, QLatin1Char('0'));
+}
+
+QStringList OutcomeLines(const StepTestEnd& end)
+{
+    return {QStringLiteral("Outcome: %1").arg(EndSummary(end)),
+            QStringLiteral("Steps planned: %1, done: %2").arg(end.stepsPlanned).arg(end.stepsDone)};
+}
+
+QStringList VerdictLines(bool limitsSet, const QStringList& limitsExceeded)
+{
+    if (!limitsSet)
+        return {QStringLiteral("No limits were set")};
+    if (limitsExceeded.isEmpty())
+        return {QStringLiteral("Verdict: within the limits")};
+    return QStringList{QStringLiteral("Verdict: limits exceeded")} + limitsExceeded;
+}
+
+QString StepNote(const StepFigures& f, int stepNumber)
+{
+    QStringList parts;
+    if (f.startedUnsettled)
+        parts << QStringLiteral("started before the actuator had settled");
+    if (!f.resolutionNote.isEmpty())
+        parts << f.resolutionNote;
+    if (!f.t98Note.isEmpty())
+        parts << f.t98Note;
+    return parts.isEmpty()
+               ? QString()
+               : QStringLiteral("Step %1: %2").arg(stepNumber).arg(parts.join(QStringLiteral("; ")));
 }
 
 QString FigureCell(const StepFigures& figures, Figure figure, const StepFigures* baseline)
 {
     const auto value = FigureValue(figures, figure);
-    QString cell = value ? FixedText(*value, decimalsOf(figure)) : QString();
+    const bool notMeasured = figure == Figure::T98 && !figures.t98Note.isEmpty();
+    QString cell = value                                  ? FixedText(*value, decimalsOf(figure))
+                   : notMeasured || !IsTimeFigure(figure) ? QStringLiteral("\u2013")
+                                                          : QString::fromLatin1(NotReachedMark);
     if (baseline) {
         const FigureChange change = CompareFigure(figures, *baseline, figure);
         if (change.change)
@@ -70,87 +482,18 @@ QByteArray StepReportPdf(const StepReportContent& c)
     {
         QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
         pdf.setResolution(300);
         pdf.setTitle(QStringLiteral("Step-response test"));
         pdf.setCreator(QStringLiteral("Tessavar"));
-        QPainter p(&pdf);
-        const double width = p.viewport().width();
-        const double mm = pdf.resolution() / 25.4;
-        double y = 0.0;
-
-        // Our header: a dark band with the name of the test.
-        p.fillRect(QRectF(0, y, width, 14 * mm), QColor(32, 48, 64));
-        QFont title(QStringLiteral("Liberation Sans"), 16, QFont::Bold);
-        p.setFont(title);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(4 * mm, y, width - 8 * mm, 14 * mm), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("Tessavar — Step-response test"));
-        y += 18 * mm;
-
-        QFont body(QStringLiteral("Liberation Sans"), 10);
-        p.setFont(body);
-        p.setPen(Qt::black);
-        const double line = QFontMetricsF(body, &pdf).height() * 1.25;
-        const QStringList identity{
-            QStringLiteral("Model No. %1").arg(c.identity.ModelNo),
-            QStringLiteral("Serial No. %1").arg(c.identity.SerialNo),
-            QStringLiteral("Version %1").arg(c.identity.VersionNo),
-            QStringLiteral("Date: %1").arg(c.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
-        };
-        const QStringList settings = SettingsLines(c.settings);
-        for (int i = 0; i < std::max(identity.size(), settings.size()); ++i) {
-            if (i < identity.size())
-                p.drawText(QPointF(0, y + line * (i + 1)), identity[i]);
-            if (i < settings.size())
-                p.drawText(QPointF(width / 2, y + line * (i + 1)), settings[i]);
-        }
-        y += line * (std::max(identity.size(), settings.size()) + 1);
-
-        const QRectF chart(0, y, width, width * 0.55);
-        p.save();
-        p.translate(chart.topLeft());
-        QFont chartFont(QStringLiteral("Liberation Sans"), 7);
-        p.setFont(chartFont);
-        PlotStepChart(p, chart.size(), c.samples, StepChartSpanS(c.samples, 0.0));
-        p.restore();
-        y = chart.bottom() + line;
-
-        if (c.baseline)
-            p.drawText(QPointF(0, y), QStringLiteral("Under each figure: its change against the baseline; "
-                                                     "! marks a time more than 20 % longer."));
-        y += line;
-        const auto cellRect = [&](int k, double top, double height) {
-            double left = 0.0;
-            for (int i = 0; i < k; ++i)
-                left += ColumnShare[i] * width;
-            return QRectF(left, top, ColumnShare[k] * width, height);
-        };
-        QFont head = body;
-        head.setBold(true);
-        p.setFont(head);
-        for (int k = 0; k < Columns; ++k)
-            p.drawText(cellRect(k, y, 2 * line), Qt::AlignLeft | Qt::AlignTop,
-                       QString::fromLatin1(Headings[k]));
-        p.setFont(body);
-        y += 2.2 * line;
-        const double rowHeight = (c.baseline ? 2.2 : 1.2) * line;
-        int row = 0;
-        for (const StepFigures& f : c.figures) {
-            if (y + rowHeight > p.viewport().height()) {
-                pdf.newPage();
-                y = 0;
-            }
-            const StepFigures* before = c.baseline ? MatchingStep(*c.baseline, f.move, row) : nullptr;
-            QStringList cells{QString::number(row + 1), FixedText(f.move.fromTenths / 10.0, 1),
-                              FixedText(f.move.toTenths / 10.0, 1)};
-            for (Figure figure : AllFigures)
-                cells << FigureCell(f, figure, before);
-            for (int k = 0; k < Columns; ++k)
-                p.drawText(cellRect(k, y, rowHeight), Qt::AlignLeft | Qt::AlignTop, cells[k]);
-            y += rowHeight;
-            ++row;
-        }
+        ReportWriter w(pdf);
+        writeTitle(w);
+        writeOutcomeAndVerdict(w, c);
+        writeFields(w, c);
+        writeSettings(w, c.settings);
+        writeWholeChart(w, c);
+        writeCloseUps(w, c);
+        writeTable(w, c);
     }
     return buffer.data();
 }

@@ -20,7 +20,7 @@ struct StepReportContent
     StepTestSettings settings;
     std::span<const ResponseSample> samples;
     std::span<const StepFigures> figures;
-    const BaselineFigures* baseline = nullptr; // changes against it are shown when given
+    const BaselineFigures* baseline = nullptr;       // changes against it are shown when given
     std::span<const ResponseSample> baselineSamples; // the baseline's samples, drawn muted when given
     StepTestEnd end;                                 // how the run ended
     // Filled in by the technician.
@@ -32,14 +32,35 @@ struct StepReportContent
     QStringList limitsExceeded;
 };
 
-// The texts of the settings as the report lists them, "Start: 0.0 %" and so on.
+// The texts of the settings as the report lists them, "Start: 0.0 %" and so on; a sequence's set
+// points ("Sequence: 20.0, 25.0, 20.0 %") in place of start, end, step and round trip.
 QStringList SettingsLines(const StepTestSettings& settings);
+
+// The date and time with the offset from UTC they were taken in: "2026-12-13 11:42 UTC+01:00".
+QString ReportDateText(const QDateTime& when);
+
+// How the run ended and its steps: "Outcome: Stopped by the user after step 1 of 6", then
+// "Steps planned: 6, done: 1".
+QStringList OutcomeLines(const StepTestEnd& end);
+
+// The verdict against the limits: "Verdict: within the limits", or "Verdict: limits exceeded" and
+// each figure beyond its limit; "No limits were set" when there were none.
+QStringList VerdictLines(bool limitsSet, const QStringList& limitsExceeded);
+
+// What the figures table writes for a time not reached within the hold, and its footnote.
+inline constexpr char NotReachedMark[] = "n.r.";
+inline constexpr char NotReachedFootnote[] = "n.r.: not reached within the hold";
+
+// Why a step's figures deserve a remark, as the footnote under the table says it: "Step 3: step of
+// 1.0 %: resolution 0.1 % = 10 % of the step"; empty when there is nothing to remark.
+QString StepNote(const StepFigures& figures, int stepNumber);
 
 // The headings of the figures table, each unit on a second line ("Dead time\ns").
 QStringList FiguresTableHeadings();
 
 // The text of one cell of the figures table: the value and, on a second line, its change against a
-// baseline ("+0.120", then " !" when a time got more than 20 % longer); empty for an empty figure.
+// baseline ("+0.120", then " !" when a time got more than 20 % longer). A time not reached within the
+// hold reads NotReachedMark; a figure that was not measured (see StepFigures::t98Note) a dash.
 QString FigureCell(const StepFigures& figures, Figure figure, const StepFigures* baseline);
 
 // The report as an A4 PDF document.
