@@ -61,28 +61,6 @@ StepLimits benchLimits(const StepTestOptions& options, const BaselineFigures* ba
     return limits;
 }
 
-// What the technician is asked before the actuator moves: the span of the set points it will follow.
-QString consentQuestion(const StepTestSettings& settings)
-{
-    int low = ToTenths(StartPosition(settings));
-    int high = low;
-    for (const StepMove& move : PlanSteps(settings)) {
-        low = std::min({low, move.fromTenths, move.toTenths});
-        high = std::max({high, move.fromTenths, move.toTenths});
-    }
-    return QStringLiteral("The actuator will move between %1 % and %2 %. Is the process isolated? [y/N] ")
-        .arg(FixedText(low / 10.0, 1), FixedText(high / 10.0, 1));
-}
-
-// The service log's detail of a test: how it ended and where it was saved, or why not.
-QString logDetail(StepTestOutcome outcome, const QString& saved)
-{
-    QString detail = OutcomeMessage(outcome);
-    if (detail.endsWith(QLatin1Char('.')))
-        detail.chop(1);
-    return saved.isEmpty() ? detail : detail + QStringLiteral("; ") + saved;
-}
-
 } // namespace
 
 ReadSettingsResult BenchSettings(const StepTestOptions& options)
@@ -165,7 +143,7 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
             .arg(identity.ModelNo, identity.SerialNo, identity.VersionNo, port.text()));
     // Asked once the controller is known, so the technician knows which actuator it is.
     if (ask) {
-        const TerminalAnswer answer = AskOnTerminal(consentQuestion(settings));
+        const TerminalAnswer answer = AskOnTerminal(MovementQuestion(settings) + QStringLiteral(" [y/N] "));
         if (answer != TerminalAnswer::Yes) {
             say(answer == TerminalAnswer::Interrupted
                     ? QStringLiteral("interrupted before the test")
@@ -234,7 +212,7 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
     }
     // One row per test: how it ended and where it lies.
     recorder.record(StepTestDescription(settings).toUtf8(), StepTestLogOutcome(end.outcome),
-                    logDetail(end.outcome, saved));
+                    StepTestLogDetail(end.outcome, saved));
     if (failed)
         return Failed;
     return exceeded.isEmpty() ? Done : LimitExceeded;

@@ -17,10 +17,16 @@ void StepChartWidget::show(const std::vector<ResponseSample>* samples, double pl
     update();
 }
 
+void StepChartWidget::setBaseline(std::vector<ResponseSample> samples)
+{
+    baseline_ = std::move(samples);
+    update();
+}
+
 void StepChartWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const std::span<const ResponseSample> samples =
         samples_ ? std::span<const ResponseSample>(*samples_) : std::span<const ResponseSample>();
-    PlotStepChart(painter, size(), samples, StepChartSpanS(samples, plannedS_));
+    PlotStepChart(painter, size(), samples, StepChartSpanS(samples, plannedS_), baseline_);
 }

@@ -15,6 +15,8 @@ public:
 
     // Shows samples (owned by the run) over a time axis of at least plannedS seconds.
     void show(const std::vector<ResponseSample>* samples, double plannedS);
+    // A baseline's samples, drawn muted under the run's step by step; none to draw no baseline.
+    void setBaseline(std::vector<ResponseSample> samples);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,4 +24,5 @@ protected:
 private:
     const std::vector<ResponseSample>* samples_ = nullptr;
     double plannedS_ = 0.0;
+    std::vector<ResponseSample> baseline_;
 };

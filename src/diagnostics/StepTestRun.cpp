@@ -73,6 +73,16 @@ ServiceOutcome StepTestLogOutcome(StepTestOutcome outcome)
     }
 }
 
+QString StepTestLogDetail(StepTestOutcome outcome, const QString& saved)
+{
+    QString detail = OutcomeMessage(outcome);
+    if (saved.isEmpty())
+        return detail;
+    if (detail.endsWith(QLatin1Char('.')))
+        detail.chop(1);
+    return detail + QStringLiteral("; ") + saved;
+}
+
 QString StepTestDescription(const StepTestSettings& s)
 {
     if (!s.sequencePct.empty()) {

@@ -41,6 +41,10 @@ QString EndSummary(const StepTestEnd& end);
 // had no answer, FAIL otherwise.
 ServiceOutcome StepTestLogOutcome(StepTestOutcome outcome);
 
+// The service log's detail of a test: how it ended and, when given, where it was saved or why not
+// ("The test is complete; saved in /srv/pump 7").
+QString StepTestLogDetail(StepTestOutcome outcome, const QString& saved);
+
 // How the service log names a test: "step test 0.0-100.0 % by 25.0 %, hold 8.0 s, round trip".
 QString StepTestDescription(const StepTestSettings& settings);
 

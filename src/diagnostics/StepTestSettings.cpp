@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -155,13 +156,12 @@ ReadSettingsResult ReadStepTestSettings(const StepTestTexts& texts)
 
 QString MovementQuestion(const StepTestSettings& settings)
 {
-    const double from = StartPosition(settings);
-    double farthest = from;
+    int low = ToTenths(StartPosition(settings));
+    int high = low;
     for (const StepMove& move : PlanSteps(settings)) {
-        const double to = move.toTenths / 10.0;
-        if (std::abs(to - from) > std::abs(farthest - from))
-            farthest = to;
+        low = std::min({low, move.fromTenths, move.toTenths});
+        high = std::max({high, move.fromTenths, move.toTenths});
     }
     return QStringLiteral("The actuator will move from %1 % to %2 %. Is the process isolated?")
-        .arg(QString::number(from, 'f', 1), QString::number(farthest, 'f', 1));
+        .arg(QString::number(low / 10.0, 'f', 1), QString::number(high / 10.0, 'f', 1));
 }

@@ -40,7 +40,7 @@ ReadSequenceResult ReadSequence(const QString& text);
 std::optional<QString> CheckStepTestSettings(const StepTestSettings& settings);
 
 // The consent asked before the actuator moves: "The actuator will move from 0.0 % to 100.0 %. Is the
-// process isolated?", from where the test begins to the planned set point farthest from there.
+// process isolated?", over the span of the planned set points, the start among them.
 QString MovementQuestion(const StepTestSettings& settings);
 
 // One step of the test: the set point moves from one position to the next, in tenths of a percent

@@ -68,30 +68,6 @@ QString oneLine(const QString& text)
     return line.simplified();
 }
 
-// What a figure's cell says beyond its value: an unreached time, a T98 left out for the step's
-// resolution.
-QString cellText(const StepFigures& f, Figure figure, const QString& cell)
-{
-    if (!cell.isEmpty() || !IsTimeFigure(figure))
-        return cell;
-    if (figure == Figure::T98 && !f.t98Note.isEmpty())
-        return QStringLiteral("-");
-    return QStringLiteral("n.r.");
-}
-
-// The notes of a step, for the tooltip of its row: why its figures deserve less trust.
-QStringList stepNotes(const StepFigures& f)
-{
-    QStringList notes;
-    if (f.startedUnsettled)
-        notes << QStringLiteral("The step began before the actuator had settled.");
-    if (!f.resolutionNote.isEmpty())
-        notes << f.resolutionNote;
-    if (!f.t98Note.isEmpty())
-        notes << f.t98Note;
-    return notes;
-}
-
 double plannedSeconds(const StepTestRun& run)
 {
     return double(run.moves().size()) * run.settings().holdS;
@@ -356,7 +332,7 @@ void frmDiagnostics::logRun(const QString& savedIn)
         return;
     const StepTestOutcome outcome = run_->outcome();
     recorder_.record(identity_, StepTestDescription(run_->settings()).toUtf8(), StepTestLogOutcome(outcome),
-                     QStringLiteral("%1; %2").arg(OutcomeMessage(outcome), savedIn));
+                     StepTestLogDetail(outcome, savedIn));
     logTab_->refresh();
     unsaved_ = false;
 }
@@ -406,17 +382,19 @@ void frmDiagnostics::fillTable()
     for (int row = 0; row < int(figures.size()); ++row) {
         const StepFigures& f = figures[std::size_t(row)];
         const StepFigures* before = haveBaseline_ ? MatchingStep(baseline_, f.move, row) : nullptr;
-        const QStringList notes = stepNotes(f);
+        const QString note = StepNote(f, row + 1);
         // A step whose figures deserve less trust is marked, its reasons in the row's tooltip.
-        QStringList cells{QString::number(row + 1) + (notes.isEmpty() ? QString() : QStringLiteral(" *")),
+        QStringList cells{QString::number(row + 1) + (note.isEmpty() ? QString() : QStringLiteral(" *")),
                           FixedText(f.move.fromTenths / 10.0, 1), FixedText(f.move.toTenths / 10.0, 1)};
         for (Figure figure : AllFigures)
-            cells << cellText(f, figure, FigureCell(f, figure, before));
+            cells << FigureCell(f, figure, before);
         for (int k = 0; k < int(cells.size()); ++k) {
             auto* item = new QTableWidgetItem(cells[k]);
-            QStringList tip = notes;
-            if (cells[k].startsWith(QStringLiteral("n.r.")))
-                tip.prepend(QStringLiteral("Not reached within the hold."));
+            QStringList tip;
+            if (cells[k].startsWith(QLatin1String(NotReachedMark)))
+                tip << QString::fromLatin1(NotReachedFootnote);
+            if (!note.isEmpty())
+                tip << note;
             item->setToolTip(tip.join(QLatin1Char('\n')));
             if (k >= 3 && before && CompareFigure(f, *before, AllFigures[std::size_t(k - 3)]).worse) {
                 item->setForeground(QColor(192, 0, 0));
@@ -447,6 +425,13 @@ void frmDiagnostics::clickSave()
         if (haveBaseline_)
             content.baselineSamples = baseline_.samples;
         content.end = run_->end();
+        // The window holds a test to a baseline only: its verdict is that of the 20 % rule.
+        content.limitsSet = haveBaseline_;
+        if (haveBaseline_) {
+            StepLimits limits;
+            limits.baseline = &baseline_;
+            content.limitsExceeded = ExceededLimits(run_->figures(), limits);
+        }
         content.customer = oneLine(txtCustomer_->text());
         content.tag = oneLine(txtTag_->text());
         content.technician = oneLine(txtTechnician_->text());
@@ -518,6 +503,7 @@ void frmDiagnostics::showBaseline()
         lblBaseline_->setText(QStringLiteral("No baseline"));
     }
     lblBaseline_->setToolTip(lblBaseline_->text());
+    picStep_->setBaseline(haveBaseline_ ? baseline_.samples : std::vector<ResponseSample>());
     cmdClearBaseline_->setEnabled(haveBaseline_ && !(run_ && run_->isRunning()));
 }
 

@@ -412,7 +412,7 @@ void TestStepTestProgram::actuatorMovesOnlyWithConsent()
         QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains("[y/N] "), 20000);
         QVERIFY2(err.contains("controller EHA4-210315"), err.constData());
         QVERIFY2(
-            err.endsWith("The actuator will move between 20.0 % and 25.0 %. Is the process isolated? [y/N] "),
+            err.endsWith("The actuator will move from 20.0 % to 25.0 %. Is the process isolated? [y/N] "),
             err.constData());
         QCOMPARE(::write(master, answer.constData(), size_t(answer.size())), ssize_t(answer.size()));
     }

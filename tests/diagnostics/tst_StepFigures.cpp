@@ -217,9 +217,9 @@ void TestStepFigures::resultsFileIsExact()
                         "settling_s,gain\n"
                         "1,0.0,25.0,0.150,1.200,2.000,,0.0,0.0,,\n"
                         "2,25.0,0.0,,,,,1.2,,,\n"));
-    const std::vector<ResponseSample> samples{{0, 0.0, 0.1}, {23, 25.0, 0.2}, {1046, 25.0, 12.5}};
+    const std::vector<ResponseSample> samples{{0, 0.0, 0.1, 0}, {23, 25.0, 0.2, 1}, {1046, 25.0, 12.5, 1}};
     QCOMPARE(SamplesCsv(samples),
-             QByteArray("t_s,sp_pct,pv_pct\n0.000,0.0,0.1\n0.023,25.0,0.2\n1.046,25.0,12.5\n"));
+             QByteArray("t_s,sp_pct,pv_pct,step\n0.000,0.0,0.1,0\n0.023,25.0,0.2,1\n1.046,25.0,12.5,1\n"));
     const BaselineFigures back = ParseResultsCsv(ResultsCsv(figures));
     QVERIFY(!back.error);
     QCOMPARE(back.steps.size(), std::size_t(2));

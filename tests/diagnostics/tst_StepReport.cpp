@@ -240,7 +240,7 @@ void TestStepReport::pageIsWhite()
     if (qEnvironmentVariableIsSet("TESSAVAR_KEEP_REPORTS")) {
         StepReportContent content = contentOf(run, fullStroke(), {StepTestOutcome::Completed, 8, 8});
         const SimulatedRun before = simulate(fullStroke(), 8, 5000, 0.25, 0.65);
-        BaselineFigures baseline{before.figures, std::nullopt};
+        BaselineFigures baseline{before.figures, std::nullopt, before.samples};
         content.baseline = &baseline;
         content.baselineSamples = before.samples;
         content.technician = QStringLiteral("R. Okafor");

@@ -130,7 +130,7 @@ void TestFrmDiagnostics::runShowsFiguresAndSavesThreeFiles()
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].outcome, ServiceOutcome::Ok);
     QVERIFY(rows[0].command.startsWith("step test 20.0-40.0 %"));
-    QVERIFY2(rows[0].detail.startsWith("The test is complete.; saved in "), qPrintable(rows[0].detail));
+    QVERIFY2(rows[0].detail.startsWith("The test is complete; saved in "), qPrintable(rows[0].detail));
     QVERIFY(rows[0].detail.endsWith("pump 7"));
     QCOMPARE(w.form.serviceLogTab()->shown().size(), std::size_t(1));
     QCOMPARE(w.text("lblOutcome"), QString("Complete"));
@@ -182,7 +182,7 @@ void TestFrmDiagnostics::unsavedResultsAreNeverDroppedSilently()
     QVERIFY(!w.form.isVisible());
     const auto rows = w.log.read();
     QCOMPARE(rows.size(), std::size_t(1));
-    QCOMPARE(rows[0].detail, QString("The test is complete.; not saved"));
+    QCOMPARE(rows[0].detail, QString("The test is complete; not saved"));
 }
 
 void TestFrmDiagnostics::aStartThatFailsKeepsTheEarlierRun()

@@ -157,6 +157,7 @@ void TestAnotherController::diagnosticsWindowKeepsItsController()
     m.port.replyDelayMs = 10;
     bool startLocked = false;
     m.window.configureDiagnostics = [&](frmDiagnostics& dialog) {
+        dialog.askYesNo = [](const QString&, const QString&) { return true; }; // isolated; discard at the end
         dialog.showNotice = [&](const Notice& n) { m.notices << n; };
         QTimer::singleShot(0, &dialog, [&] {
             if (replaceController(m, dialog)) {
@@ -241,6 +242,7 @@ void TestAnotherController::stepTestAloneWritesAfterRemoteControl()
     connect(&stray, &QTimer::timeout, &m.window,
             [&] { strayWritesTaken += m.window.link().write("%RS0005\r"); });
     m.window.configureDiagnostics = [&](frmDiagnostics& dialog) {
+        dialog.askYesNo = [](const QString&, const QString&) { return true; }; // isolated; discard at the end
         stoppedForTheTest = !m.window.remote().tmrRScan().isActive();
         connect(&dialog, &frmDiagnostics::testFinished, &dialog, [&](StepTestOutcome o) {
             outcome = o;

@@ -539,6 +539,7 @@ void TestFrmMain::diagnosticsRunsAStepTestOnTheLink()
     bool pollingDuringTest = true;
     QStringList windowNotices;
     m.window.configureDiagnostics = [&](frmDiagnostics& dialog) {
+        dialog.askYesNo = [](const QString&, const QString&) { return true; }; // isolated; discard at the end
         dialog.showNotice = [&](const Notice& n) { windowNotices << n.text; };
         connect(&dialog, &frmDiagnostics::testFinished, &dialog, [&](StepTestOutcome o) {
             outcome = o;
