@@ -146,6 +146,7 @@ QWidget* frmDiagnostics::buildStepTestTab()
     txtSequence_->setToolTip(QStringLiteral("Set points in order, each held for Hold; when filled in, "
                                             "they take the place of Start, End, Step and Round trip."));
     form->addRow(QStringLiteral("Sequence (%):"), txtSequence_);
+    connect(txtSequence_, &QLineEdit::textChanged, this, &frmDiagnostics::showSequenceInUse);
     cmdSmallSteps_ = new QPushButton(QStringLiteral("Small steps around Start"));
     cmdSmallSteps_->setObjectName(QStringLiteral("cmdSmallSteps"));
     cmdSmallSteps_->setAutoDefault(false);
@@ -195,6 +196,11 @@ QWidget* frmDiagnostics::buildStepTestTab()
     // The eight steps of the default test fit without scrolling.
     const int rowHeight = grdResults_->fontMetrics().height() + 6;
     grdResults_->setMinimumHeight(grdResults_->horizontalHeader()->sizeHint().height() + 8 * rowHeight + 4);
+    // Every heading is read whole.
+    int headingsWidth = 2 * grdResults_->frameWidth() + 4;
+    for (int column = 0; column < grdResults_->columnCount(); ++column)
+        headingsWidth += grdResults_->horizontalHeader()->sectionSizeHint(column);
+    grdResults_->setMinimumWidth(headingsWidth);
 
     lblOutcome_ = new QLabel;
     lblOutcome_->setObjectName(QStringLiteral("lblOutcome"));
@@ -237,6 +243,15 @@ void frmDiagnostics::showRunning(bool running)
     cmdStart_->setEnabled(!running && !controllerLost_);
     cmdStop_->setEnabled(running);
     cmdSave_->setEnabled(!running && run_ && !run_->samples().empty());
+    showSequenceInUse();
+}
+
+void frmDiagnostics::showSequenceInUse()
+{
+    // A sequence takes the place of End, Step and Round trip; Start stays, for the small steps.
+    const bool free = txtSequence_->isEnabled() && txtSequence_->text().trimmed().isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtEnd_, txtStep_, chkRoundTrip_})
+        w->setEnabled(free);
 }
 
 void frmDiagnostics::clickSmallSteps()

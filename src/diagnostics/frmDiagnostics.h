@@ -67,6 +67,7 @@ private:
     void logRun(const QString& savedIn);
     void adopt(std::unique_ptr<StepTestRun> run);
     void showBaseline();
+    void showSequenceInUse();
     void onStepFinished(int index);
     void onFinished(StepTestOutcome outcome);
     void fillTable();

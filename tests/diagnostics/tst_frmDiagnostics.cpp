@@ -252,6 +252,10 @@ void TestFrmDiagnostics::smallStepsFillTheSequence()
     w.form.findChild<QPushButton*>("cmdSmallSteps")->click();
     const QString sequence = w.form.findChild<QLineEdit*>("txtSequence")->text();
     QVERIFY2(sequence.startsWith("99.5, 100.0, 99.5, 99.0, 99.5"), qPrintable(sequence));
+    // The sequence takes the place of End, Step and Round trip.
+    QVERIFY(!w.form.findChild<QLineEdit*>("txtEnd")->isEnabled());
+    QVERIFY(!w.form.findChild<QCheckBox*>("chkRoundTrip")->isEnabled());
+    QVERIFY(w.form.findChild<QLineEdit*>("txtStart")->isEnabled());
 
     w.set("txtSequence", "20, 22, 20");
     w.answers = {false};
