@@ -28,21 +28,22 @@ QString OutcomeMessage(StepTestOutcome outcome)
 
 QString EndSummary(const StepTestEnd& end)
 {
-    const bool begun = end.stepsDone > 0;
+    const QString of = QStringLiteral(" of %1").arg(end.stepsPlanned);
+    const QString after = QStringLiteral("after step %1").arg(end.stepsDone) + of;
+    const QString during = QStringLiteral("during step %1").arg(end.stepsDone + 1) + of;
+    const QString before = QStringLiteral("before step 1") + of;
     switch (end.outcome) {
     case StepTestOutcome::Completed:
         return QStringLiteral("Complete");
     case StepTestOutcome::Stopped:
-        return begun ? QStringLiteral("Stopped by the user after step %1 of %2")
-                           .arg(end.stepsDone)
-                           .arg(end.stepsPlanned)
-                     : QStringLiteral("Stopped by the user before step 1 of %1").arg(end.stepsPlanned);
+        // Counted by the steps done: those are what the figures hold.
+        return QStringLiteral("Stopped by the user ") + (end.stepsDone > 0  ? after
+                                                         : end.stepUnderWay ? during
+                                                                            : before);
     case StepTestOutcome::ControllerLost:
-        return end.stepsDone < end.stepsPlanned && begun
-                   ? QStringLiteral("Controller lost during step %1 of %2")
-                         .arg(end.stepsDone + 1)
-                         .arg(end.stepsPlanned)
-                   : QStringLiteral("Controller lost before step 1 of %1").arg(end.stepsPlanned);
+        return QStringLiteral("Controller lost ") + (end.stepUnderWay    ? during
+                                                     : end.stepsDone > 0 ? after
+                                                                         : before);
     case StepTestOutcome::StartNotReached:
         return QStringLiteral("Start position not reached");
     case StepTestOutcome::NotConnected:
@@ -283,6 +284,7 @@ void StepTestRun::finish(StepTestOutcome outcome)
 {
     const bool tookRemoteControl =
         phase_ == Phase::Entering || phase_ == Phase::ToStart || phase_ == Phase::Step;
+    stepUnderWay_ = phase_ == Phase::Step && figures_.size() == step_;
     phase_ = Phase::Done;
     outcome_ = outcome;
     tmrStream_.stop();

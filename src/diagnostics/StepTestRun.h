@@ -30,6 +30,7 @@ struct StepTestEnd
     StepTestOutcome outcome = StepTestOutcome::Completed;
     int stepsDone = 0;
     int stepsPlanned = 0;
+    bool stepUnderWay = false; // the step after the ones done had begun
 };
 
 // "Complete", "Stopped by the user after step 1 of 6", "Controller lost during step 3 of 6",
@@ -83,7 +84,7 @@ public:
     int targetTenths() const { return targetTenths_; }
     // How the run ended and whether "%C1" was acknowledged (only meaningful once finished).
     StepTestOutcome outcome() const { return outcome_; }
-    StepTestEnd end() const { return {outcome_, int(figures_.size()), int(moves_.size())}; }
+    StepTestEnd end() const { return {outcome_, int(figures_.size()), int(moves_.size()), stepUnderWay_}; }
     const AckResult& leaveAck() const { return leaveAck_; }
 
 signals:
@@ -123,6 +124,7 @@ private:
     // Queries written and not answered yet: one, or two just after a retry.
     int unanswered_ = 0;
     bool startsUnsettled_ = false;
+    bool stepUnderWay_ = false;
     bool stopAfterEntering_ = false;
     StepTestOutcome outcome_ = StepTestOutcome::Completed;
     AckResult leaveAck_;

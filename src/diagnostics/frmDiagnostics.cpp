@@ -189,17 +189,21 @@ QWidget* frmDiagnostics::buildStepTestTab()
     // Rows as high as their text: one line, two beside a baseline.
     grdResults_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdResults_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The step and its positions take what they need, the figures share the rest.
-    grdResults_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    for (int column = 0; column < 3; ++column)
-        grdResults_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Every column takes what its heading and figures need; the last one the rest.
+    grdResults_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdResults_->horizontalHeader()->setStretchLastSection(true);
     // The eight steps of the default test fit without scrolling.
     const int rowHeight = grdResults_->fontMetrics().height() + 6;
     grdResults_->setMinimumHeight(grdResults_->horizontalHeader()->sizeHint().height() + 8 * rowHeight + 4);
     // Every heading is read whole.
     int headingsWidth = 2 * grdResults_->frameWidth() + 4;
-    for (int column = 0; column < grdResults_->columnCount(); ++column)
-        headingsWidth += grdResults_->horizontalHeader()->sectionSizeHint(column);
+    const QFontMetrics headingMetrics = grdResults_->horizontalHeader()->fontMetrics();
+    for (const QString& heading : headings) {
+        int widest = 0;
+        for (const QString& line : heading.split(QLatin1Char('\n')))
+            widest = std::max(widest, headingMetrics.horizontalAdvance(line));
+        headingsWidth += widest + 2 * headingMetrics.averageCharWidth() + 4;
+    }
     grdResults_->setMinimumWidth(headingsWidth);
 
     lblOutcome_ = new QLabel;

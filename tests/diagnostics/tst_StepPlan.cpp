@@ -165,21 +165,34 @@ void TestStepPlan::endSummary_data()
 {
     QTest::addColumn<StepTestOutcome>("outcome");
     QTest::addColumn<int>("done");
+    QTest::addColumn<bool>("underWay");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("complete") << StepTestOutcome::Completed << 6 << "Complete"
+    QTest::newRow("complete") << StepTestOutcome::Completed << 6 << false << "Complete"
                               << "OK";
-    QTest::newRow("stopped") << StepTestOutcome::Stopped << 1 << "Stopped by the user after step 1 of 6"
+    QTest::newRow("stopped") << StepTestOutcome::Stopped << 1 << true
+                             << "Stopped by the user after step 1 of 6"
                              << "stopped";
-    QTest::newRow("stopped at the start")
-        << StepTestOutcome::Stopped << 0 << "Stopped by the user before step 1 of 6"
+    QTest::newRow("stopped in step 1")
+        << StepTestOutcome::Stopped << 0 << true << "Stopped by the user during step 1 of 6"
         << "stopped";
-    QTest::newRow("lost") << StepTestOutcome::ControllerLost << 2 << "Controller lost during step 3 of 6"
+    QTest::newRow("stopped at the start")
+        << StepTestOutcome::Stopped << 0 << false << "Stopped by the user before step 1 of 6"
+        << "stopped";
+    QTest::newRow("lost") << StepTestOutcome::ControllerLost << 2 << true
+                          << "Controller lost during step 3 of 6"
                           << "lost";
+    QTest::newRow("lost in step 1") << StepTestOutcome::ControllerLost << 0 << true
+                                    << "Controller lost during step 1 of 6"
+                                    << "lost";
+    QTest::newRow("lost at the start")
+        << StepTestOutcome::ControllerLost << 0 << false << "Controller lost before step 1 of 6"
+        << "lost";
     QTest::newRow("start not reached")
-        << StepTestOutcome::StartNotReached << 0 << "Start position not reached"
+        << StepTestOutcome::StartNotReached << 0 << false << "Start position not reached"
         << "FAIL";
-    QTest::newRow("refused") << StepTestOutcome::RemoteRefused << 0 << "Not started: remote control refused"
+    QTest::newRow("refused") << StepTestOutcome::RemoteRefused << 0 << false
+                             << "Not started: remote control refused"
                              << "FAIL";
 }
 
@@ -187,7 +200,8 @@ void TestStepPlan::endSummary()
 {
     QFETCH(StepTestOutcome, outcome);
     QFETCH(int, done);
-    QTEST(EndSummary({outcome, done, 6}), "summary");
+    QFETCH(bool, underWay);
+    QTEST(EndSummary({outcome, done, 6, underWay}), "summary");
     QTEST(ServiceOutcomeText(StepTestLogOutcome(outcome)), "logged");
 }
 

@@ -172,7 +172,8 @@ void TestStepReport::reportSaysHowTheRunEnded()
     QFETCH(QStringList, exceeded);
     QFETCH(QStringList, expected);
     const SimulatedRun run = simulate(fullStroke(), stepsDone, 3000);
-    StepReportContent content = contentOf(run, fullStroke(), {StepTestOutcome(outcome), stepsDone, 8});
+    StepReportContent content =
+        contentOf(run, fullStroke(), {StepTestOutcome(outcome), stepsDone, 8, stepsDone < 8});
     content.limitsSet = limitsSet;
     content.limitsExceeded = exceeded;
     const QString text = textOf(StepReportPdf(content));
@@ -196,7 +197,7 @@ void TestStepReport::figuresTableMarksAndFootnotes()
     QVERIFY(!run.figures[0].resolutionNote.isEmpty() && !run.figures[0].t98Note.isEmpty());
     run.figures[2].t86S.reset(); // a time not reached within the hold of a step that was
     run.figures[2].startedUnsettled = true;
-    const StepReportContent content = contentOf(run, settings, {StepTestOutcome::Stopped, 3, 4});
+    const StepReportContent content = contentOf(run, settings, {StepTestOutcome::Stopped, 3, 4, true});
     QCOMPARE(FigureCell(run.figures[2], Figure::T86, nullptr), QString("n.r."));
     QCOMPARE(FigureCell(run.figures[0], Figure::T98, nullptr), QString("\u2013"));
 
@@ -217,7 +218,8 @@ void TestStepReport::figuresTableMarksAndFootnotes()
 void TestStepReport::pageIsWhite()
 {
     const SimulatedRun run = simulate(fullStroke(), 8, 3000);
-    const QByteArray pdf = StepReportPdf(contentOf(run, fullStroke(), {StepTestOutcome::Completed, 8, 8}));
+    const QByteArray pdf =
+        StepReportPdf(contentOf(run, fullStroke(), {StepTestOutcome::Completed, 8, 8, false}));
     QTemporaryDir dir;
     QFile file(dir.filePath("report.pdf"));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
@@ -238,7 +240,7 @@ void TestStepReport::pageIsWhite()
         QVERIFY2(sum / (band * page.width()) > 200, qPrintable(QString("dark from row %1").arg(top)));
     }
     if (qEnvironmentVariableIsSet("TESSAVAR_KEEP_REPORTS")) {
-        StepReportContent content = contentOf(run, fullStroke(), {StepTestOutcome::Completed, 8, 8});
+        StepReportContent content = contentOf(run, fullStroke(), {StepTestOutcome::Completed, 8, 8, false});
         const SimulatedRun before = simulate(fullStroke(), 8, 5000, 0.25, 0.65);
         BaselineFigures baseline{before.figures, std::nullopt, before.samples};
         content.baseline = &baseline;

@@ -101,6 +101,8 @@ void TestStepTestRun::stopInTheMiddleLeavesRemoteControl()
     QCOMPARE(plant.written.size(), writes);
     QVERIFY(run.figures().empty());
     QVERIFY(!run.samples().empty());
+    QCOMPARE(EndSummary(run.end()),
+             QString("Stopped by the user during step 1 of %1").arg(run.moves().size()));
 }
 
 void TestStepTestRun::lossInTheMiddleSendsNothingMore()
@@ -114,6 +116,7 @@ void TestStepTestRun::lossInTheMiddleSendsNothingMore()
     QCOMPARE(run.outcome(), StepTestOutcome::ControllerLost);
     QCOMPARE(plant.exchanged.last(), QByteArray("%R1\r")); // no "%C1" on a closed port
     QCOMPARE(run.figures().size(), std::size_t(1));
+    QCOMPARE(EndSummary(run.end()), QString("Controller lost during step 2 of %1").arg(run.moves().size()));
 }
 
 void TestStepTestRun::endedWhileEnteringRemoteControl_data()
