@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -426,6 +427,54 @@ void frmDiagnostics::fillTable()
     }
 }
 
+StepReportContent frmDiagnostics::reportContent() const
+{
+    StepReportContent content;
+    content.identity = identity_;
+    content.when = startedAt_;
+    content.settings = run_->settings();
+    content.samples = run_->samples();
+    content.figures = run_->figures();
+    content.baseline = haveBaseline_ ? &baseline_ : nullptr;
+    if (haveBaseline_)
+        content.baselineSamples = baseline_.samples;
+    content.end = run_->end();
+    // The window holds a test to a baseline only: its verdict is that of the 20 % rule.
+    content.limitsSet = haveBaseline_;
+    if (haveBaseline_) {
+        StepLimits limits;
+        limits.baseline = &baseline_;
+        content.limitsExceeded = ExceededLimits(run_->figures(), limits);
+    }
+    content.customer = oneLine(txtCustomer_->text());
+    content.tag = oneLine(txtTag_->text());
+    content.technician = oneLine(txtTechnician_->text());
+    return content;
+}
+
+QString frmDiagnostics::endWithoutDialogs()
+{
+    // No dialog will be answered any more: none is shown, and none holds the way out.
+    showNotice = [](const Notice&) {};
+    askYesNo = [](const QString&, const QString&) { return true; };
+    askSaveFolder = [] { return QString(); };
+    if (entering_)
+        entering_->stop();
+    if (run_ && run_->isRunning())
+        run_->stop(); // remote control is left before the port closes
+    if (!unsaved_)
+        return {};
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = QDir(data).filePath(
+        QStringLiteral("steptest-%1").arg(startedAt_.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    if (const auto error = SaveStepTest(folder, reportContent())) {
+        logRun(QStringLiteral("not saved: %1").arg(*error));
+        return {};
+    }
+    logRun(QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)));
+    return folder;
+}
+
 void frmDiagnostics::clickSave()
 {
     if (!run_ || run_->isRunning())
@@ -434,27 +483,7 @@ void frmDiagnostics::clickSave()
         const QString folder = askSaveFolder();
         if (folder.isEmpty())
             return;
-        StepReportContent content;
-        content.identity = identity_;
-        content.when = startedAt_;
-        content.settings = run_->settings();
-        content.samples = run_->samples();
-        content.figures = run_->figures();
-        content.baseline = haveBaseline_ ? &baseline_ : nullptr;
-        if (haveBaseline_)
-            content.baselineSamples = baseline_.samples;
-        content.end = run_->end();
-        // The window holds a test to a baseline only: its verdict is that of the 20 % rule.
-        content.limitsSet = haveBaseline_;
-        if (haveBaseline_) {
-            StepLimits limits;
-            limits.baseline = &baseline_;
-            content.limitsExceeded = ExceededLimits(run_->figures(), limits);
-        }
-        content.customer = oneLine(txtCustomer_->text());
-        content.tag = oneLine(txtTag_->text());
-        content.technician = oneLine(txtTechnician_->text());
-        const auto error = SaveStepTest(folder, content);
+        const auto error = SaveStepTest(folder, reportContent());
         if (!error) {
             if (unsaved_)
                 logRun(QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)));

@@ -3,6 +3,7 @@
 #include "ControllerState.h"
 #include "Notice.h"
 #include "ServiceRecorder.h"
+#include "StepReport.h"
 #include "StepResults.h"
 #include "StepTestRun.h"
 
@@ -43,6 +44,10 @@ public:
     void clickSave();
     void clickCompare();
     void clickClearBaseline();
+    // The program is told to end (a signal): a run stops, leaving remote control, and unsaved results
+    // go to a folder of their own in the application data folder ("steptest-20261213-101500"),
+    // which is returned; empty when there was nothing to save or it could not be written.
+    QString endWithoutDialogs();
     // Fills the sequence with the small steps around the position in Start.
     void clickSmallSteps();
 
@@ -61,6 +66,7 @@ private:
     QWidget* buildStepTestTab();
     QWidget* buildReportFields();
     StepTestTexts settingTexts() const;
+    StepReportContent reportContent() const;
     // Whether the earlier run may go: saved, nothing to lose, or the user discards it.
     bool mayReplaceResults();
     // The service log's one row of a run, written once its results are saved or given up.

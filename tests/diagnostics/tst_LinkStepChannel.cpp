@@ -87,7 +87,7 @@ void TestLinkStepChannel::shortRunEntersStreamsSamplesAndLeaves()
     for (const QByteArray& command : during)
         QVERIFY2(command == "?C\r" || command.startsWith("%RS"), command.constData());
     // The set point streams through the hold, and each sample answers a query of its own (how many
-    // the line carries is measured by tools/measure-steptest-rate, not here).
+    // the line carries is measured by tools/measure-steptest, not here).
     QVERIFY(during.count("%RS0300\r") >= 2);
     QVERIFY(!run.samples().empty());
     QVERIFY(qsizetype(run.samples().size()) <= during.count("?C\r"));

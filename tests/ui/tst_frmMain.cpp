@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,7 @@ private slots:
     void cancelledSaveDiscardsOnlyWhenTheUserSaysSo();
     void fullRecordingStopsAndIsSaved();
     void endingKeepsTheRecordingWithoutDialogs();
+    void endingStopsAndKeepsAStepTest();
     void refusedReportFileLeavesTheOpenReport_data();
     void refusedReportFileLeavesTheOpenReport();
     void serialNumberIsWrittenBehindTheAccessCode();
@@ -759,6 +761,44 @@ void TestFrmMain::endingKeepsTheRecordingWithoutDialogs()
     QVERIFY(!LoadHistory(saved, loaded));
     QCOMPARE(loaded.count, 5);
     QFile::remove(saved);
+}
+
+void TestFrmMain::endingStopsAndKeepsAStepTest()
+{
+    MainWindowUnderTest<SimulatedPort> m(3);
+    m.port.model().setLocalSetPoint(20.0);
+    QFile::remove(m.window.serviceRecorder().log().path());
+    int dialogs = 0;
+    m.window.configureDiagnostics = [&](frmDiagnostics& dialog) {
+        dialog.askYesNo = [&](const QString&, const QString&) { return ++dialogs == 1; }; // isolated
+        dialog.showNotice = [&](const Notice&) { ++dialogs; };
+        QTimer::singleShot(0, &dialog, [&] {
+            for (auto [box, text] :
+                 {std::pair{"txtStart", "20"}, {"txtEnd", "25"}, {"txtStep", "5"}, {"txtHold", "5"}})
+                dialog.findChild<QLineEdit*>(box)->setText(text);
+            dialog.clickStart();
+            // Told to end (a signal) during the step: the port closes next and the loops end.
+            connect(dialog.run(), &StepTestRun::stepStarted, &dialog, [&] {
+                QTimer::singleShot(300, &dialog, [&] {
+                    m.window.endWithoutDialogs();
+                    dialog.done(QDialog::Rejected);
+                });
+            });
+        });
+    };
+    m.window.load();
+    m.click({"cmdDiagnostics"});
+    QCOMPARE(dialogs, 1); // the question before the test, nothing after it
+    QVERIFY(!m.port.model().remoteControl());
+    const QString folder = m.window.stepTestSavedOnEnd();
+    QVERIFY2(QFileInfo(folder).fileName().startsWith("steptest-"), qPrintable(folder));
+    for (const char* name : {"results.csv", "samples.csv", "report.pdf"})
+        QVERIFY2(QFile::exists(QDir(folder).filePath(name)), name);
+    const auto rows = m.window.serviceRecorder().log().read();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].outcome, ServiceOutcome::Stopped);
+    QCOMPARE(rows[0].detail, "The test was stopped; saved in " + QDir::toNativeSeparators(folder));
+    QDir(folder).removeRecursively();
 }
 
 void TestFrmMain::refusedReportFileLeavesTheOpenReport_data()

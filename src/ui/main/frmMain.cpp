@@ -234,6 +234,8 @@ void frmMain::stopFullRecording()
 void frmMain::endWithoutDialogs()
 {
     ending_ = true;
+    if (diagnostics_)
+        stepTestSavedOnEnd_ = diagnostics_->endWithoutDialogs();
     if (!recorder.Recording)
         return;
     recorder.clickRecord();
@@ -471,5 +473,7 @@ void frmMain::clickDiagnostics()
     frmDiagnostics window(channel, link_.state().identity, serviceRecorder_, this);
     if (configureDiagnostics)
         configureDiagnostics(window);
+    diagnostics_ = &window;
     window.exec();
+    diagnostics_ = nullptr;
 }

@@ -74,10 +74,13 @@ public:
     void setServiceLogPort(const QString& port) { serviceLogPort_ = port; }
 
     // The program is told to end (a signal): no dialog will be answered any more. A recording in
-    // progress is saved to a file of its own in the application data folder instead of being lost.
+    // progress, and a step test not saved yet, are saved in the application data folder instead of
+    // being lost.
     void endWithoutDialogs();
     // Where that file went, when there was one.
     const QString& recordingSavedOnEnd() const { return recordingSavedOnEnd_; }
+    // Where the unsaved step test of an open Diagnostics window went, when there was one.
+    const QString& stepTestSavedOnEnd() const { return stepTestSavedOnEnd_; }
 
     void LiveDisplayTick();
     // Refreshes the live display every 250 ms.
@@ -120,4 +123,6 @@ private:
     QTimer tmrRecLabel_;
     bool ending_ = false;
     QString recordingSavedOnEnd_;
+    QString stepTestSavedOnEnd_;
+    class frmDiagnostics* diagnostics_ = nullptr; // while the window is open
 };
