@@ -8,6 +8,15 @@ StepChartWidget::StepChartWidget(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(560, 300);
+    tmrRedraw_.setSingleShot(true);
+    tmrRedraw_.setInterval(100);
+    connect(&tmrRedraw_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void StepChartWidget::sampleAdded()
+{
+    if (!tmrRedraw_.isActive())
+        tmrRedraw_.start();
 }
 
 void StepChartWidget::show(const std::vector<ResponseSample>* samples, double plannedS)

@@ -2,6 +2,7 @@
 
 #include "StepFigures.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -17,6 +18,9 @@ public:
     void show(const std::vector<ResponseSample>* samples, double plannedS);
     // A baseline's samples, drawn muted under the run's step by step; none to draw no baseline.
     void setBaseline(std::vector<ResponseSample> samples);
+    // A sample came: the chart is drawn again within a tenth of a second, not once per sample, so
+    // that drawing never holds up the next query on the line.
+    void sampleAdded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,4 +29,5 @@ private:
     const std::vector<ResponseSample>* samples_ = nullptr;
     double plannedS_ = 0.0;
     std::vector<ResponseSample> baseline_;
+    QTimer tmrRedraw_;
 };

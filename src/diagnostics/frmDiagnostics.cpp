@@ -190,22 +190,25 @@ QWidget* frmDiagnostics::buildStepTestTab()
     // Rows as high as their text: one line, two beside a baseline.
     grdResults_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdResults_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Every column takes what its heading and figures need; the last one the rest.
-    grdResults_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdResults_->horizontalHeader()->setStretchLastSection(true);
     // The eight steps of the default test fit without scrolling.
     const int rowHeight = grdResults_->fontMetrics().height() + 6;
     grdResults_->setMinimumHeight(grdResults_->horizontalHeader()->sizeHint().height() + 8 * rowHeight + 4);
-    // Every heading is read whole.
-    int headingsWidth = 2 * grdResults_->frameWidth() + 4;
-    const QFontMetrics headingMetrics = grdResults_->horizontalHeader()->fontMetrics();
-    for (const QString& heading : headings) {
-        int widest = 0;
-        for (const QString& line : heading.split(QLatin1Char('\n')))
-            widest = std::max(widest, headingMetrics.horizontalAdvance(line));
-        headingsWidth += widest + 2 * headingMetrics.averageCharWidth() + 4;
+    // Every column is as wide as its heading, or as a figure with its change against a baseline, so
+    // that both are read whole; the last one takes what is left.
+    QHeaderView* header = grdResults_->horizontalHeader();
+    const QFontMetrics metrics = header->fontMetrics();
+    const int figureWidth = metrics.horizontalAdvance(QStringLiteral("-10.000 !"));
+    int tableWidth = 2 * grdResults_->frameWidth() + 4;
+    for (int column = 0; column < int(headings.size()); ++column) {
+        int widest = column == 0 ? metrics.horizontalAdvance(QStringLiteral("10 *")) : figureWidth;
+        for (const QString& line : headings[column].split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const int width = widest + 2 * metrics.averageCharWidth();
+        header->resizeSection(column, width);
+        tableWidth += width;
     }
-    grdResults_->setMinimumWidth(headingsWidth);
+    header->setStretchLastSection(true);
+    grdResults_->setMinimumWidth(tableWidth);
 
     lblOutcome_ = new QLabel;
     lblOutcome_->setObjectName(QStringLiteral("lblOutcome"));
@@ -333,7 +336,7 @@ void frmDiagnostics::adopt(std::unique_ptr<StepTestRun> run)
     prgSteps_->setValue(0);
     prgSteps_->setFormat(QStringLiteral("Moving to the start"));
     picStep_->show(&run_->samples(), plannedSeconds(*run_));
-    connect(run_.get(), &StepTestRun::sampled, picStep_, qOverload<>(&QWidget::update));
+    connect(run_.get(), &StepTestRun::sampled, picStep_, &StepChartWidget::sampleAdded);
     // The bar fills with the steps done; its text names the step under way.
     connect(run_.get(), &StepTestRun::stepStarted, prgSteps_,
             [this](int index) { prgSteps_->setFormat(QStringLiteral("Step %1 of %m").arg(index + 1)); });

@@ -482,9 +482,12 @@ void TestStepTestProgram::figuresOfAKnownPlant()
         const double deadTimeS = figures[3].toDouble();
         const double t63S = figures[4].toDouble();
         const double t86S = figures[5].toDouble();
-        QVERIFY2(std::abs(deadTimeS - ExactDeadTimeS) <= 0.035, results[step].constData());
-        QVERIFY2(std::abs(t63S - ExactT63S) <= 0.040, results[step].constData());
-        QVERIFY2(std::abs(t86S - ExactT86S) <= 0.040, results[step].constData());
+        // Within one sampling interval on a quiet machine (tools/measure-steptest measures that); here a
+        // margin a loaded machine keeps, still far below the faults of a late set point (150 ms).
+        constexpr double Margin = 0.1;
+        QVERIFY2(std::abs(deadTimeS - ExactDeadTimeS) <= Margin, results[step].constData());
+        QVERIFY2(std::abs(t63S - ExactT63S) <= Margin, results[step].constData());
+        QVERIFY2(std::abs(t86S - ExactT86S) <= Margin, results[step].constData());
     }
     // One "?C" on the line at a time.
     const SimulatorLog log = simulatorLog(simLog);

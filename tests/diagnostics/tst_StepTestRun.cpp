@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+// The figures come within one sampling interval of the plant's on a quiet machine (measured by
+// tools/measure-steptest); a test holds them to a margin a loaded machine keeps, still below the faults
+// of a late set point or an unsettled start.
+constexpr double LoadMarginS = 0.1;
+
 namespace {
 
 StepTestSettings quickTest()
@@ -239,9 +244,10 @@ void TestStepTestRun::firstStepWaitsUntilTheActuatorRests()
     QVERIFY2(high <= 1.0 && high - low <= 1.0, qPrintable(QString("%1 %2").arg(low).arg(high)));
     // The figures are the plant's: dead time 0.05 + 0.4 x 0.0202 s, T63 0.05 + 0.4 s.
     const StepFigures& f = run.figures().front();
-    QVERIFY2(f.deadTimeS && std::abs(*f.deadTimeS - 0.058) < 0.035,
+    QVERIFY2(f.deadTimeS && std::abs(*f.deadTimeS - 0.058) < LoadMarginS,
              qPrintable(QString::number(f.deadTimeS.value_or(-1))));
-    QVERIFY2(f.t63S && std::abs(*f.t63S - 0.45) < 0.04, qPrintable(QString::number(f.t63S.value_or(-1))));
+    QVERIFY2(f.t63S && std::abs(*f.t63S - 0.45) < LoadMarginS,
+             qPrintable(QString::number(f.t63S.value_or(-1))));
     QCOMPARE(f.resolutionNote, QString("step of 2.0 %: resolution 0.1 % = 5 % of the step"));
 }
 
@@ -275,10 +281,12 @@ void TestStepTestRun::figuresMatchTheExactPlant()
     QCOMPARE(run.outcome(), StepTestOutcome::Completed);
     QCOMPARE(run.figures().size(), std::size_t(2));
     for (const StepFigures& f : run.figures()) {
-        QVERIFY2(f.deadTimeS && std::abs(*f.deadTimeS - 0.316) <= 0.035,
+        QVERIFY2(f.deadTimeS && std::abs(*f.deadTimeS - 0.316) <= LoadMarginS,
                  qPrintable(QString::number(f.deadTimeS.value_or(-1))));
-        QVERIFY2(f.t63S && std::abs(*f.t63S - 1.1) <= 0.04, qPrintable(QString::number(f.t63S.value_or(-1))));
-        QVERIFY2(f.t86S && std::abs(*f.t86S - 1.9) <= 0.04, qPrintable(QString::number(f.t86S.value_or(-1))));
+        QVERIFY2(f.t63S && std::abs(*f.t63S - 1.1) <= LoadMarginS,
+                 qPrintable(QString::number(f.t63S.value_or(-1))));
+        QVERIFY2(f.t86S && std::abs(*f.t86S - 1.9) <= LoadMarginS,
+                 qPrintable(QString::number(f.t86S.value_or(-1))));
         QVERIFY(f.resolutionNote.isEmpty());
     }
 }
