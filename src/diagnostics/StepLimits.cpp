@@ -1,5 +1,7 @@
 #include "StepLimits.h"
 
+#include "StepReport.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -120,15 +122,21 @@ QString StepProgressLine(int index, int count, const StepFigures& figures)
     QStringList parts;
     for (Figure figure : AllFigures) {
         const auto value = FigureValue(figures, figure);
-        const QString text = !value                   ? QStringLiteral("-")
+        const bool notMeasured = figure == Figure::T98 && !figures.t98Note.isEmpty();
+        const QString text = !value && IsTimeFigure(figure) && !notMeasured
+                                 ? QStringLiteral("not reached within the hold")
+                             : !value                 ? QStringLiteral("-")
                              : IsTimeFigure(figure)   ? FixedText(*value, 3) + QStringLiteral(" s")
                              : figure == Figure::Gain ? FixedText(*value, 3)
                                                       : FixedText(*value, 1) + QStringLiteral(" %");
         parts << FigureName(figure) + QLatin1Char(' ') + text;
     }
-    return QStringLiteral("step %1 of %2 (%3 -> %4 %): %5")
+    // What makes the figures less sure follows them, as the report's footnotes say it.
+    const QStringList remarks = StepRemarks(figures);
+    return QStringLiteral("step %1 of %2 (%3 -> %4 %): %5%6")
         .arg(index + 1)
         .arg(count)
         .arg(FixedText(figures.move.fromTenths / 10.0, 1), FixedText(figures.move.toTenths / 10.0, 1),
-             parts.join(QStringLiteral(", ")));
+             parts.join(QStringLiteral(", ")),
+             remarks.isEmpty() ? QString() : QStringLiteral("; ") + remarks.join(QStringLiteral("; ")));
 }

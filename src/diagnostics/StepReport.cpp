@@ -444,7 +444,7 @@ QStringList VerdictLines(bool limitsSet, const QStringList& limitsExceeded)
     return QStringList{QStringLiteral("Verdict: limits exceeded")} + limitsExceeded;
 }
 
-QString StepNote(const StepFigures& f, int stepNumber)
+QStringList StepRemarks(const StepFigures& f)
 {
     QStringList parts;
     if (f.startedUnsettled)
@@ -453,6 +453,12 @@ QString StepNote(const StepFigures& f, int stepNumber)
         parts << f.resolutionNote;
     if (!f.t98Note.isEmpty())
         parts << f.t98Note;
+    return parts;
+}
+
+QString StepNote(const StepFigures& f, int stepNumber)
+{
+    const QStringList parts = StepRemarks(f);
     return parts.isEmpty()
                ? QString()
                : QStringLiteral("Step %1: %2").arg(stepNumber).arg(parts.join(QStringLiteral("; ")));

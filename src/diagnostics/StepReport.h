@@ -51,6 +51,10 @@ QStringList VerdictLines(bool limitsSet, const QStringList& limitsExceeded);
 inline constexpr char NotReachedMark[] = "n.r.";
 inline constexpr char NotReachedFootnote[] = "n.r.: not reached within the hold";
 
+// Why a step's figures deserve less trust, each reason on its own: "started before the actuator had
+// settled", "step of 1.0 %: resolution 0.1 % = 10 % of the step", ...
+QStringList StepRemarks(const StepFigures& figures);
+
 // Why a step's figures deserve a remark, as the footnote under the table says it: "Step 3: step of
 // 1.0 %: resolution 0.1 % = 10 % of the step"; empty when there is nothing to remark.
 QString StepNote(const StepFigures& figures, int stepNumber);

@@ -308,7 +308,20 @@ void TestStepFigures::limitsOfATestBench()
 
     QCOMPARE(StepProgressLine(1, 2, down),
              QString("step 2 of 2 (25.0 -> 0.0 %): dead time 0.200 s, T63 1.000 s, "
-                     "T86 -, T98 -, overshoot 0.0 %, final error -, settling time -, gain -"));
+                     "T86 not reached within the hold, T98 not reached within the hold, overshoot 0.0 %, "
+                     "final error -, settling time not reached within the hold, gain -"));
+    // A small step's figures say why they deserve less trust; its T98 is left out, not unreached.
+    StepFigures small = down;
+    small.move = {200, 210};
+    small.resolutionNote = QStringLiteral("step of 1.0 %: resolution 0.1 % = 10 % of the step");
+    small.t98Note = QStringLiteral("T98 left out: 2 % of the step is less than two counts of PV");
+    small.startedUnsettled = true;
+    QCOMPARE(StepProgressLine(0, 1, small),
+             QString("step 1 of 1 (20.0 -> 21.0 %): dead time 0.200 s, T63 1.000 s, "
+                     "T86 not reached within the hold, T98 -, overshoot 0.0 %, final error -, "
+                     "settling time not reached within the hold, gain -; started before the actuator had "
+                     "settled; step of 1.0 %: resolution 0.1 % = 10 % of the step; T98 left out: 2 % of the "
+                     "step is less than two counts of PV"));
 }
 
 void TestStepFigures::reportIsAPdf()
