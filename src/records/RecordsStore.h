@@ -1,0 +1,215 @@
+#pragma once
+
+#include "ServiceLog.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The workshop's records of every controller it serviced, in one SQLite file: visits, service
+// actions, parameter snapshots, step tests and recordings. A controller is its model and serial
+// number. Every write is one transaction, so a row is there whole or not at all (full disk, kill -9,
+// power loss). One store object is one connection: use it on one thread only.
+
+// What the store was opened as.
+struct StoreOpening
+{
+    enum class State {
+        Writable,
+        ReadOnly, // written by a newer version, or failing its integrity check: read, never rewritten
+        Failed,   // cannot be read at all (not a regular file, not a database, no driver, ...)
+    };
+    State state = State::Failed;
+    QString message; // why it is read-only or failed, for the user; empty when writable
+};
+
+// Where an action happened, beside the row of the service log it is.
+struct ActionContext
+{
+    std::optional<qint64> visitId;
+    QString reason;     // typed by the technician; empty is fine
+    QString technician; // the OS user by default
+    QString pc;         // the PC's host name
+    QString source;     // "tessavar", "tessavar-steptest", "import"
+};
+
+// An action as stored.
+struct StoredAction
+{
+    qint64 id = 0;
+    ServiceLogEntry entry;
+    ActionContext context;
+};
+
+// Which actions to read: of one controller (both fields set) or of all; newest first.
+struct ActionQuery
+{
+    QString model;
+    QString serial;
+    int limit = 1000;
+    int offset = 0;
+};
+
+struct VisitStart
+{
+    DeviceIdentity identity;
+    QString port;
+    QString pc;
+    QString technician;
+    QDateTime timeUtc;
+};
+
+enum class VisitEnd { Lost, Closed };
+
+struct StoredVisit
+{
+    qint64 id = 0;
+    DeviceIdentity identity;
+    QString port;
+    QString pc;
+    QString technician;
+    QDateTime startedUtc;
+    std::optional<QDateTime> endedUtc;
+    std::optional<VisitEnd> end;
+};
+
+enum class SnapshotTag { AsFound, Sent, AsLeft };
+QString SnapshotTagText(SnapshotTag tag); // "as found", "sent", "as left"
+
+// A parameter block: its decoded fields (name, value as text) in the block's order and the raw reply.
+struct ParameterSnapshot
+{
+    qint64 id = 0;
+    DeviceIdentity identity;
+    std::optional<qint64> visitId;
+    QDateTime timeUtc;
+    SnapshotTag tag = SnapshotTag::AsFound;
+    QList<QPair<QString, QString>> fields;
+    QByteArray raw;
+};
+
+// The figures of one step of a stored step test (seconds, percent; empty where not reached).
+struct StoredStepFigures
+{
+    int step = 0;
+    double fromPct = 0.0;
+    double toPct = 0.0;
+    std::optional<double> deadTimeS, t63S, t86S, t98S;
+    double overshootPct = 0.0;
+    std::optional<double> finalErrorPct, settlingS, gain;
+};
+
+struct StoredStepTest
+{
+    qint64 id = 0;
+    DeviceIdentity identity;
+    std::optional<qint64> visitId;
+    QDateTime timeUtc;
+    QString settings; // the test's description, e.g. "step test 0.0-100.0 % by 25.0 %, hold 8.0 s"
+    QString outcome;  // how it ended, e.g. "Complete", "Stopped by the user after step 1 of 6"
+    bool complete = false;
+    QString folder; // where its files were saved, when they were
+    std::vector<StoredStepFigures> figures;
+    QByteArray samplesCsv; // the samples as samples.csv writes them
+    bool reference = false; // read only: whether it is its controller's reference
+};
+
+struct StoredRecording
+{
+    DeviceIdentity identity;
+    QDateTime timeUtc;
+    QString path;
+    int samples = 0;
+    double seconds = 0.0;
+};
+
+// One line of the controllers table.
+struct ControllerSummary
+{
+    QString model;
+    QString serial;
+    QDateTime lastSeenUtc;
+    QString lastTechnician;
+    int visits = 0;
+    int actions = 0;
+    std::optional<double> lastT63S;      // T63 of the first step of the latest complete test
+    std::optional<double> referenceT63S; // the same of the reference test
+};
+
+// What an import of a CSV service log did.
+struct LogImport
+{
+    bool alreadyImported = false; // the same file content was imported before: nothing added
+    int imported = 0;
+    QList<int> tornLines; // lines that could not be read, reported, not added
+    std::optional<QString> error;
+};
+
+class RecordsStore
+{
+public:
+    static constexpr int SchemaVersion = 1;
+
+    // records.sqlite in the application data folder shared by tessavar and tessavar-steptest.
+    static QString DefaultPath();
+    // records-demo.sqlite beside it: the demo's simulated controller never mixes with real ones.
+    static QString DemoPath();
+
+    explicit RecordsStore(QString path);
+    ~RecordsStore();
+    RecordsStore(const RecordsStore&) = delete;
+    RecordsStore& operator=(const RecordsStore&) = delete;
+
+    // Opens the file (made when missing, with its folder), brings an older schema up to date version
+    // by version, checks integrity. May be called again after a failure.
+    StoreOpening open();
+    const QString& path() const { return path_; }
+    bool isWritable() const { return opening_.state == StoreOpening::State::Writable; }
+    const StoreOpening& opening() const { return opening_; }
+
+    // Writes: nothing on success, else the reason (the row is not there then).
+    std::optional<QString> addAction(const ServiceLogEntry& entry, const ActionContext& context = {});
+    // The new visit's id.
+    std::optional<qint64> beginVisit(const VisitStart& start, QString* error = nullptr);
+    std::optional<QString> endVisit(qint64 visitId, VisitEnd end, const QDateTime& timeUtc);
+    // A serial number written to a controller: the old and the new name the same controller.
+    std::optional<QString> linkSerialChange(const DeviceIdentity& before, const DeviceIdentity& after,
+                                            const QDateTime& timeUtc);
+    std::optional<QString> addSnapshot(const ParameterSnapshot& snapshot);
+    // The first complete test of a controller becomes its reference.
+    std::optional<QString> addStepTest(const StoredStepTest& test, qint64* id = nullptr);
+    std::optional<QString> makeReference(qint64 stepTestId);
+    std::optional<QString> addRecording(const StoredRecording& recording);
+
+    // Reads (empty on a failed store).
+    std::vector<StoredAction> actions(const ActionQuery& query) const;
+    std::vector<StoredVisit> visits(const QString& model, const QString& serial) const;
+    std::vector<ParameterSnapshot> snapshots(const QString& model, const QString& serial) const;
+    std::optional<ParameterSnapshot> lastSnapshot(const QString& model, const QString& serial) const;
+    std::vector<StoredStepTest> stepTests(const QString& model, const QString& serial) const;
+    // Controllers whose serial number begins with serialPrefix (all when empty), most recently seen
+    // first.
+    std::vector<ControllerSummary> controllers(const QString& serialPrefix = {}, int limit = 1000,
+                                               int offset = 0) const;
+
+    // Imports a CSV service log (as ServiceLog wrote it) once: the same content again adds nothing.
+    LogImport importCsvLog(const QString& csvPath);
+
+    // Runs SQLite's integrity check: nothing when sound, else what it found.
+    std::optional<QString> check() const;
+
+private:
+    QString path_;
+    QString connection_; // the QSqlDatabase connection's name, unique to this object
+    StoreOpening opening_;
+};
+
+// The actions as a CSV file for a spreadsheet: the service log's header, RFC 4180 quoting, CRLF line
+// ends, UTF-8 with a byte order mark, and every field that begins with = + - @ or a tab prefixed with
+// an apostrophe so that it shows as text.
+QByteArray ActionsCsv(const std::vector<StoredAction>& actions);
