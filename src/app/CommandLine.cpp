@@ -144,6 +144,10 @@ struct StepTestParser
             "An earlier results.csv of the same steps: a time figure more than 20 % longer exceeds "
             "the limit."),
         QStringLiteral("FILE")};
+    QCommandLineOption records{QStringLiteral("records"),
+                               QStringLiteral("The records store to write the test and its visit into (the "
+                                              "user's records.sqlite when not given)."),
+                               QStringLiteral("FILE")};
     QCommandLineOption maxDeadTime{QStringLiteral("max-dead-time"),
                                    QStringLiteral("Longest dead time of a step in seconds."),
                                    QStringLiteral("S")};
@@ -173,9 +177,9 @@ struct StepTestParser
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({from, to, step, noRoundTrip, sequence, smallSteps, hold, settle, out, baseline,
-                           maxDeadTime, maxT63, maxT86, maxT98, maxOvershoot, customer, tag, technician,
-                           yes});
+        parser.addOptions({from,   to,           step,     noRoundTrip, sequence,    smallSteps, hold,
+                           settle, out,          baseline, records,     maxDeadTime, maxT63,     maxT86,
+                           maxT98, maxOvershoot, customer, tag,         technician,  yes});
     }
 
     // The options read into the test; the error when one is missing, not a number or not allowed
@@ -265,6 +269,9 @@ struct StepTestParser
         options.baselinePath = parser.value(baseline);
         if (parser.isSet(baseline) && options.baselinePath.isEmpty())
             return QStringLiteral("--baseline names no file");
+        options.recordsPath = parser.value(records);
+        if (parser.isSet(records) && options.recordsPath.isEmpty())
+            return QStringLiteral("--records names no file");
         return std::nullopt;
     }
 };

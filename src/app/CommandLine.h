@@ -27,6 +27,7 @@ struct StepTestOptions
     std::optional<double> settleS; // before the first step; empty: the test's own
     QString outDir;
     QString baselinePath; // empty: no baseline
+    QString recordsPath;  // --records FILE; empty: the user's records store
     // The limits, each empty when not given.
     std::optional<double> maxDeadTimeS;
     std::optional<double> maxT63S;

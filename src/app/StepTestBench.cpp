@@ -9,7 +9,9 @@
 #include "ServiceRecorder.h"
 #include "StepLimits.h"
 #include "StepTestFiles.h"
+#include "StepTestRecord.h"
 #include "StepTestRun.h"
+#include "VisitTracker.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -119,12 +121,16 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
     QtSerialPortBackend serial(SystemPortNamer());
     ControllerLink link(serial);
     link.setPortChoice({.only = port, .first = std::nullopt});
-    ServiceLog log;
-    ServiceRecorder recorder(log);
+    RecordsStore records(options.recordsPath.isEmpty() ? RecordsStore::DefaultPath() : options.recordsPath);
+    if (const StoreOpening opened = records.open(); !opened.message.isEmpty())
+        say(QStringLiteral("the records %1: %2").arg(native(records.path()), opened.message));
+    ServiceRecorder recorder(records);
+    VisitTracker visits(link, recorder, QStringLiteral("tessavar-steptest"));
     recorder.port = [&port] { return port.text(); };
     recorder.identity = [&link] { return link.state().identity; };
+    recorder.context = [&visits] { return visits.context(); };
     recorder.logUnwritable = [](const QString& reason) {
-        say(QStringLiteral("the service log cannot be written: %1").arg(reason));
+        say(QStringLiteral("the records cannot be written: %1").arg(reason));
     };
     // Told to end while the controller is looked for: the port is closed as at any other end.
     bool interrupted = false;
@@ -187,6 +193,7 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
     }
     // What was measured is kept, also of a test that ended early; the verdict goes into the report.
     QString saved;
+    std::optional<StoredStepTest> stored;
     if (!run.samples().empty()) {
         StepReportContent content;
         content.identity = identity;
@@ -209,10 +216,15 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
             saved = QStringLiteral("saved in %1").arg(native(options.outDir));
             say(saved);
         }
+        const bool written = saved.startsWith(QStringLiteral("saved"));
+        stored = StepTestRecord(content, written ? QDir(options.outDir).absolutePath() : QString());
+        stored->visitId = visits.context().visitId;
     }
     // One row per test: how it ended and where it lies.
     recorder.record(StepTestDescription(settings).toUtf8(), StepTestLogOutcome(end.outcome),
                     StepTestLogDetail(end.outcome, saved));
+    if (stored)
+        recorder.tellUnwritable(records.addStepTest(*stored));
     if (failed)
         return Failed;
     return exceeded.isEmpty() ? Done : LimitExceeded;

@@ -14,11 +14,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
     SimulatedPort port(3);
-    frmMain window(port);
+    // The demo's simulated controller keeps records of its own, never mixed with real controllers.
+    frmMain window(port, RecordsStore::DemoPath());
     window.setServiceLogPort(QStringLiteral("simulated"));
     // Ends as tessavar does when told to.
     QuitOnInterrupt quit(port, [&window] { window.endWithoutDialogs(); });
     window.load();
     window.show();
+    window.openRecords({});
     return quit.exec();
 }

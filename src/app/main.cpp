@@ -2,6 +2,7 @@
 #include "LastPort.h"
 #include "QtSerialPortBackend.h"
 #include "QuitOnInterrupt.h"
+#include "ServiceLog.h"
 #include "SetAccessCode.h"
 #include "frmMain.h"
 
@@ -28,5 +29,6 @@ int main(int argc, char* argv[])
     UseLastPort(window.link(), line.port);
     window.load();
     window.show();
+    window.openRecords(ServiceLog::DefaultPath());
     return quit.exec();
 }

@@ -7,6 +7,7 @@
 #include "StepLimits.h"
 #include "StepReport.h"
 #include "StepTestFiles.h"
+#include "StepTestRecord.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -96,7 +97,7 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabDiagnostics"));
     tabs_->addTab(buildStepTestTab(), QStringLiteral("Step Test"));
-    logTab_ = new ServiceLogTab(recorder_.log(), identity_.SerialNo);
+    logTab_ = new ServiceLogTab(recorder_.store(), identity_);
     logTab_->setObjectName(QStringLiteral("tabServiceLog"));
     tabs_->addTab(logTab_, QStringLiteral("Service Log"));
     auto* layout = new QVBoxLayout(this);
@@ -349,13 +350,18 @@ bool frmDiagnostics::mayReplaceResults()
     return !unsaved_ || askYesNo(QStringLiteral("Discard the unsaved test?"), Title);
 }
 
-void frmDiagnostics::logRun(const QString& savedIn)
+void frmDiagnostics::logRun(const QString& savedIn, const QString& folder)
 {
     if (!run_)
         return;
     const StepTestOutcome outcome = run_->outcome();
     recorder_.record(identity_, StepTestDescription(run_->settings()).toUtf8(), StepTestLogOutcome(outcome),
                      StepTestLogDetail(outcome, savedIn));
+    // The test itself, figures and samples, goes into the controller's records.
+    StoredStepTest test = StepTestRecord(reportContent(), folder);
+    if (recorder_.context)
+        test.visitId = recorder_.context().visitId;
+    recorder_.tellUnwritable(recorder_.store().addStepTest(test));
     logTab_->refresh();
     unsaved_ = false;
 }
@@ -474,7 +480,7 @@ QString frmDiagnostics::endWithoutDialogs()
         logRun(QStringLiteral("not saved: %1").arg(*error));
         return {};
     }
-    logRun(QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)));
+    logRun(QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)), folder);
     return folder;
 }
 
@@ -489,7 +495,7 @@ void frmDiagnostics::clickSave()
         const auto error = SaveStepTest(folder, reportContent());
         if (!error) {
             if (unsaved_)
-                logRun(QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)));
+                logRun(QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)), folder);
             emit testSaved(folder);
             showNotice({Notice::Icon::Information,
                         QStringLiteral("The test was saved in %1.").arg(QDir::toNativeSeparators(folder)),

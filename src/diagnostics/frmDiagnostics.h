@@ -70,7 +70,7 @@ private:
     // Whether the earlier run may go: saved, nothing to lose, or the user discards it.
     bool mayReplaceResults();
     // The service log's one row of a run, written once its results are saved or given up.
-    void logRun(const QString& savedIn);
+    void logRun(const QString& savedIn, const QString& folder = {});
     void adopt(std::unique_ptr<StepTestRun> run);
     void showBaseline();
     void showSequenceInUse();

@@ -51,8 +51,10 @@ void ParameterExchange::clickParameters()
     const AckResult ack = link_.SendAndWait(*upload, session);
     if (recorder_)
         recorder_->record(session.identity, *upload, OutcomeOf(ack), detail);
-    if (ack.sent)
+    if (ack.sent) {
         store_.set = change->set;
+        emit uploaded(session.identity, change->set, *upload);
+    }
     for (const Notice& notice :
          AckNotices(ack, InformationNotice(QStringLiteral("Settings modified successfully"), Title),
                     WarningNotice(QStringLiteral("Settings modification failed"), Title)))

@@ -43,6 +43,8 @@ public:
 
 signals:
     void notify(const Notice& notice);
+    // A settings block went out to the controller on: the settings and the command that carried them.
+    void uploaded(const DeviceIdentity& on, const ParameterSet& set, const QByteArray& command);
 
 private:
     ControllerLink& link_;

@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-ServiceLogTab::ServiceLogTab(ServiceLog& log, QString serialNo, QWidget* parent)
-    : QWidget(parent), log_(log), serialNo_(std::move(serialNo))
+ServiceLogTab::ServiceLogTab(RecordsStore& store, DeviceIdentity controller, QWidget* parent)
+    : QWidget(parent), store_(store), controller_(std::move(controller))
 {
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
     askExportPath = [this] {
@@ -47,10 +47,16 @@ ServiceLogTab::ServiceLogTab(ServiceLog& log, QString serialNo, QWidget* parent)
 
 void ServiceLogTab::refresh()
 {
-    shown_ = ShownRows(log_.read(), serialNo_, chkShowAll_->isChecked());
+    ActionQuery query;
+    query.limit = ShownLimit;
+    if (!chkShowAll_->isChecked() && !controller_.SerialNo.isEmpty()) {
+        query.model = controller_.ModelNo;
+        query.serial = controller_.SerialNo;
+    }
+    shown_ = store_.actions(query);
     grdLog_->setRowCount(int(shown_.size()));
     for (int row = 0; row < int(shown_.size()); ++row) {
-        const ServiceLogEntry& e = shown_[std::size_t(row)];
+        const ServiceLogEntry& e = shown_[std::size_t(row)].entry;
         const QStringList cells{e.timeUtc.toUTC().toString(Qt::ISODateWithMs),
                                 e.port,
                                 e.identity.ModelNo,
@@ -70,7 +76,7 @@ void ServiceLogTab::clickExport()
     const QString path = askExportPath();
     if (path.isEmpty())
         return;
-    if (const auto error = WriteFileAtomically(path, ServiceLogCsv(shown_)))
+    if (const auto error = WriteFileAtomically(path, ActionsCsv(shown_)))
         showNotice({Notice::Icon::Warning, QStringLiteral("The rows could not be exported.\n%1").arg(*error),
                     QStringLiteral("Export")});
 }

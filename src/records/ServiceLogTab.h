@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Notice.h"
-#include "ServiceLog.h"
+#include "RecordsStore.h"
 
 #include <QWidget>
 
@@ -10,13 +10,15 @@
 class QCheckBox;
 class QTableWidget;
 
-// The Service Log tab: the log's rows, newest first, of the connected controller unless "Show
-// all" is checked, and Export of the rows shown.
+// The Service Log tab: the service actions of the records store, newest first, of the controller
+// unless "Show all" is checked (the latest ShownLimit), and Export of the rows shown.
 class ServiceLogTab : public QWidget
 {
     Q_OBJECT
 public:
-    ServiceLogTab(ServiceLog& log, QString serialNo, QWidget* parent = nullptr);
+    static constexpr int ShownLimit = 2000;
+
+    ServiceLogTab(RecordsStore& store, DeviceIdentity controller, QWidget* parent = nullptr);
 
     std::function<void(const Notice&)> showNotice;
     std::function<QString()> askExportPath;
@@ -25,12 +27,12 @@ public:
     void refresh();
     void clickExport();
 
-    const std::vector<ServiceLogEntry>& shown() const { return shown_; }
+    const std::vector<StoredAction>& shown() const { return shown_; }
 
 private:
-    ServiceLog& log_;
-    QString serialNo_;
-    std::vector<ServiceLogEntry> shown_;
+    RecordsStore& store_;
+    DeviceIdentity controller_;
+    std::vector<StoredAction> shown_;
     QCheckBox* chkShowAll_;
     QTableWidget* grdLog_;
 };

@@ -2,17 +2,11 @@
 
 void ServiceRecorder::record(QByteArrayView command, ServiceOutcome outcome, const QString& detail)
 {
-    append(identity ? identity() : DeviceIdentity{}, command, outcome, detail);
+    record(identity ? identity() : DeviceIdentity{}, command, outcome, detail);
 }
 
 void ServiceRecorder::record(const DeviceIdentity& on, QByteArrayView command, ServiceOutcome outcome,
-                             const QString& detail)
-{
-    append(on, command, outcome, detail);
-}
-
-void ServiceRecorder::append(const DeviceIdentity& on, QByteArrayView command, ServiceOutcome outcome,
-                             const QString& detail)
+                             const QString& detail, const QString& reason)
 {
     ServiceLogEntry entry;
     entry.timeUtc = QDateTime::currentDateTimeUtc();
@@ -21,7 +15,13 @@ void ServiceRecorder::append(const DeviceIdentity& on, QByteArrayView command, S
     entry.command = LoggedCommand(command);
     entry.outcome = outcome;
     entry.detail = detail;
-    const auto error = log_.append(entry);
+    ActionContext where = context ? context() : ActionContext{};
+    where.reason = reason;
+    tellUnwritable(store_.addAction(entry, where));
+}
+
+void ServiceRecorder::tellUnwritable(const std::optional<QString>& error)
+{
     if (error && !told_ && logUnwritable) {
         told_ = true;
         logUnwritable(*error);

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "ControllerSession.h"
-#include "ServiceLog.h"
+#include "RecordsStore.h"
 
 #include <functional>
 
-// Writes the rows of the service log as the service actions happen: fills in the time, the port
-// and the controller's identity, and tells the user once per run of the program when the log
-// cannot be written (the action itself goes on).
+// Writes the service actions into the records store as they happen: fills in the time, the port,
+// the controller's identity and where the action happened (visit, technician, PC), and tells the user
+// once per run of the program when the store cannot be written (the action itself goes on).
 class ServiceRecorder
 {
 public:
-    explicit ServiceRecorder(ServiceLog& log) : log_(log) {}
+    explicit ServiceRecorder(RecordsStore& store) : store_(store) {}
 
     std::function<QString()> port;
     std::function<DeviceIdentity()> identity;
+    std::function<ActionContext()> context;
     std::function<void(const QString& reason)> logUnwritable;
 
     void record(QByteArrayView command, ServiceOutcome outcome, const QString& detail = {});
@@ -22,16 +23,17 @@ public:
     {
         record(command, OutcomeOf(ack), detail);
     }
-    // A row for the controller a window works for, which may no longer be the one on the line.
+    // A row for the controller a window works for, which may no longer be the one on the line; with
+    // the reason the technician gave, when asked.
     void record(const DeviceIdentity& on, QByteArrayView command, ServiceOutcome outcome,
-                const QString& detail = {});
+                const QString& detail = {}, const QString& reason = {});
 
-    ServiceLog& log() { return log_; }
+    // Tells once per run, as a failed action row does, when another write to the store failed.
+    void tellUnwritable(const std::optional<QString>& error);
+
+    RecordsStore& store() { return store_; }
 
 private:
-    void append(const DeviceIdentity& on, QByteArrayView command, ServiceOutcome outcome,
-                const QString& detail);
-
-    ServiceLog& log_;
+    RecordsStore& store_;
     bool told_ = false;
 };

@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "RecordRows.h"
 
 #include <QFile>
 #include <QProcess>
@@ -101,11 +102,13 @@ void startStepTest(QProcess& program, const QTemporaryDir& dir, const QStringLis
     program.start(QStringLiteral(TESSAVAR_STEPTEST_PATH), arguments);
 }
 
-// The rows of the service log that tell of a step test.
+// The service actions of the records store that tell of a step test, as rows of a CSV log.
 QList<QByteArray> stepTestRows(const QTemporaryDir& dir)
 {
     QList<QByteArray> rows;
-    for (const QByteArray& row : fileStart(dir.filePath("data/Tessavar/service-log.csv")).split('\n')) {
+    const OpenedStore store(dir.filePath("data/Tessavar/records.sqlite"));
+    for (const ServiceLogEntry& entry : LoggedRows(store)) {
+        const QByteArray row = ServiceLogRow(entry).trimmed();
         if (row.contains(",\"step test "))
             rows << row;
     }

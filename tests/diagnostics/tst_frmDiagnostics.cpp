@@ -1,6 +1,7 @@
 #include "Fifo.h"
 #include "FileKind.h"
 #include "PlantChannel.h"
+#include "RecordRows.h"
 #include "ServiceLogTab.h"
 #include "frmDiagnostics.h"
 
@@ -34,7 +35,7 @@ private:
     {
         PlantChannel plant;
         QTemporaryDir dir;
-        ServiceLog log{dir.filePath("service-log.csv")};
+        OpenedStore log{dir.filePath("records.sqlite")};
         ServiceRecorder recorder{log};
         frmDiagnostics form{plant, DeviceIdentity{"EHA4-210315", "A137", "1.07"}, recorder};
         QList<Notice> notices;
@@ -126,7 +127,7 @@ void TestFrmDiagnostics::runShowsFiguresAndSavesThreeFiles()
     QVERIFY(table->item(0, 4)->text().contains("+0.000"));
 
     // The saved test is one row of the service log, with its folder; the log tab shows it.
-    const auto rows = w.log.read();
+    const auto rows = LoggedRows(w.log);
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].outcome, ServiceOutcome::Ok);
     QVERIFY(rows[0].command.startsWith("step test 20.0-40.0 %"));
@@ -175,12 +176,12 @@ void TestFrmDiagnostics::unsavedResultsAreNeverDroppedSilently()
     QCOMPARE(w.form.run(), first);
     QCOMPARE(w.plant.exchanged.size(), sent);
     QVERIFY(w.form.isVisible());
-    QVERIFY(w.log.read().empty());
+    QVERIFY(LoggedRows(w.log).empty());
 
     // Yes: the window closes and the run's one row says it was not saved.
     w.form.close();
     QVERIFY(!w.form.isVisible());
-    const auto rows = w.log.read();
+    const auto rows = LoggedRows(w.log);
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].detail, QString("The test is complete; not saved"));
 }
@@ -201,7 +202,7 @@ void TestFrmDiagnostics::aStartThatFailsKeepsTheEarlierRun()
     QVERIFY(w.form.findChild<QPushButton*>("cmdSave")->isEnabled());
     QCOMPARE(w.notices.last().text, QString("The controller refused remote control."));
     // The refusal is logged; the earlier run is still unsaved and has no row yet.
-    const auto rows = w.log.read();
+    const auto rows = LoggedRows(w.log);
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].outcome, ServiceOutcome::Fail);
 }

@@ -2,6 +2,7 @@
 #include "FakeSerialPort.h"
 #include "ParameterExchange.h"
 #include "ParameterForm.h"
+#include "RecordRows.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -246,8 +247,8 @@ void TestParameterForm::exchange()
 void TestParameterForm::anotherControllerBehindTheWindowGetsNothing()
 {
     QTemporaryDir dir;
-    ServiceLog log(dir.filePath("service-log.csv"));
-    ServiceRecorder recorder(log);
+    OpenedStore store(dir.filePath("records.sqlite"));
+    ServiceRecorder recorder(store);
     FakeSerialPort port;
     port.placeController(3, "@1.07EHA4210315A137\r");
     port.replyDelayMs = 10;
@@ -280,7 +281,7 @@ void TestParameterForm::anotherControllerBehindTheWindowGetsNothing()
     QCOMPARE(port.writtenTexts(), QByteArrayList({"?P\r", "?\r"})); // the request, B's identity
     QCOMPARE(messages, QStringList{"Settings: The controller was disconnected. Nothing was sent."});
     QCOMPARE(store.set.PulseDelay, 0);
-    const auto rows = log.read();
+    const auto rows = LoggedRows(store);
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].identity.SerialNo, QString("A137"));
     QCOMPARE(rows[0].outcome, ServiceOutcome::NotSent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Notice.h"
+#include "RecordRows.h"
 #include "frmMain.h"
 
 #include <QLineEdit>
@@ -22,24 +23,38 @@ template <typename W> W* Control(const QObject& window, const QString& name)
     return w;
 }
 
+// Where a main window under test keeps its records, when not in a folder of the test's own.
+struct RecordsAt
+{
+    QString path;
+};
+
 // The main window on a port of type Port (the fake port or the simulated controller), built with
-// Port's arguments and not yet loaded. Its message boxes are kept instead of shown, and its service
-// log is a file of the test's own, never the user's.
+// Port's arguments and not yet loaded. Its message boxes are kept instead of shown, and its records
+// store is a file of the test's own, never the user's.
 template <typename Port> struct MainWindowUnderTest
 {
-    Port port;
-    frmMain window{port};
-    QList<Notice> notices;
     QTemporaryDir logFolder;
+    Port port;
+    frmMain window;
+    QList<Notice> notices;
 
     template <typename... PortArgs>
-    explicit MainWindowUnderTest(PortArgs&&... portArgs) : port(std::forward<PortArgs>(portArgs)...)
+    explicit MainWindowUnderTest(RecordsAt records, PortArgs&&... portArgs)
+        : port(std::forward<PortArgs>(portArgs)...),
+          window(port, records.path.isEmpty() ? logFolder.filePath("records.sqlite") : records.path)
     {
         window.showNotice = [this](const Notice& n) { notices << n; };
-        window.setServiceLogPath(logPath());
+    }
+    template <typename... PortArgs>
+    explicit MainWindowUnderTest(PortArgs&&... portArgs)
+        : MainWindowUnderTest(RecordsAt{}, std::forward<PortArgs>(portArgs)...)
+    {
     }
 
-    QString logPath() const { return logFolder.filePath("service-log.csv"); }
+    QString recordsPath() { return window.records().path(); }
+    // The service actions of the records, oldest first.
+    std::vector<ServiceLogEntry> rows() { return LoggedRows(window.records()); }
 
     // What the message boxes said, in order: their texts, or "title: text".
     QStringList noticeTexts() const

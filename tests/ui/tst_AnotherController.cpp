@@ -110,7 +110,7 @@ void TestAnotherController::parameterWindowKeepsItsController()
     QCOMPARE(banner, QString("The controller was disconnected. Read the parameters again."));
     QVERIFY(m.notices.isEmpty());
     QCOMPARE(b.model().word(29), std::int16_t(100)); // B's pulse delay as it was
-    QVERIFY(m.window.serviceRecorder().log().read().empty());
+    QVERIFY(m.rows().empty());
     // What was read from A is saved under A's name.
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));

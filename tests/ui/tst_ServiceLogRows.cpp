@@ -55,7 +55,6 @@ struct Bench : MainWindowUnderTest<SimulatedPort>
         rowsWhenTold << qsizetype(rows().size());
         notices << n;
     }
-    std::vector<ServiceLogEntry> rows() const { return ServiceLog(logPath()).read(); }
 
     void putFaultOn()
     {
@@ -300,7 +299,7 @@ void TestServiceLogRows::okAndFailBothCount()
     m.port.replies["#B\r"] = {"OK\r", "FAIL\r"};
     m.window.load();
     m.click({"cmdCalibrate", "cmdCalib(1)"});
-    const auto rows = ServiceLog(m.logPath()).read();
+    const auto rows = m.rows();
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(ServiceOutcomeText(rows[0].outcome), QString("OK+FAIL"));
     QCOMPARE(m.noticeTexts(), QStringList({"Calibration successful", "Calibration failed"}));
@@ -320,28 +319,33 @@ void TestServiceLogRows::passwordNeverReachesTheLog()
     b.click({"cmdParameters"});
     QCOMPARE(b.port.model().word(21), 0x0804); // the password went to the controller
     QCOMPARE(b.port.model().word(23), 0x0102);
-    QFile file(b.logPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray log = file.readAll();
-    const QList<QByteArray> lines = log.split('\n');
-    QCOMPARE(lines.size(), 3); // the header, the row, the end of the last line
-    const QList<QByteArray> fields = lines[1].split(',');
-    QCOMPARE(fields.size(), 8);
-    QCOMPARE(fields[5].size(), 67 - 8 + 4); // the eight password digits as "****"
-    QCOMPARE(fields[5].mid(43, 4), QByteArray("****"));
-    QCOMPARE(fields[7], QByteArray("pswd changed"));
-    QVERIFY(!log.contains("04080201") && !log.contains("4821"));
+    const auto rows = b.rows();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].command.size(), 67 - 8 + 4); // the eight password digits as "****"
+    QCOMPARE(rows[0].command.mid(43, 4), QString("****"));
+    QCOMPARE(rows[0].detail, QString("pswd changed"));
+    // Nowhere in the store's files: not in the action, not in the blocks read and sent.
+    for (const QString& path : {b.recordsPath(), b.recordsPath() + "-wal"}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(!bytes.contains("04080201") && !bytes.contains("4821"), qPrintable(path));
+    }
+    const auto snapshots = b.window.records().snapshots("EHA4-210315", "A137");
+    QVERIFY(!snapshots.empty());
+    for (const ParameterSnapshot& snapshot : snapshots)
+        QVERIFY(snapshot.fields.contains(qMakePair(QString("pswd"), QString("****"))));
 }
 
 void TestServiceLogRows::unwritableLogIsToldOnceAndTheServiceGoesOn()
 {
-    Bench b;
-    b.window.setServiceLogPath("/dev/full");
+    MainWindowUnderTest<SimulatedPort> b(RecordsAt{"/dev/full"}, 3);
+    b.window.load();
     b.click({"cmdCalibrate", "cmdCalib(0)", "cmdCalib(1)"});
     QCOMPARE(b.titledNotices().size(), 3);
-    QVERIFY2(
-        b.titledNotices()[0].startsWith("Service Log: The service log /dev/full could not be written:\n"),
-        qPrintable(b.titledNotices()[0]));
+    QVERIFY2(b.titledNotices()[0].startsWith("Records: The records /dev/full could not be written:\n"),
+             qPrintable(b.titledNotices()[0]));
     QCOMPARE(b.titledNotices().mid(1),
              QStringList({"Settings: Calibration successful", "Settings: Calibration successful"}));
 }

@@ -536,7 +536,6 @@ void TestFrmMain::diagnosticsRunsAStepTestOnTheLink()
 {
     MainWindowUnderTest<SimulatedPort> m(3);
     m.port.model().setLocalSetPoint(20.0);
-    QFile::remove(m.window.serviceRecorder().log().path());
     std::optional<StepTestOutcome> outcome;
     bool pollingDuringTest = true;
     QStringList windowNotices;
@@ -568,7 +567,7 @@ void TestFrmMain::diagnosticsRunsAStepTestOnTheLink()
     QVERIFY(windowNotices.isEmpty());
     QVERIFY(!pollingDuringTest);
     QVERIFY(!m.port.model().remoteControl());
-    const auto rows = m.window.serviceRecorder().log().read();
+    const auto rows = m.rows();
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].command, QString("step test 20.0-25.0 % by 5.0 %, hold 1.0 s, round trip"));
     QCOMPARE(rows[0].outcome, ServiceOutcome::Ok);
@@ -767,7 +766,6 @@ void TestFrmMain::endingStopsAndKeepsAStepTest()
 {
     MainWindowUnderTest<SimulatedPort> m(3);
     m.port.model().setLocalSetPoint(20.0);
-    QFile::remove(m.window.serviceRecorder().log().path());
     int dialogs = 0;
     m.window.configureDiagnostics = [&](frmDiagnostics& dialog) {
         dialog.askYesNo = [&](const QString&, const QString&) { return ++dialogs == 1; }; // isolated
@@ -794,7 +792,7 @@ void TestFrmMain::endingStopsAndKeepsAStepTest()
     QVERIFY2(QFileInfo(folder).fileName().startsWith("steptest-"), qPrintable(folder));
     for (const char* name : {"results.csv", "samples.csv", "report.pdf"})
         QVERIFY2(QFile::exists(QDir(folder).filePath(name)), name);
-    const auto rows = m.window.serviceRecorder().log().read();
+    const auto rows = m.rows();
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].outcome, ServiceOutcome::Stopped);
     QCOMPARE(rows[0].detail, "The test was stopped; saved in " + QDir::toNativeSeparators(folder));

@@ -18,10 +18,13 @@
 #include "frmParameters.h"
 #include "frmSplash.h"
 
+#include "ParameterSnapshot.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -42,11 +45,13 @@ void showText(QLineEdit* box, const QString& text)
 }
 } // namespace
 
-frmMain::frmMain(SerialPort& cm, QWidget* parent)
+frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       link_(cm), remote_(link_), parameterExchange_(link_, parameters, &serviceRecorder_),
-      panel_(link_, remote_, &serviceRecorder_)
+      panel_(link_, remote_, &serviceRecorder_),
+      records_(recordsPath.isEmpty() ? RecordsStore::DefaultPath() : recordsPath)
 {
+    records_.open();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessavar"));
     setWindowIcon(Artwork::AppIcon());
@@ -68,8 +73,49 @@ frmMain::frmMain(SerialPort& cm, QWidget* parent)
     wireDiagnostics();
 }
 
+void frmMain::openRecords(const QString& legacyLogPath)
+{
+    const QString title = QStringLiteral("Records");
+    const QString store = QDir::toNativeSeparators(records_.path());
+    if (!records_.opening().message.isEmpty())
+        showNotice(WarningNotice(QStringLiteral("The records %1: %2").arg(store, records_.opening().message),
+                                 title));
+    if (legacyLogPath.isEmpty() || !QFileInfo(legacyLogPath).isFile() || !records_.isWritable())
+        return;
+    const LogImport imported = records_.importCsvLog(legacyLogPath);
+    const QString log = QDir::toNativeSeparators(legacyLogPath);
+    if (imported.error) {
+        showNotice(
+            WarningNotice(QStringLiteral("The service log %1 could not be brought into the records:\n%2")
+                              .arg(log, *imported.error),
+                          title));
+    } else if (!imported.tornLines.isEmpty()) {
+        QStringList lines;
+        for (const int line : imported.tornLines)
+            lines << QString::number(line);
+        showNotice(
+            WarningNotice(QStringLiteral("The service log %1 was brought into the records (%2 rows). These "
+                                         "lines could not be read and were left out: %3.")
+                              .arg(log)
+                              .arg(imported.imported)
+                              .arg(lines.join(QStringLiteral(", "))),
+                          title));
+    }
+}
+
 void frmMain::wireServiceLog()
 {
+    serviceRecorder_.context = [this] { return visits_.context(); };
+    // Every parameter block read or uploaded is filed with the visit, the password masked.
+    connect(&link_, &ControllerLink::parametersReceived, this, [this](const QByteArray& reply) {
+        ParameterSet set;
+        if (DecodeParameters(reply, set))
+            visits_.parametersRead(link_.state().identity, SnapshotFields(set), MaskedParameterReply(reply));
+    });
+    connect(&parameterExchange_, &ParameterExchange::uploaded, this,
+            [this](const DeviceIdentity& on, const ParameterSet& set, const QByteArray& command) {
+                visits_.parametersSent(on, SnapshotFields(set), LoggedCommand(command).toLatin1());
+            });
     serviceRecorder_.port = [this] {
         if (!serviceLogPort_.isEmpty())
             return serviceLogPort_;
@@ -80,10 +126,10 @@ void frmMain::wireServiceLog()
     // The service action goes on: the warning comes once per run, before the action's own message.
     serviceRecorder_.logUnwritable = [this](const QString& reason) {
         showNotice(
-            WarningNotice(QStringLiteral("The service log %1 could not be written:\n%2\nThe service goes on "
-                                         "without it; this is told once.")
-                              .arg(QDir::toNativeSeparators(serviceLog_.path()), reason),
-                          QStringLiteral("Service Log")));
+            WarningNotice(QStringLiteral("The records %1 could not be written:\n%2\nThe service goes on "
+                                         "without them; this is told once.")
+                              .arg(QDir::toNativeSeparators(records_.path()), reason),
+                          QStringLiteral("Records")));
     };
 }
 

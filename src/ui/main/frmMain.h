@@ -9,10 +9,12 @@
 #include "NoticeBox.h"
 #include "ParameterExchange.h"
 #include "Recorder.h"
+#include "RecordsStore.h"
 #include "RemoteSetPoint.h"
 #include "ServiceLog.h"
 #include "ServiceRecorder.h"
 #include "TrendChart.h"
+#include "VisitTracker.h"
 #include "frmHistory.h"
 
 #include <QPointer>
@@ -29,7 +31,8 @@ class frmMain : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmMain(SerialPort& cm, QWidget* parent = nullptr);
+    // recordsPath: the records store (the user's own when empty).
+    explicit frmMain(SerialPort& cm, const QString& recordsPath = {}, QWidget* parent = nullptr);
 
     // The start of the program: splash, surfaces, readings, empty chart, port scan.
     void load();
@@ -69,7 +72,12 @@ public:
     // The service log of every command that changes the controller.
     ServiceRecorder& serviceRecorder() { return serviceRecorder_; }
     // The log file to write; the shared one in the application data folder unless changed here.
-    void setServiceLogPath(const QString& path) { serviceLog_ = ServiceLog(path); }
+    RecordsStore& records() { return records_; }
+    // At the start, once the window shows: says when the records store could be opened read-only or
+    // not at all, and brings the CSV service log of earlier versions (legacyLogPath, when it is a file)
+    // into the store once.
+    void openRecords(const QString& legacyLogPath);
+    VisitTracker& visits() { return visits_; }
     // The port the log names in place of the link's, such as "simulated" for the demo.
     void setServiceLogPort(const QString& port) { serviceLogPort_ = port; }
 
@@ -109,8 +117,9 @@ private:
 
     ControllerLink link_;
     RemoteSetPoint remote_;
-    ServiceLog serviceLog_;
-    ServiceRecorder serviceRecorder_{serviceLog_};
+    RecordsStore records_;
+    ServiceRecorder serviceRecorder_{records_};
+    VisitTracker visits_{link_, serviceRecorder_, QStringLiteral("tessavar")};
     QString serviceLogPort_;
     ParameterExchange parameterExchange_;
     ControlPanel panel_;

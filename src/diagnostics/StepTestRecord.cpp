@@ -1,0 +1,32 @@
+#include "StepTestRecord.h"
+
+#include "StepResults.h"
+
+StoredStepTest StepTestRecord(const StepReportContent& content, const QString& folder)
+{
+    StoredStepTest test;
+    test.identity = content.identity;
+    test.timeUtc = content.when.toUTC();
+    test.settings = StepTestDescription(content.settings);
+    test.outcome = EndSummary(content.end);
+    test.complete = content.end.outcome == StepTestOutcome::Completed;
+    test.folder = folder;
+    int step = 0;
+    for (const StepFigures& f : content.figures) {
+        StoredStepFigures stored;
+        stored.step = ++step;
+        stored.fromPct = f.move.fromTenths / 10.0;
+        stored.toPct = f.move.toTenths / 10.0;
+        stored.deadTimeS = f.deadTimeS;
+        stored.t63S = f.t63S;
+        stored.t86S = f.t86S;
+        stored.t98S = f.t98S;
+        stored.overshootPct = f.overshootPct;
+        stored.finalErrorPct = f.finalErrorPct;
+        stored.settlingS = f.settlingS;
+        stored.gain = f.gain;
+        test.figures.push_back(stored);
+    }
+    test.samplesCsv = SamplesCsv(content.samples);
+    return test;
+}

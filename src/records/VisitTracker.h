@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ControllerLink.h"
+#include "ServiceRecorder.h"
+
+#include <QObject>
+
+#include <optional>
+
+// Keeps the visits of the records store as the link finds and loses controllers: a visit begins when
+// a controller answers and ends when it is lost, when the user scans again or when the program ends.
+// Every action recorded meanwhile names its visit, the technician and the PC. Also files the
+// parameter blocks read and sent during a visit: the first read "as found", later reads "as left",
+// what an upload wrote "sent"; an as-found block that differs from the controller's last known one is
+// told as an action "changed outside Tessavar".
+class VisitTracker : public QObject
+{
+    Q_OBJECT
+public:
+    VisitTracker(ControllerLink& link, ServiceRecorder& recorder, QString source, QObject* parent = nullptr);
+    ~VisitTracker() override;
+
+    // Where an action happens now.
+    ActionContext context() const;
+    std::optional<qint64> currentVisit() const { return visit_; }
+
+    // The program ends: the visit closes.
+    void close();
+
+    using Fields = QList<QPair<QString, QString>>;
+    void parametersRead(const DeviceIdentity& identity, const Fields& fields, const QByteArray& raw);
+    void parametersSent(const DeviceIdentity& identity, const Fields& fields, const QByteArray& raw);
+
+private:
+    void begin();
+    void end(VisitEnd how);
+    void file(const DeviceIdentity& identity, SnapshotTag tag, const Fields& fields, const QByteArray& raw);
+
+    ControllerLink& link_;
+    ServiceRecorder& recorder_;
+    QString source_;
+    QString technician_;
+    QString pc_;
+    std::optional<qint64> visit_;
+    DeviceIdentity visitIdentity_;
+    bool readThisVisit_ = false;
+};
+
+// The fields that differ between two parameter blocks: "PulseDelay 100→120, SPZero 0→5".
+QString ChangedSnapshotFields(const VisitTracker::Fields& before, const VisitTracker::Fields& after);

@@ -1,0 +1,33 @@
+#include "Workstation.h"
+
+#include <QSettings>
+#include <QSysInfo>
+
+namespace {
+const QString TechnicianKey = QStringLiteral("records/technician");
+}
+
+QString OsUserName()
+{
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("USERNAME");
+#else
+    return qEnvironmentVariable("USER");
+#endif
+}
+
+QString PcName()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString TechnicianName()
+{
+    const QString set = QSettings().value(TechnicianKey).toString().trimmed();
+    return set.isEmpty() ? OsUserName() : set;
+}
+
+void SetTechnicianName(const QString& name)
+{
+    QSettings().setValue(TechnicianKey, name.trimmed());
+}
