@@ -244,9 +244,26 @@ void frmMain::clickSetup()
 void frmMain::clickRecord()
 {
     const bool stopped = recorder.clickRecord();
+    if (recorder.Recording) {
+        recordingFrom_ = link_.state().identity; // the controller the samples will come from
+        recordingStartedUtc_ = QDateTime::currentDateTimeUtc();
+    } else {
+        recordingStoppedUtc_ = QDateTime::currentDateTimeUtc();
+    }
     showRecordState();
     if (stopped)
         saveRecording();
+}
+
+void frmMain::fileRecording(const QString& path)
+{
+    StoredRecording recording;
+    recording.identity = recordingFrom_;
+    recording.timeUtc = recordingStartedUtc_;
+    recording.path = QFileInfo(path).absoluteFilePath();
+    recording.samples = recorder.RecordBuffer.count;
+    recording.seconds = recordingStartedUtc_.msecsTo(recordingStoppedUtc_) / 1000.0;
+    serviceRecorder_.tellUnwritable(records_.addRecording(recording));
 }
 
 void frmMain::showRecordState()
@@ -265,6 +282,7 @@ void frmMain::showRecordState()
 void frmMain::stopFullRecording()
 {
     recorder.clickRecord(); // as if STOP RC were clicked
+    recordingStoppedUtc_ = QDateTime::currentDateTimeUtc();
     showRecordState();
     // The reply that filled the buffer is still being handled: the dialogs wait until it is done,
     // and polling goes on while they are open.
@@ -285,13 +303,16 @@ void frmMain::endWithoutDialogs()
     if (!recorder.Recording)
         return;
     recorder.clickRecord();
+    recordingStoppedUtc_ = QDateTime::currentDateTimeUtc();
     showRecordState();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString path = QDir(folder).filePath(
         QStringLiteral("recording-%1.txt")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
-    if (QDir().mkpath(folder) && !SaveHistory(path, recorder.RecordBuffer))
+    if (QDir().mkpath(folder) && !SaveHistory(path, recorder.RecordBuffer)) {
         recordingSavedOnEnd_ = path;
+        fileRecording(path);
+    }
 }
 
 void frmMain::saveRecording()
@@ -309,8 +330,10 @@ void frmMain::saveRecording()
             continue;
         }
         const auto error = SaveHistory(path, recorder.RecordBuffer);
-        if (!error)
+        if (!error) {
+            fileRecording(path);
             return;
+        }
         showNotice(WarningNotice(QStringLiteral("The history file could not be written:\n%1").arg(*error),
                                  QStringLiteral("Record")));
     }

@@ -112,6 +112,8 @@ private:
     void showIdentity(const DeviceIdentity& identity);
     void blinkRecordingLabel();
     void wireServiceLog();
+    // A saved history file goes into the records of the controller it was recorded from.
+    void fileRecording(const QString& path);
     void wireDiagnostics();
     void clickDiagnostics();
 
@@ -132,6 +134,9 @@ private:
     QTimer tmrRecLabel_;
     bool ending_ = false;
     QString recordingSavedOnEnd_;
+    DeviceIdentity recordingFrom_;
+    QDateTime recordingStartedUtc_;
+    QDateTime recordingStoppedUtc_;
     QString stepTestSavedOnEnd_;
     class frmDiagnostics* diagnostics_ = nullptr; // while the window is open
 };
