@@ -50,7 +50,7 @@ void ParameterExchange::clickParameters()
     // one may answer on its port. Its block, calibration and password included, never goes there.
     const AckResult ack = link_.SendAndWait(*upload, session);
     if (recorder_)
-        recorder_->record(session.identity, *upload, OutcomeOf(ack), detail);
+        recorder_->record(session.identity, *upload, OutcomeOf(ack), detail, change->reason);
     if (ack.sent) {
         store_.set = change->set;
         emit uploaded(session.identity, change->set, *upload);

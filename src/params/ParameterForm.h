@@ -72,6 +72,7 @@ struct ParameterChange
 {
     ParameterSet set;
     QString command; // "*P1..." after Modify, "*P2..." after Upload
+    QString reason;  // why, as the technician said it; empty is fine
 };
 
 // Stores checked values. A list without a chosen item keeps the field as it was.

@@ -94,7 +94,9 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
     askSavePath = [this] { return QFileDialog::getSaveFileName(this); };
     askOpenPath = [this] { return QFileDialog::getOpenFileName(this); };
-    askYesNo = [this](const QString& text, const QString& title) { return AskYesNo(this, text, title); };
+    askYesNo = [this](const QString& text, const QString& title) {
+        return AskYesNoWithReason(this, text, title, reason_);
+    };
 
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 6975, 4095),
                                     QStringLiteral("Settings"));
@@ -276,7 +278,7 @@ void frmParameters::confirm(const ParameterSet& set, int variant, const QList<Al
     // The question runs the event loop: the controller may be lost while it is asked.
     if (!askYesNo(ReviewQuestion(changes, identity_, altered), title) || controllerLost_)
         return;
-    change_ = ParameterChange{set, EncodeParameters(set, variant)};
+    change_ = ParameterChange{set, EncodeParameters(set, variant), reason_};
     accept();
 }
 

@@ -60,6 +60,7 @@ private:
     const DeviceIdentity identity_;
     bool controllerLost_ = false;
     std::optional<ParameterChange> change_;
+    QString reason_; // typed under the review question
     QString FileText;
     LoadedValues loaded_;
     LiteralReader reader_; // forgotten with the window

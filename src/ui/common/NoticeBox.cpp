@@ -1,6 +1,12 @@
 #include "NoticeBox.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 std::unique_ptr<QMessageBox> NoticeBox(QWidget* parent, const Notice& notice)
 {
@@ -18,4 +24,28 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title)
 {
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+bool AskYesNoWithReason(QWidget* parent, const QString& text, const QString& title, QString& reason)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* question = new QLabel(text);
+    question->setTextFormat(Qt::PlainText);
+    auto* box = new QLineEdit;
+    box->setObjectName(QStringLiteral("txtReason"));
+    box->setMaxLength(200);
+    box->setPlaceholderText(QStringLiteral("Reason for the change (optional)"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    buttons->button(QDialogButtonBox::No)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(question);
+    layout->addWidget(box);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    reason = box->text().simplified();
+    return true;
 }

@@ -17,3 +17,7 @@ void ShowNoticeBox(QWidget* parent, const Notice& notice);
 
 // Asks a question with Yes and No buttons, modal over parent; No is the default. True for Yes.
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title);
+
+// The same question with a box for the reason of the change under it (empty is fine; one line of at
+// most 200 characters); reason gets what was typed when the answer is Yes.
+bool AskYesNoWithReason(QWidget* parent, const QString& text, const QString& title, QString& reason);

@@ -313,6 +313,13 @@ void ControlPanel::clickSetupSend(const QString& serialNumber)
         recorder_->record(on, *command, OutcomeOf(ack), detail);
     tell(AckNotices(ack, InformationNotice(QStringLiteral("Serial Number Modified"), EditSnTitle),
                     WarningNotice(QStringLiteral("Modification Failed"), EditSnTitle)));
+    // The records know the controller under both numbers from now on.
+    if (ack.ok && recorder_) {
+        DeviceIdentity renamed = on;
+        renamed.SerialNo = serialNumber;
+        recorder_->tellUnwritable(
+            recorder_->store().linkSerialChange(on, renamed, QDateTime::currentDateTimeUtc()));
+    }
     // The Controller Details show the new serial number only once the controller tells it.
     if (ack.ok)
         link_.RequestIdentity();
