@@ -247,8 +247,8 @@ void TestParameterForm::exchange()
 void TestParameterForm::anotherControllerBehindTheWindowGetsNothing()
 {
     QTemporaryDir dir;
-    OpenedStore store(dir.filePath("records.sqlite"));
-    ServiceRecorder recorder(store);
+    OpenedStore records(dir.filePath("records.sqlite"));
+    ServiceRecorder recorder(records);
     FakeSerialPort port;
     port.placeController(3, "@1.07EHA4210315A137\r");
     port.replyDelayMs = 10;
@@ -273,7 +273,7 @@ void TestParameterForm::anotherControllerBehindTheWindowGetsNothing()
         }();
         ParameterSet set = shown;
         set.PulseDelay = 120;
-        return std::optional<ParameterChange>(ParameterChange{set, EncodeParameters(set, 0)});
+        return std::optional<ParameterChange>(ParameterChange{set, EncodeParameters(set, 0), QString()});
     };
     port.writes.clear();
 
@@ -281,7 +281,7 @@ void TestParameterForm::anotherControllerBehindTheWindowGetsNothing()
     QCOMPARE(port.writtenTexts(), QByteArrayList({"?P\r", "?\r"})); // the request, B's identity
     QCOMPARE(messages, QStringList{"Settings: The controller was disconnected. Nothing was sent."});
     QCOMPARE(store.set.PulseDelay, 0);
-    const auto rows = LoggedRows(store);
+    const auto rows = LoggedRows(records);
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].identity.SerialNo, QString("A137"));
     QCOMPARE(rows[0].outcome, ServiceOutcome::NotSent);
