@@ -181,6 +181,8 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
     c.cmdMonitor = button(panel, "cmdMonitor", TwipsRect(240, 1560, 1455, 495), "Monitor");
     c.cmdSetup = button(panel, "cmdSetup", TwipsRect(1920, 1560, 1455, 495), "Setup");
     c.cmdReport = button(f1, "cmdReport", TwipsRect(4680, 5040, 1335, 495), "Report");
+    // The records of every controller, with or without one connected: under Report.
+    c.cmdDevices = button(f1, "cmdDevices", TwipsRect(4680, 5640, 1335, 495), "Devices");
 
     c.FrameSetup = frame(f1, "FrameSetup", TwipsRect(4680, 6360, 5415, 855), "Setup");
     PlaceLabel(c.FrameSetup, "lblSetup", TwipsRect(240, 360, 1695, 255), "New Serial No.");

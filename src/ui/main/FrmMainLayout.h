@@ -54,6 +54,7 @@ struct FrmMainControls
     QPushButton* cmdMonitor;
     QPushButton* cmdSetup;
     QPushButton* cmdReport;
+    QPushButton* cmdDevices;
     QGroupBox* FrameSetup;
     QLineEdit* txtSetup;
     QPushButton* cmdSetupSend;

@@ -13,6 +13,7 @@
 #include "Twips.h"
 #include "Widgets.h"
 #include "frmCalOut.h"
+#include "frmDevices.h"
 #include "frmDiagnostics.h"
 #include "frmHistory.h"
 #include "frmParameters.h"
@@ -71,6 +72,18 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     wireControls();
     wireServiceLog();
     wireDiagnostics();
+}
+
+void frmMain::clickDevices()
+{
+    frmDevices window(records_.path(), this);
+    // The controller on the line, when there is one, is selected once listed.
+    const DeviceIdentity& connected = link_.state().identity;
+    if (link_.isConnected())
+        window.selectWhenListed(connected.ModelNo, connected.SerialNo);
+    if (configureDevices)
+        configureDevices(window);
+    window.exec();
 }
 
 void frmMain::openRecords(const QString& legacyLogPath)
@@ -182,6 +195,7 @@ void frmMain::wireControls()
     connect(ui_.cmdRecord, &QPushButton::clicked, this, &frmMain::clickRecord);
     connect(ui_.cmdPause, &QPushButton::clicked, this, &frmMain::clickPause);
     connect(ui_.cmdReport, &QPushButton::clicked, this, &frmMain::clickReport);
+    connect(ui_.cmdDevices, &QPushButton::clicked, this, &frmMain::clickDevices);
 
     connect(ui_.cmdUp, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickUp);
     connect(ui_.cmdDown, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickDown);

@@ -58,6 +58,7 @@ public:
     std::function<void(class frmParameters&)> configureParameters;
     std::function<void(class frmCalOut&)> configureCalOut;
     std::function<void(class frmDiagnostics&)> configureDiagnostics;
+    std::function<void(class frmDevices&)> configureDevices;
     // File dialogs; an empty path means cancelled. Tests answer them directly.
     std::function<QString()> askSavePath;
     std::function<QString()> askOpenPath;
@@ -112,6 +113,7 @@ private:
     void showIdentity(const DeviceIdentity& identity);
     void blinkRecordingLabel();
     void wireServiceLog();
+    void clickDevices();
     // A saved history file goes into the records of the controller it was recorded from.
     void fileRecording(const QString& path);
     void wireDiagnostics();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "RecordsReader.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What the Devices window shows of one controller, worked out from its records.
+
+enum class TimelineKind { All, Visits, Actions, Parameters, StepTests };
+
+struct TimelineRow
+{
+    QDateTime timeUtc;
+    TimelineKind kind = TimelineKind::Actions;
+    QString what;   // "Visit", the command, "Parameters as found", "Step test"
+    QString detail; // port, PC and technician; outcome and detail; how a test ended
+};
+
+// The controller's visits, actions, parameter blocks and step tests, newest first; only one kind
+// unless All, and only from the day from when given.
+std::vector<TimelineRow> Timeline(const ControllerRecords& records, TimelineKind kind,
+                                  std::optional<QDate> from = std::nullopt);
+
+// One field of two parameter blocks side by side.
+struct ComparedField
+{
+    QString name;
+    QString left;
+    QString right;
+    bool changed = false;
+};
+std::vector<ComparedField> CompareSnapshots(const ParameterSnapshot& left, const ParameterSnapshot& right);
+
+// The pair compared when the window opens: the as-found and the as-left block of the latest visit
+// with blocks (indexes into records.snapshots); nothing when there are none.
+std::optional<std::pair<std::size_t, std::size_t>> DefaultComparison(const ControllerRecords& records);
+
+// "2026-12-13 10:42 as found (visit 12)": how a block is named in the lists.
+QString SnapshotName(const ParameterSnapshot& snapshot);
+
+// One complete step test on the trend chart: the mean of each time over its steps (empty when no
+// step reached it).
+struct TrendPoint
+{
+    QDateTime timeUtc;
+    std::optional<double> deadTimeS, t63S, t86S, t98S;
+    bool reference = false;
+};
+std::vector<TrendPoint> StepTrend(const ControllerRecords& records);
+
+// The timeline as CSV for a spreadsheet (as the actions' export: UTF-8 with BOM, CRLF, formulas
+// disarmed): time_utc,kind,what,detail.
+QByteArray TimelineCsv(const std::vector<TimelineRow>& rows);
