@@ -1,0 +1,182 @@
+#include "DeviceTimeline.h"
+#include "RecordRows.h"
+#include "frmDevices.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDevices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void timelineOfAController();
+    void parameterBlocksSideBySide();
+    void trendOfCompleteTests();
+    void windowListsSearchesAndShowsAController();
+
+private:
+    QTemporaryDir dir_;
+};
+
+namespace {
+
+const DeviceIdentity Pump{"EHA4-210315", "A137", "1.07"};
+const DeviceIdentity Valve{"EHA4-210315", "B402", "1.07"};
+
+QDateTime at(int day, int hour)
+{
+    return QDateTime(QDate(2026, 11, day), QTime(hour, 0), Qt::UTC);
+}
+
+ParameterSnapshot block(std::optional<qint64> visit, QDateTime when, SnapshotTag tag, int pulseDelay)
+{
+    ParameterSnapshot s;
+    s.identity = Pump;
+    s.visitId = visit;
+    s.timeUtc = when;
+    s.tag = tag;
+    s.fields = {{"SPZero", "0"}, {"PulseDelay", QString::number(pulseDelay)}, {"pswd", "****"}};
+    return s;
+}
+
+StoredStepTest test(QDateTime when, double t63, bool complete)
+{
+    StoredStepTest t;
+    t.identity = Pump;
+    t.timeUtc = when;
+    t.settings = "step test 0.0-100.0 % by 25.0 %, hold 8.0 s";
+    t.outcome = complete ? "Complete" : "Stopped by the user after step 1 of 8";
+    t.complete = complete;
+    StoredStepFigures f;
+    f.step = 1;
+    f.toPct = 25.0;
+    f.deadTimeS = 0.3;
+    f.t63S = t63;
+    t.figures = {f};
+    return t;
+}
+
+// Two controllers: the pump with two visits, actions, blocks and tests; the valve with one action.
+void fill(RecordsStore& store)
+{
+    VisitStart start{Pump, "/dev/ttyUSB0", "bench-3", "r.okafor", at(2, 9)};
+    const auto first = store.beginVisit(start);
+    QVERIFY(first);
+    QVERIFY(!store.addSnapshot(block(first, at(2, 9), SnapshotTag::AsFound, 100)));
+    ServiceLogEntry upload{at(2, 10), "/dev/ttyUSB0",     Pump,
+                           "*P1...",  ServiceOutcome::Ok, "PulseDelay 100→120"};
+    ActionContext why;
+    why.visitId = first;
+    why.reason = "hunting at 40 %";
+    QVERIFY(!store.addAction(upload, why));
+    QVERIFY(!store.addSnapshot(block(first, at(2, 10), SnapshotTag::AsLeft, 120)));
+    QVERIFY(!store.endVisit(*first, VisitEnd::Closed, at(2, 11)));
+    QVERIFY(!store.addStepTest(test(at(2, 10), 1.0, true)));
+    QVERIFY(!store.addStepTest(test(at(20, 10), 1.5, true)));
+    QVERIFY(!store.addStepTest(test(at(21, 10), 2.0, false)));
+    start.timeUtc = at(20, 9);
+    QVERIFY(store.beginVisit(start));
+    ServiceLogEntry other{at(5, 8), "/dev/ttyUSB1", Valve, "%R1", ServiceOutcome::Fail, {}};
+    QVERIFY(!store.addAction(other));
+}
+
+} // namespace
+
+void TestDevices::timelineOfAController()
+{
+    OpenedStore store(dir_.filePath("timeline.sqlite"));
+    fill(store);
+    ControllerRecords r;
+    r.model = Pump.ModelNo;
+    r.serial = Pump.SerialNo;
+    ActionQuery query;
+    query.model = Pump.ModelNo;
+    query.serial = Pump.SerialNo;
+    r.actions = store.actions(query);
+    r.visits = store.visits(Pump.ModelNo, Pump.SerialNo);
+    r.snapshots = store.snapshots(Pump.ModelNo, Pump.SerialNo);
+    r.tests = store.stepTests(Pump.ModelNo, Pump.SerialNo);
+
+    const auto all = Timeline(r, TimelineKind::All);
+    QCOMPARE(all.size(), std::size_t(2 + 1 + 2 + 3));
+    QVERIFY(std::is_sorted(all.begin(), all.end(), [](auto& a, auto& b) { return a.timeUtc > b.timeUtc; }));
+    const auto actions = Timeline(r, TimelineKind::Actions);
+    QCOMPARE(actions.size(), std::size_t(1));
+    QCOMPARE(actions[0].detail, QString("OK, PulseDelay 100→120; reason: hunting at 40 %"));
+    QCOMPARE(Timeline(r, TimelineKind::All, QDate(2026, 11, 20)).size(), std::size_t(3));
+
+    // A detail a spreadsheet would run is written as text.
+    TimelineRow formula{at(1, 1), TimelineKind::Actions, "=HYPERLINK(\"x\")", "+1"};
+    const QByteArray csv = TimelineCsv({formula});
+    QVERIFY(csv.startsWith("\xEF\xBB\xBFtime_utc,kind,what,detail\r\n"));
+    QVERIFY2(csv.contains(",\"'=HYPERLINK(\"\"x\"\")\",'+1\r\n"), csv.constData());
+}
+
+void TestDevices::parameterBlocksSideBySide()
+{
+    ControllerRecords r;
+    r.snapshots = {block(1, at(2, 9), SnapshotTag::AsFound, 100),
+                   block(1, at(2, 10), SnapshotTag::AsLeft, 120),
+                   block(std::nullopt, at(1, 9), SnapshotTag::AsFound, 90)};
+    const auto pair = DefaultComparison(r);
+    QVERIFY(pair);
+    QCOMPARE(pair->first, std::size_t(0));
+    QCOMPARE(pair->second, std::size_t(1));
+    const auto fields = CompareSnapshots(r.snapshots[0], r.snapshots[1]);
+    QCOMPARE(fields.size(), std::size_t(3));
+    QVERIFY(!fields[0].changed);
+    QVERIFY(fields[1].changed);
+    QCOMPARE(fields[1].left + "→" + fields[1].right, QString("100→120"));
+    QVERIFY(!DefaultComparison(ControllerRecords{}));
+}
+
+void TestDevices::trendOfCompleteTests()
+{
+    ControllerRecords r;
+    r.tests = {test(at(20, 10), 1.5, true), test(at(2, 10), 1.0, true), test(at(21, 10), 2.0, false)};
+    r.tests[1].reference = true;
+    const auto trend = StepTrend(r);
+    QCOMPARE(trend.size(), std::size_t(2)); // the stopped test is no point of the trend
+    QCOMPARE(trend[0].t63S, std::optional<double>(1.0));
+    QVERIFY(trend[0].reference);
+    QCOMPARE(trend[1].t63S, std::optional<double>(1.5));
+    QVERIFY(!trend[1].t98S);
+}
+
+void TestDevices::windowListsSearchesAndShowsAController()
+{
+    const QString path = dir_.filePath("window.sqlite");
+    {
+        OpenedStore store(path);
+        fill(store);
+    }
+    frmDevices window(path);
+    QSignalSpy listed(&window, &frmDevices::listShown);
+    window.selectWhenListed(Pump.ModelNo, Pump.SerialNo);
+    QSignalSpy shown(&window, &frmDevices::controllerShown);
+    QVERIFY(listed.wait(5000));
+    QCOMPARE(window.listed().size(), std::size_t(2));
+    // The connected controller is selected and its records shown.
+    QVERIFY(shown.count() > 0 || shown.wait(5000));
+    QCOMPARE(window.selected().serial, QString("A137"));
+    auto* timeline = window.findChild<QTableWidget*>("grdTimeline");
+    QCOMPARE(timeline->rowCount(), 8);
+    auto* compare = window.findChild<QTableWidget*>("grdCompare");
+    QCOMPARE(compare->rowCount(), 3);
+    QCOMPARE(compare->item(1, 2)->text(), QString("120"));
+    QVERIFY(compare->item(1, 0)->font().bold()); // the changed field is marked
+    QVERIFY(!compare->item(0, 0)->font().bold());
+
+    // A search by the start of the serial number.
+    window.findChild<QLineEdit*>("txtSearch")->setText("B4");
+    QVERIFY(listed.wait(5000));
+    QCOMPARE(window.listed().size(), std::size_t(1));
+    QCOMPARE(window.listed()[0].serial, QString("B402"));
+}
+
+QTEST_MAIN(TestDevices)
+#include "tst_Devices.moc"
