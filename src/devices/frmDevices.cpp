@@ -3,6 +3,7 @@
 #include "AtomicWrite.h"
 #include "NoticeBox.h"
 #include "StepTrendWidget.h"
+#include "VisitReport.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -73,6 +74,11 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
                                             QStringLiteral("CSV (*.csv)"));
     };
 
+    askReportPath = [this] {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Visit report"),
+                                            QStringLiteral("visit-%1.pdf").arg(records_.serial),
+                                            QStringLiteral("PDF (*.pdf)"));
+    };
     lblStore_ = new QLabel(QDir::toNativeSeparators(recordsPath));
     lblStore_->setObjectName(QStringLiteral("lblStore"));
     txtSearch_ = new QLineEdit;
@@ -118,6 +124,11 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     filters->addWidget(dtpFrom_);
     filters->addStretch();
     filters->addWidget(cmdExport);
+    auto* cmdReport = new QPushButton(QStringLiteral("Visit report..."));
+    cmdReport->setObjectName(QStringLiteral("cmdReport"));
+    cmdReport->setAutoDefault(false);
+    filters->addWidget(cmdReport);
+    connect(cmdReport, &QPushButton::clicked, this, &frmDevices::clickReport);
     auto* timelineLayout = new QVBoxLayout(timeline);
     timelineLayout->addLayout(filters);
     timelineLayout->addWidget(grdTimeline_);
@@ -310,4 +321,18 @@ void frmDevices::clickExport()
     if (const auto error = WriteFileAtomically(path, TimelineCsv(timeline_)))
         showNotice(
             WarningNotice(QStringLiteral("The timeline could not be exported.\n%1").arg(*error), Title));
+}
+
+void frmDevices::clickReport()
+{
+    if (!ReportedVisit(records_, std::nullopt)) {
+        showNotice(InformationNotice(QStringLiteral("This controller has no visit to report."), Title));
+        return;
+    }
+    const QString path = askReportPath();
+    if (path.isEmpty())
+        return;
+    if (const auto error = WriteFileAtomically(path, VisitReportPdf(records_)))
+        showNotice(
+            WarningNotice(QStringLiteral("The visit report could not be written.\n%1").arg(*error), Title));
 }

@@ -29,10 +29,13 @@ public:
 
     std::function<void(const Notice&)> showNotice;
     std::function<QString()> askExportPath;
+    std::function<QString()> askReportPath;
 
     // The controller to select once the list has it (the connected one, say).
     void selectWhenListed(const QString& model, const QString& serial);
     void clickExport();
+    // The report of the selected controller's latest visit, as a PDF.
+    void clickReport();
 
     const std::vector<ControllerSummary>& listed() const { return listed_; }
     const ControllerRecords& selected() const { return records_; }

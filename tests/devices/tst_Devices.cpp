@@ -1,9 +1,12 @@
 #include "DeviceTimeline.h"
 #include "RecordRows.h"
+#include "VisitReport.h"
 #include "frmDevices.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -17,6 +20,7 @@ private slots:
     void parameterBlocksSideBySide();
     void trendOfCompleteTests();
     void windowListsSearchesAndShowsAController();
+    void visitReport();
 
 private:
     QTemporaryDir dir_;
@@ -176,6 +180,39 @@ void TestDevices::windowListsSearchesAndShowsAController()
     QVERIFY(listed.wait(5000));
     QCOMPARE(window.listed().size(), std::size_t(1));
     QCOMPARE(window.listed()[0].serial, QString("B402"));
+}
+
+void TestDevices::visitReport()
+{
+    OpenedStore store(dir_.filePath("report.sqlite"));
+    fill(store);
+    ControllerRecords r;
+    r.model = Pump.ModelNo;
+    r.serial = Pump.SerialNo;
+    ActionQuery query;
+    query.model = Pump.ModelNo;
+    query.serial = Pump.SerialNo;
+    r.actions = store.actions(query);
+    r.visits = store.visits(Pump.ModelNo, Pump.SerialNo);
+    r.snapshots = store.snapshots(Pump.ModelNo, Pump.SerialNo);
+    r.tests = store.stepTests(Pump.ModelNo, Pump.SerialNo);
+    QVERIFY(VisitReportPdf(ControllerRecords{}).isEmpty());
+    // The first visit: the change, its reason, as found and as left.
+    const auto first = std::min_element(r.visits.begin(), r.visits.end(), [](auto& a, auto& b) {
+                           return a.startedUtc < b.startedUtc;
+                       })->id;
+    const QString pdf = dir_.filePath("visit.pdf");
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(VisitReportPdf(r, first));
+    file.close();
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Visit report", "EHA4-210315, serial No. A137", "r.okafor",
+                                 "Reason: hunting at 40 %", "PulseDelay", "120  (changed)", "****"})
+        QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
 }
 
 QTEST_MAIN(TestDevices)
