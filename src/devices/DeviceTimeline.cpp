@@ -137,9 +137,9 @@ QString SnapshotName(const ParameterSnapshot& s)
     return name;
 }
 
-std::vector<TrendPoint> StepTrend(const ControllerRecords& r)
+std::vector<StepTrendPoint> StepTrend(const ControllerRecords& r)
 {
-    std::vector<TrendPoint> points;
+    std::vector<StepTrendPoint> points;
     for (const StoredStepTest& t : r.tests) {
         if (!t.complete)
             continue;
@@ -149,7 +149,7 @@ std::vector<TrendPoint> StepTrend(const ControllerRecords& r)
                           mean(t.figures, &StoredStepFigures::t98S), t.reference});
     }
     std::sort(points.begin(), points.end(),
-              [](const TrendPoint& a, const TrendPoint& b) { return a.timeUtc < b.timeUtc; });
+              [](const StepTrendPoint& a, const StepTrendPoint& b) { return a.timeUtc < b.timeUtc; });
     return points;
 }
 

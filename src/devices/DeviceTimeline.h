@@ -44,13 +44,13 @@ QString SnapshotName(const ParameterSnapshot& snapshot);
 
 // One complete step test on the trend chart: the mean of each time over its steps (empty when no
 // step reached it).
-struct TrendPoint
+struct StepTrendPoint
 {
     QDateTime timeUtc;
     std::optional<double> deadTimeS, t63S, t86S, t98S;
     bool reference = false;
 };
-std::vector<TrendPoint> StepTrend(const ControllerRecords& records);
+std::vector<StepTrendPoint> StepTrend(const ControllerRecords& records);
 
 // The timeline as CSV for a spreadsheet (as the actions' export: UTF-8 with BOM, CRLF, formulas
 // disarmed): time_utc,kind,what,detail.

@@ -10,14 +10,14 @@ namespace {
 
 struct Series
 {
-    std::optional<double> TrendPoint::*figure;
+    std::optional<double> StepTrendPoint::*figure;
     const char* name;
     QColor colour;
 };
-const Series AllSeries[] = {{&TrendPoint::deadTimeS, "dead time", QColor(120, 120, 120)},
-                            {&TrendPoint::t63S, "T63", QColor(0, 90, 170)},
-                            {&TrendPoint::t86S, "T86", QColor(0, 140, 70)},
-                            {&TrendPoint::t98S, "T98", QColor(190, 90, 0)}};
+const Series AllSeries[] = {{&StepTrendPoint::deadTimeS, "dead time", QColor(120, 120, 120)},
+                            {&StepTrendPoint::t63S, "T63", QColor(0, 90, 170)},
+                            {&StepTrendPoint::t86S, "T86", QColor(0, 140, 70)},
+                            {&StepTrendPoint::t98S, "T98", QColor(190, 90, 0)}};
 
 } // namespace
 
@@ -26,7 +26,7 @@ StepTrendWidget::StepTrendWidget(QWidget* parent) : QWidget(parent)
     setMinimumSize(360, 200);
 }
 
-void StepTrendWidget::show(std::vector<TrendPoint> points)
+void StepTrendWidget::show(std::vector<StepTrendPoint> points)
 {
     points_ = std::move(points);
     update();
@@ -48,7 +48,7 @@ void StepTrendWidget::paintEvent(QPaintEvent*)
         return;
     }
     double top = 0.0;
-    for (const TrendPoint& point : points_)
+    for (const StepTrendPoint& point : points_)
         for (const Series& s : AllSeries)
             top = std::max(top, (point.*s.figure).value_or(0.0));
     top = top > 0.0 ? std::ceil(top * 1.1 * 2.0) / 2.0 : 1.0;
@@ -72,11 +72,12 @@ void StepTrendWidget::paintEvent(QPaintEvent*)
     p.drawText(QRectF(plot.center().x(), plot.bottom() + 2, plot.width() / 2, metrics.height()),
                Qt::AlignRight, points_.back().timeUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd")));
 
-    const auto reference =
-        std::find_if(points_.begin(), points_.end(), [](const TrendPoint& t) { return t.reference; });
+    const auto referenceAt =
+        std::find_if(points_.begin(), points_.end(), [](const StepTrendPoint& t) { return t.reference; });
+    const StepTrendPoint* reference = referenceAt == points_.end() ? nullptr : &*referenceAt;
     double legendX = plot.left();
     for (const Series& s : AllSeries) {
-        if (reference != points_.end() && reference->*s.figure) {
+        if (reference && reference->*s.figure) {
             p.setPen(QPen(s.colour, 1, Qt::DashLine));
             p.drawLine(QPointF(plot.left(), y(*(reference->*s.figure))),
                        QPointF(plot.right(), y(*(reference->*s.figure))));
@@ -84,7 +85,7 @@ void StepTrendWidget::paintEvent(QPaintEvent*)
         p.setPen(QPen(s.colour, 2));
         QPainterPath path;
         bool started = false;
-        for (const TrendPoint& point : points_) {
+        for (const StepTrendPoint& point : points_) {
             const auto v = point.*s.figure;
             if (!v)
                 continue;

@@ -11,11 +11,11 @@ class StepTrendWidget : public QWidget
     Q_OBJECT
 public:
     explicit StepTrendWidget(QWidget* parent = nullptr);
-    void show(std::vector<TrendPoint> points);
+    void show(std::vector<StepTrendPoint> points);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<TrendPoint> points_;
+    std::vector<StepTrendPoint> points_;
 };

@@ -48,9 +48,8 @@ void showText(QLineEdit* box, const QString& text)
 
 frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      link_(cm), remote_(link_), parameterExchange_(link_, parameters, &serviceRecorder_),
-      panel_(link_, remote_, &serviceRecorder_),
-      records_(recordsPath.isEmpty() ? RecordsStore::DefaultPath() : recordsPath)
+      link_(cm), remote_(link_), records_(recordsPath.isEmpty() ? RecordsStore::DefaultPath() : recordsPath),
+      parameterExchange_(link_, parameters, &serviceRecorder_), panel_(link_, remote_, &serviceRecorder_)
 {
     records_.open();
     setObjectName(QStringLiteral("frmMain"));
