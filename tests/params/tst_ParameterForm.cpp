@@ -224,7 +224,7 @@ void TestParameterForm::exchange()
             return std::nullopt;
         ParameterSet set = shown;
         set.PulseDelay = 120;
-        const ParameterChange change{set, EncodeParameters(set, 0)};
+        const ParameterChange change{set, EncodeParameters(set, 0), QString()};
         port.replies[*Commands::ParameterUpload(change.command)] = {ack};
         return change;
     };
