@@ -39,6 +39,16 @@ QSqlDatabase connectionOf(const QString& name)
     return QSqlDatabase::database(name, false);
 }
 
+// A value as bound: Qt binds a null text or byte array as NULL, but an empty one is what was meant.
+QVariant bound(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QStringLiteral("");
+    if (value.typeId() == QMetaType::QByteArray && value.toByteArray().isNull())
+        return QByteArray("");
+    return value;
+}
+
 // Prepares sql, binds values in order and runs it; throws the reason when any of it fails.
 QSqlQuery run(const QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values = {})
 {
@@ -47,7 +57,7 @@ QSqlQuery run(const QSqlDatabase& db, const QString& sql, std::initializer_list<
     if (!query.prepare(sql))
         throw StoreError{query.lastError().text()};
     for (const QVariant& value : values)
-        query.addBindValue(value);
+        query.addBindValue(bound(value));
     if (!query.exec())
         throw StoreError{query.lastError().text()};
     return query;
@@ -171,7 +181,7 @@ public:
                                    context.pc,
                                    context.source};
         for (int i = 0; i < int(std::size(values)); ++i)
-            insert_.bindValue(i, values[i]);
+            insert_.bindValue(i, bound(values[i]));
         if (!insert_.exec())
             throw StoreError{insert_.lastError().text()};
         if (!controller.isNull()) {
