@@ -12,7 +12,8 @@ const QStringList Version1{
                    " id INTEGER PRIMARY KEY,"
                    " model TEXT NOT NULL,"
                    " serial TEXT NOT NULL,"
-                   " last_seen INTEGER,"
+                   " last_seen INTEGER," // of its latest action or visit
+                   " last_technician TEXT NOT NULL DEFAULT '',"
                    " reference_test INTEGER REFERENCES step_tests(id),"
                    " UNIQUE (model, serial))"),
     QStringLiteral("CREATE INDEX controllers_by_serial ON controllers (serial)"),

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -141,14 +142,19 @@ QVariant controllerOf(const QSqlDatabase& db, const DeviceIdentity& identity)
     return found.value(0);
 }
 
-void touchController(const QSqlDatabase& db, const QVariant& controller, qint64 timeMs)
+// A row of the controller at timeMs: it was seen then, and by technician when one is named.
+void touchController(const QSqlDatabase& db, const QVariant& controller, qint64 timeMs,
+                     const QString& technician = {})
 {
     if (controller.isNull())
         return;
     run(db,
-        QStringLiteral("UPDATE controllers SET last_seen = ? WHERE id = ? AND "
-                       "(last_seen IS NULL OR last_seen < ?)"),
-        {timeMs, controller, timeMs});
+        QStringLiteral("UPDATE controllers SET "
+                       "last_technician = CASE WHEN ? <> '' AND (last_seen IS NULL OR last_seen <= ?) "
+                       " THEN ? ELSE last_technician END, "
+                       "last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? THEN ? ELSE last_seen END "
+                       "WHERE id = ?"),
+        {technician, timeMs, technician, timeMs, timeMs, controller});
 }
 
 // Writes actions inside a transaction: one prepared statement, and each controller looked up once,
@@ -185,8 +191,9 @@ public:
         if (!insert_.exec())
             throw StoreError{insert_.lastError().text()};
         if (!controller.isNull()) {
-            qint64& latest = latest_[controller.toLongLong()];
-            latest = std::max(latest, time);
+            Latest& latest = latest_[controller.toLongLong()];
+            if (time >= latest.timeMs)
+                latest = {time, context.technician.isEmpty() ? latest.technician : context.technician};
         }
     }
 
@@ -194,7 +201,7 @@ public:
     void finish()
     {
         for (auto it = latest_.cbegin(); it != latest_.cend(); ++it)
-            touchController(db_, it.key(), it.value());
+            touchController(db_, it.key(), it.value().timeMs, it.value().technician);
     }
 
 private:
@@ -212,7 +219,12 @@ private:
     QSqlDatabase db_;
     QSqlQuery insert_;
     QHash<QPair<QString, QString>, QVariant> ids_;
-    QHash<qint64, qint64> latest_;
+    struct Latest
+    {
+        qint64 timeMs = std::numeric_limits<qint64>::min();
+        QString technician;
+    };
+    QHash<qint64, Latest> latest_;
 };
 
 // Every controller id that names the same controller as model and serial (serial number changes
@@ -442,7 +454,7 @@ std::optional<qint64> RecordsStore::beginVisit(const VisitStart& start, QString*
                                    "technician, started) VALUES (?, ?, ?, ?, ?)"),
                     {controller, start.port, start.pc, start.technician, timeValue(start.timeUtc)});
             id = insert.lastInsertId().toLongLong();
-            touchController(db, controller, start.timeUtc.toMSecsSinceEpoch());
+            touchController(db, controller, start.timeUtc.toMSecsSinceEpoch(), start.technician);
         });
     }
     if (refusal) {
@@ -737,20 +749,17 @@ std::vector<ControllerSummary> RecordsStore::controllers(const QString& serialPr
     std::vector<ControllerSummary> found;
     if (opening_.state == StoreOpening::State::Failed)
         return found;
-    // The technician of the latest visit, else of the latest action that names one.
+    // The page is chosen first, so that the figures are worked out for its rows only.
     const QString columns = QStringLiteral(
-        "SELECT c.model, c.serial, c.last_seen, coalesce("
-        " (SELECT v.technician FROM visits v WHERE v.controller_id = c.id AND v.technician <> ''"
-        "  ORDER BY v.started DESC LIMIT 1),"
-        " (SELECT a.technician FROM actions a WHERE a.controller_id = c.id AND a.technician <> ''"
-        "  ORDER BY a.time DESC LIMIT 1), ''),"
+        "SELECT c.model, c.serial, c.last_seen, c.last_technician,"
         " (SELECT count(*) FROM visits v WHERE v.controller_id = c.id),"
         " (SELECT count(*) FROM actions a WHERE a.controller_id = c.id),"
         " (SELECT f.t63 FROM step_tests t JOIN step_figures f ON f.test_id = t.id"
         "  WHERE t.controller_id = c.id AND t.complete ORDER BY t.time DESC, t.id DESC, f.step LIMIT 1),"
         " (SELECT f.t63 FROM step_figures f WHERE f.test_id = c.reference_test ORDER BY f.step LIMIT 1) "
-        "FROM controllers c ");
-    const QString order = QStringLiteral("ORDER BY c.last_seen DESC, c.id DESC LIMIT ? OFFSET ?");
+        "FROM (SELECT * FROM controllers ");
+    const QString order = QStringLiteral("ORDER BY last_seen DESC, id DESC LIMIT ? OFFSET ?) c "
+                                         "ORDER BY c.last_seen DESC, c.id DESC");
     QSqlQuery q(connectionOf(connection_));
     q.setForwardOnly(true);
     if (serialPrefix.isEmpty()) {
@@ -758,7 +767,7 @@ std::vector<ControllerSummary> RecordsStore::controllers(const QString& serialPr
     } else {
         // A range of the serial index: every text that begins with the prefix sorts below the prefix
         // followed by the highest code point.
-        q.prepare(columns + QStringLiteral("WHERE c.serial >= ? AND c.serial < ? || char(1114111) ") + order);
+        q.prepare(columns + QStringLiteral("WHERE serial >= ? AND serial < ? || char(1114111) ") + order);
         q.addBindValue(serialPrefix);
         q.addBindValue(serialPrefix);
     }
@@ -795,6 +804,8 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath)
     }
     const QByteArray sha256 = QCryptographicHash::hash(file.content, QCryptographicHash::Sha256);
     const QSqlDatabase db = connectionOf(connection_);
+    // A million rows touch index pages all over the file: kept in memory while they are written.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -262144"));
     const auto error = inTransaction(db, [&] {
         if (run(db, QStringLiteral("SELECT 1 FROM imports WHERE sha256 = ?"), {sha256}).next()) {
             result.alreadyImported = true;
@@ -814,6 +825,7 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath)
             {sha256, QFileInfo(csvPath).absoluteFilePath(), timeValue(QDateTime::currentDateTimeUtc()),
              result.imported, int(result.tornLines.size())});
     });
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -2000")); // SQLite's default
     if (error) {
         result = LogImport();
         result.error = error;
