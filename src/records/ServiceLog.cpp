@@ -23,47 +23,29 @@ QByteArray quoted(const QString& field)
     return '"' + text + '"';
 }
 
-// Splits one CSV record starting at pos; pos moves past its line end.
-QList<QString> nextRecord(QByteArrayView text, qsizetype& pos)
+// The row's time as ServiceLogRow writes it ("2026-12-13T09:30:01.250Z") without the cost of the
+// general parser, which a log of a million rows would feel; anything else goes to the parser.
+QDateTime timeFromText(const QByteArray& text)
 {
-    QList<QString> fields;
-    QByteArray field;
-    bool inQuotes = false;
-    while (pos < text.size()) {
-        const char c = text[pos++];
-        if (inQuotes) {
-            if (c == '"' && pos < text.size() && text[pos] == '"') {
-                field += '"';
-                ++pos;
-            } else if (c == '"') {
-                inQuotes = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            inQuotes = true;
-        } else if (c == ',') {
-            fields.append(QString::fromUtf8(field));
-            field.clear();
-        } else if (c == '\n') {
-            break;
-        } else if (c != '\r') {
-            field += c;
+    const auto digits = [&](int at, int count) {
+        int value = 0;
+        for (int i = at; i < at + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
         }
+        return value;
+    };
+    if (text.size() == 24 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':' &&
+        text[16] == ':' && text[19] == '.' && text[23] == 'Z') {
+        const int parts[] = {digits(0, 4),  digits(5, 2),  digits(8, 2), digits(11, 2),
+                             digits(14, 2), digits(17, 2), digits(20, 3)};
+        const QDate date(parts[0], parts[1], parts[2]);
+        const QTime time(parts[3], parts[4], parts[5], parts[6]);
+        if (parts[0] >= 0 && date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
     }
-    fields.append(QString::fromUtf8(field));
-    return fields;
-}
-
-std::optional<ServiceOutcome> outcomeFromText(const QString& text)
-{
-    for (ServiceOutcome o :
-         {ServiceOutcome::Ok, ServiceOutcome::Fail, ServiceOutcome::OkAndFail, ServiceOutcome::NoAnswer,
-          ServiceOutcome::NotSent, ServiceOutcome::Stopped, ServiceOutcome::Lost}) {
-        if (ServiceOutcomeText(o) == text)
-            return o;
-    }
-    return std::nullopt;
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
 }
 
 } // namespace
@@ -87,6 +69,17 @@ QString ServiceOutcomeText(ServiceOutcome outcome)
         return QStringLiteral("not sent");
     }
     return {};
+}
+
+std::optional<ServiceOutcome> ServiceOutcomeFromText(const QString& text)
+{
+    for (ServiceOutcome o :
+         {ServiceOutcome::Ok, ServiceOutcome::Fail, ServiceOutcome::OkAndFail, ServiceOutcome::NoAnswer,
+          ServiceOutcome::NotSent, ServiceOutcome::Stopped, ServiceOutcome::Lost}) {
+        if (ServiceOutcomeText(o) == text)
+            return o;
+    }
+    return std::nullopt;
 }
 
 ServiceOutcome OutcomeOf(const AckResult& ack)
@@ -139,21 +132,94 @@ QByteArray ServiceLogRow(const ServiceLogEntry& e)
     return fields.join(',') + '\n';
 }
 
+ServiceLogReader::ServiceLogReader(QByteArrayView content) : text_(content)
+{
+    nextRecord(); // the header
+}
+
+bool ServiceLogReader::rowStartsAt(qsizetype pos) const
+{
+    // "YYYY-MM-DDT"
+    static constexpr char Shape[] = "9999-99-99T";
+    constexpr qsizetype Length = sizeof(Shape) - 1;
+    if (text_.size() - pos < Length)
+        return false;
+    for (qsizetype i = 0; i < Length; ++i) {
+        const char c = text_[pos + i];
+        if (Shape[i] == '9' ? (c < '0' || c > '9') : c != Shape[i])
+            return false;
+    }
+    return true;
+}
+
+ServiceLogReader::Record ServiceLogReader::nextRecord()
+{
+    Record record;
+    record.line = line_;
+    QByteArray field;
+    bool inQuotes = false;
+    while (pos_ < text_.size()) {
+        const char c = text_[pos_++];
+        if (c == '\n')
+            ++line_;
+        if (inQuotes) {
+            if (c == '"' && pos_ < text_.size() && text_[pos_] == '"') {
+                field += '"';
+                ++pos_;
+            } else if (c == '"') {
+                inQuotes = false;
+            } else if (c == '\n' && rowStartsAt(pos_)) {
+                record.torn = true; // the quote never closed: the next row begins here
+                break;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            inQuotes = true;
+        } else if (c == ',') {
+            record.fields.append(field);
+            field.clear();
+        } else if (c == '\n') {
+            break;
+        } else if (c != '\r') {
+            field += c;
+        }
+    }
+    record.torn = record.torn || inQuotes;
+    record.fields.append(field);
+    return record;
+}
+
+std::optional<ServiceLogEntry> ServiceLogReader::next()
+{
+    while (pos_ < text_.size()) {
+        const Record r = nextRecord();
+        if (r.fields.size() == 1 && r.fields[0].isEmpty() && !r.torn)
+            continue; // a blank line
+        const QList<QByteArray>& f = r.fields;
+        const QDateTime time = f.size() == 8 ? timeFromText(f[0]) : QDateTime();
+        const auto outcome = f.size() == 8 ? ServiceOutcomeFromText(QString::fromLatin1(f[6])) : std::nullopt;
+        if (r.torn || !time.isValid() || !outcome) {
+            tornLines_.append(r.line);
+            continue;
+        }
+        return ServiceLogEntry{
+            time,
+            QString::fromUtf8(f[1]),
+            DeviceIdentity{QString::fromUtf8(f[2]), QString::fromUtf8(f[3]), QString::fromUtf8(f[4])},
+            QString::fromUtf8(f[5]),
+            *outcome,
+            QString::fromUtf8(f[7])};
+    }
+    return std::nullopt;
+}
+
 std::vector<ServiceLogEntry> ParseServiceLog(QByteArrayView content)
 {
     std::vector<ServiceLogEntry> entries;
-    qsizetype pos = 0;
-    nextRecord(content, pos); // the header
-    while (pos < content.size()) {
-        const QList<QString> f = nextRecord(content, pos);
-        if (f.size() != 8)
-            continue;
-        const QDateTime time = QDateTime::fromString(f[0], Qt::ISODateWithMs);
-        const auto outcome = outcomeFromText(f[6]);
-        if (!time.isValid() || !outcome)
-            continue;
-        entries.push_back({time, f[1], DeviceIdentity{f[2], f[3], f[4]}, f[5], *outcome, f[7]});
-    }
+    ServiceLogReader reader(content);
+    while (auto entry = reader.next())
+        entries.push_back(std::move(*entry));
     return entries;
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,8 @@ enum class ServiceOutcome { Ok, Fail, OkAndFail, NoAnswer, NotSent, Stopped, Los
 QString
 ServiceOutcomeText(ServiceOutcome outcome); // "OK", "FAIL", "OK+FAIL", "none", "not sent", "stopped", "lost"
 ServiceOutcome OutcomeOf(const AckResult& ack);
+// The outcome ServiceOutcomeText names; nothing for any other text.
+std::optional<ServiceOutcome> ServiceOutcomeFromText(const QString& text);
 
 // One row of the service log.
 struct ServiceLogEntry
@@ -44,6 +47,35 @@ inline constexpr char ServiceLogHeader[] = "time_utc,port,model,serial,version,c
 
 // The row's CSV text with its line end; fields quoted where they hold a comma, a quote or a line end.
 QByteArray ServiceLogRow(const ServiceLogEntry& entry);
+
+// Reads a log's rows one at a time, oldest first, after its header. A row that cannot be read (torn
+// by a full disk or a crash) is skipped and its line told; one torn inside a quoted field ends at the
+// next line that begins like a row ("YYYY-MM-DDT"), so that it hides none of the rows after it.
+class ServiceLogReader
+{
+public:
+    explicit ServiceLogReader(QByteArrayView content);
+
+    // The next readable row; nothing at the end of the text.
+    std::optional<ServiceLogEntry> next();
+    // The first line (counting from 1, the header's) of each row skipped so far.
+    const QList<int>& tornLines() const { return tornLines_; }
+
+private:
+    struct Record
+    {
+        QList<QByteArray> fields;
+        int line = 0;
+        bool torn = false;
+    };
+    Record nextRecord();
+    bool rowStartsAt(qsizetype pos) const;
+
+    QByteArrayView text_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    QList<int> tornLines_;
+};
 
 // The rows of a log's text, oldest first; rows that cannot be read are skipped.
 std::vector<ServiceLogEntry> ParseServiceLog(QByteArrayView content);

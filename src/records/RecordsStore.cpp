@@ -1,0 +1,844 @@
+#include "RecordsStore.h"
+
+#include "BoundedRead.h"
+#include "RecordsSchema.h"
+#include "WriteTarget.h"
+
+#include <QAtomicInteger>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+// A service log of a busy workshop over many years stays far below this; the bound only keeps a
+// wrong file from taking all memory.
+constexpr qint64 LargestImport = qint64(1) << 30;
+constexpr int BusyTimeoutMs = 5000;
+constexpr char ImportSource[] = "import";
+
+// A failed statement inside a write: carries SQLite's reason out to the transaction, which rolls back.
+struct StoreError
+{
+    QString reason;
+};
+
+QSqlDatabase connectionOf(const QString& name)
+{
+    return QSqlDatabase::database(name, false);
+}
+
+// A value as bound: Qt binds a null text or byte array as NULL, but an empty one is what was meant.
+QVariant bound(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QStringLiteral("");
+    if (value.typeId() == QMetaType::QByteArray && value.toByteArray().isNull())
+        return QByteArray("");
+    return value;
+}
+
+// Prepares sql, binds values in order and runs it; throws the reason when any of it fails.
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values = {})
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw StoreError{query.lastError().text()};
+    for (const QVariant& value : values)
+        query.addBindValue(bound(value));
+    if (!query.exec())
+        throw StoreError{query.lastError().text()};
+    return query;
+}
+
+// Runs a read; a failed read gives no rows (a read-only store may be damaged).
+template <typename Row> void forEachRow(QSqlQuery&& query, Row row)
+{
+    while (query.next())
+        row(query);
+}
+
+template <typename Body> std::optional<QString> inTransaction(const QSqlDatabase& db, Body body)
+{
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return begin.lastError().text();
+    std::optional<QString> error;
+    try {
+        body();
+        QSqlQuery commit(db);
+        if (!commit.exec(QStringLiteral("COMMIT")))
+            error = commit.lastError().text();
+    } catch (const StoreError& failure) {
+        error = failure.reason;
+    }
+    if (error) {
+        QSqlQuery rollback(db);
+        rollback.exec(QStringLiteral("ROLLBACK")); // SQLite may have rolled back already
+    }
+    return error;
+}
+
+QVariant timeValue(const QDateTime& time)
+{
+    return time.toMSecsSinceEpoch();
+}
+
+QDateTime timeOf(const QVariant& value)
+{
+    return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC);
+}
+
+QVariant optionalValue(const std::optional<double>& value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariant optionalValue(const std::optional<qint64>& value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+std::optional<double> optionalDouble(const QVariant& value)
+{
+    return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
+}
+
+std::optional<qint64> optionalId(const QVariant& value)
+{
+    return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
+}
+
+// A row without model and serial number belongs to no known controller.
+bool isKnown(const DeviceIdentity& identity)
+{
+    return !identity.ModelNo.isEmpty() || !identity.SerialNo.isEmpty();
+}
+
+// The controller's id, made when it is new; NULL when the identity is unknown.
+QVariant controllerOf(const QSqlDatabase& db, const DeviceIdentity& identity)
+{
+    if (!isKnown(identity))
+        return QVariant();
+    run(db, QStringLiteral("INSERT OR IGNORE INTO controllers (model, serial) VALUES (?, ?)"),
+        {identity.ModelNo, identity.SerialNo});
+    QSqlQuery found = run(db, QStringLiteral("SELECT id FROM controllers WHERE model = ? AND serial = ?"),
+                          {identity.ModelNo, identity.SerialNo});
+    if (!found.next())
+        throw StoreError{QStringLiteral("The controller could not be recorded.")};
+    return found.value(0);
+}
+
+// A row of the controller at timeMs: it was seen then, and by technician when one is named.
+void touchController(const QSqlDatabase& db, const QVariant& controller, qint64 timeMs,
+                     const QString& technician = {})
+{
+    if (controller.isNull())
+        return;
+    run(db,
+        QStringLiteral("UPDATE controllers SET "
+                       "last_technician = CASE WHEN ? <> '' AND (last_seen IS NULL OR last_seen <= ?) "
+                       " THEN ? ELSE last_technician END, "
+                       "last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? THEN ? ELSE last_seen END "
+                       "WHERE id = ?"),
+        {technician, timeMs, technician, timeMs, timeMs, controller});
+}
+
+// Writes actions inside a transaction: one prepared statement, and each controller looked up once,
+// so that an import of a million rows stays quick.
+class ActionWriter
+{
+public:
+    explicit ActionWriter(QSqlDatabase db) : db_(std::move(db)), insert_(db_)
+    {
+        if (!insert_.prepare(QStringLiteral(
+                "INSERT INTO actions (time, controller_id, visit_id, port, version, command, outcome, "
+                "detail, reason, technician, pc, source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+            throw StoreError{insert_.lastError().text()};
+    }
+
+    void add(const ServiceLogEntry& entry, const ActionContext& context)
+    {
+        const QVariant controller = controllerOf(entry.identity);
+        const qint64 time = entry.timeUtc.toMSecsSinceEpoch();
+        const QVariant values[] = {time,
+                                   controller,
+                                   optionalValue(context.visitId),
+                                   entry.port,
+                                   entry.identity.VersionNo,
+                                   entry.command,
+                                   ServiceOutcomeText(entry.outcome),
+                                   entry.detail,
+                                   context.reason,
+                                   context.technician,
+                                   context.pc,
+                                   context.source};
+        for (int i = 0; i < int(std::size(values)); ++i)
+            insert_.bindValue(i, bound(values[i]));
+        if (!insert_.exec())
+            throw StoreError{insert_.lastError().text()};
+        if (!controller.isNull()) {
+            Latest& latest = latest_[controller.toLongLong()];
+            if (time >= latest.timeMs)
+                latest = {time, context.technician.isEmpty() ? latest.technician : context.technician};
+        }
+    }
+
+    // Moves each controller's last seen time to its newest action written.
+    void finish()
+    {
+        for (auto it = latest_.cbegin(); it != latest_.cend(); ++it)
+            touchController(db_, it.key(), it.value().timeMs, it.value().technician);
+    }
+
+private:
+    QVariant controllerOf(const DeviceIdentity& identity)
+    {
+        if (!isKnown(identity))
+            return QVariant();
+        const QPair<QString, QString> key(identity.ModelNo, identity.SerialNo);
+        auto known = ids_.constFind(key);
+        if (known == ids_.cend())
+            known = ids_.insert(key, ::controllerOf(db_, identity));
+        return known.value();
+    }
+
+    QSqlDatabase db_;
+    QSqlQuery insert_;
+    QHash<QPair<QString, QString>, QVariant> ids_;
+    struct Latest
+    {
+        qint64 timeMs = std::numeric_limits<qint64>::min();
+        QString technician;
+    };
+    QHash<qint64, Latest> latest_;
+};
+
+// Every controller id that names the same controller as model and serial (serial number changes
+// link them), as a common table "linked" for the queries that read one controller; binds model and
+// serial first.
+const QString LinkedControllers =
+    QStringLiteral("WITH RECURSIVE linked(id) AS ("
+                   " SELECT id FROM controllers WHERE model = ? AND serial = ?"
+                   " UNION SELECT CASE WHEN l.before_id = linked.id THEN l.after_id ELSE l.before_id END"
+                   " FROM serial_links l, linked WHERE l.before_id = linked.id OR l.after_id = linked.id) ");
+
+QString snapshotFieldsText(const QList<QPair<QString, QString>>& fields)
+{
+    QJsonArray array;
+    for (const auto& [name, value] : fields)
+        array.append(QJsonArray{name, value});
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QList<QPair<QString, QString>> snapshotFields(const QString& text)
+{
+    QList<QPair<QString, QString>> fields;
+    for (const QJsonValue& pair : QJsonDocument::fromJson(text.toUtf8()).array())
+        fields.append({pair[0].toString(), pair[1].toString()});
+    return fields;
+}
+
+ParameterSnapshot snapshotOf(const QSqlQuery& q)
+{
+    ParameterSnapshot s;
+    s.id = q.value(0).toLongLong();
+    s.identity = {q.value(1).toString(), q.value(2).toString(), QString()};
+    s.visitId = optionalId(q.value(3));
+    s.timeUtc = timeOf(q.value(4));
+    s.tag = SnapshotTag(std::clamp(q.value(5).toInt(), 0, int(SnapshotTag::AsLeft)));
+    s.fields = snapshotFields(q.value(6).toString());
+    s.raw = q.value(7).toByteArray();
+    return s;
+}
+
+const QString SnapshotColumns = QStringLiteral(
+    "SELECT s.id, c.model, c.serial, s.visit_id, s.time, s.tag, s.fields, s.raw "
+    "FROM snapshots s JOIN controllers c ON c.id = s.controller_id WHERE s.controller_id IN linked ");
+
+QString integrityFindings(const QSqlDatabase& db, const QString& pragma)
+{
+    QSqlQuery query(db);
+    if (!query.exec(pragma))
+        return query.lastError().text();
+    QStringList findings;
+    while (query.next())
+        findings.append(query.value(0).toString());
+    if (findings.isEmpty())
+        return QStringLiteral("no answer");
+    return findings == QStringList{QStringLiteral("ok")} ? QString() : findings.join(QLatin1Char('\n'));
+}
+
+StoreOpening failed(const QString& message)
+{
+    return {StoreOpening::State::Failed, message};
+}
+
+std::optional<QString> pragmaRefusal(const QSqlDatabase& db, const QString& pragma,
+                                     const QString& expected = {})
+{
+    QSqlQuery query(db);
+    if (!query.exec(pragma))
+        return query.lastError().text();
+    if (!expected.isEmpty() && (!query.next() || query.value(0).toString() != expected))
+        return QStringLiteral("%1 was not taken").arg(pragma);
+    return std::nullopt;
+}
+
+QString connectOptions(bool readOnly)
+{
+    const QString busy = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    return readOnly ? busy + QStringLiteral(";QSQLITE_OPEN_READONLY") : busy;
+}
+
+} // namespace
+
+QString SnapshotTagText(SnapshotTag tag)
+{
+    switch (tag) {
+    case SnapshotTag::AsFound:
+        return QStringLiteral("as found");
+    case SnapshotTag::Sent:
+        return QStringLiteral("sent");
+    case SnapshotTag::AsLeft:
+        return QStringLiteral("as left");
+    }
+    return {};
+}
+
+QString RecordsStore::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/records.sqlite");
+}
+
+QString RecordsStore::DemoPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/records-demo.sqlite");
+}
+
+RecordsStore::RecordsStore(QString path) : path_(std::move(path))
+{
+    static QAtomicInteger<quint64> stores;
+    connection_ = QStringLiteral("tessavar-records-%1").arg(++stores);
+}
+
+RecordsStore::~RecordsStore()
+{
+    {
+        QSqlDatabase db = connectionOf(connection_);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_); // no QSqlDatabase of it is left
+}
+
+StoreOpening RecordsStore::open()
+{
+    connectionOf(connection_).close();
+    const QString shown = QDir::toNativeSeparators(path_);
+    const auto opened = [&](StoreOpening opening) {
+        opening_ = opening;
+        return opening_;
+    };
+    if (auto refusal = WriteTargetRefusal(path_))
+        return opened(failed(*refusal));
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return opened(failed(QStringLiteral("The folder of %1 could not be made.").arg(shown)));
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return opened(failed(QStringLiteral("The records store %1 cannot be opened: Qt's SQLite driver is "
+                                            "missing (Debian package libqt6sql6-sqlite).")
+                                 .arg(shown)));
+    QSqlDatabase db = QSqlDatabase::contains(connection_)
+                          ? connectionOf(connection_)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path_);
+
+    // A store that exists is looked at read-only first: one this version must not write is never
+    // touched, not even by the opening.
+    if (QFileInfo(path_).size() > 0) {
+        db.setConnectOptions(connectOptions(true));
+        if (!db.open())
+            return opened(failed(QStringLiteral("The records store %1 cannot be opened: %2")
+                                     .arg(shown, db.lastError().text())));
+        const SchemaVersionRead read = ReadSchemaVersion(db);
+        if (read.error) {
+            db.close();
+            return opened(
+                failed(QStringLiteral("%1 is not a readable records store: %2").arg(shown, *read.error)));
+        }
+        if (read.version > SchemaVersion)
+            return opened({StoreOpening::State::ReadOnly,
+                           QStringLiteral("The records store %1 was written by a newer version of Tessavar "
+                                          "(its version %2, this program knows %3). It is only read, "
+                                          "never written.")
+                               .arg(shown)
+                               .arg(read.version)
+                               .arg(SchemaVersion)});
+        const QString findings = integrityFindings(db, QStringLiteral("PRAGMA quick_check"));
+        if (!findings.isEmpty())
+            return opened({StoreOpening::State::ReadOnly,
+                           QStringLiteral("The records store %1 failed its integrity check (%2). It is only "
+                                          "read, never written.")
+                               .arg(shown, findings.left(500))});
+        db.close();
+    }
+
+    db.setConnectOptions(connectOptions(false));
+    if (!db.open())
+        return opened(failed(
+            QStringLiteral("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text())));
+    std::optional<QString> error =
+        pragmaRefusal(db, QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("wal"));
+    if (!error)
+        error = pragmaRefusal(db, QStringLiteral("PRAGMA synchronous = FULL"));
+    if (!error)
+        error = pragmaRefusal(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+    if (!error)
+        error = UpgradeSchema(db, RecordsSchemaSteps());
+    if (error) {
+        db.close();
+        return opened(failed(QStringLiteral("The records store %1 cannot be used: %2").arg(shown, *error)));
+    }
+    return opened({StoreOpening::State::Writable, QString()});
+}
+
+namespace {
+
+// Why a store in this state takes no writes; nothing when it does.
+std::optional<QString> writeRefusal(const StoreOpening& opening)
+{
+    if (opening.state == StoreOpening::State::Writable)
+        return std::nullopt;
+    return opening.message.isEmpty() ? QStringLiteral("The records store is not open.") : opening.message;
+}
+
+} // namespace
+
+std::optional<QString> RecordsStore::addAction(const ServiceLogEntry& entry, const ActionContext& context)
+{
+    if (auto refusal = writeRefusal(opening_))
+        return refusal;
+    const QSqlDatabase db = connectionOf(connection_);
+    return inTransaction(db, [&] {
+        ActionWriter writer(db);
+        writer.add(entry, context);
+        writer.finish();
+    });
+}
+
+std::optional<qint64> RecordsStore::beginVisit(const VisitStart& start, QString* error)
+{
+    std::optional<QString> refusal = writeRefusal(opening_);
+    std::optional<qint64> id;
+    if (!refusal) {
+        const QSqlDatabase db = connectionOf(connection_);
+        refusal = inTransaction(db, [&] {
+            const QVariant controller = controllerOf(db, start.identity);
+            const QSqlQuery insert =
+                run(db,
+                    QStringLiteral("INSERT INTO visits (controller_id, port, pc, "
+                                   "technician, started) VALUES (?, ?, ?, ?, ?)"),
+                    {controller, start.port, start.pc, start.technician, timeValue(start.timeUtc)});
+            id = insert.lastInsertId().toLongLong();
+            touchController(db, controller, start.timeUtc.toMSecsSinceEpoch(), start.technician);
+        });
+    }
+    if (refusal) {
+        if (error)
+            *error = *refusal;
+        return std::nullopt;
+    }
+    return id;
+}
+
+std::optional<QString> RecordsStore::endVisit(qint64 visitId, VisitEnd end, const QDateTime& timeUtc)
+{
+    if (auto refusal = writeRefusal(opening_))
+        return refusal;
+    const QSqlDatabase db = connectionOf(connection_);
+    return inTransaction(db, [&] {
+        const QSqlQuery update = run(
+            db, QStringLiteral("UPDATE visits SET ended = ?, end_kind = ? WHERE id = ? AND ended IS NULL"),
+            {timeValue(timeUtc), int(end), visitId});
+        if (update.numRowsAffected() != 1)
+            throw StoreError{QStringLiteral("There is no open visit %1.").arg(visitId)};
+        QSqlQuery controller =
+            run(db, QStringLiteral("SELECT controller_id FROM visits WHERE id = ?"), {visitId});
+        if (controller.next())
+            touchController(db, controller.value(0), timeUtc.toMSecsSinceEpoch());
+    });
+}
+
+std::optional<QString> RecordsStore::linkSerialChange(const DeviceIdentity& before,
+                                                      const DeviceIdentity& after, const QDateTime& timeUtc)
+{
+    if (auto refusal = writeRefusal(opening_))
+        return refusal;
+    if (!isKnown(before) || !isKnown(after) ||
+        (before.ModelNo == after.ModelNo && before.SerialNo == after.SerialNo))
+        return QStringLiteral("A serial number change needs two different known controllers.");
+    const QSqlDatabase db = connectionOf(connection_);
+    return inTransaction(db, [&] {
+        const QVariant from = controllerOf(db, before);
+        const QVariant to = controllerOf(db, after);
+        run(db, QStringLiteral("INSERT INTO serial_links (before_id, after_id, time) VALUES (?, ?, ?)"),
+            {from, to, timeValue(timeUtc)});
+        // The controller keeps its reference test under its new serial number.
+        run(db,
+            QStringLiteral("UPDATE controllers SET reference_test = "
+                           "(SELECT reference_test FROM controllers WHERE id = ?) "
+                           "WHERE id = ? AND reference_test IS NULL"),
+            {from, to});
+    });
+}
+
+std::optional<QString> RecordsStore::addSnapshot(const ParameterSnapshot& snapshot)
+{
+    if (auto refusal = writeRefusal(opening_))
+        return refusal;
+    const QSqlDatabase db = connectionOf(connection_);
+    return inTransaction(db, [&] {
+        run(db,
+            QStringLiteral("INSERT INTO snapshots (controller_id, visit_id, time, tag, fields, raw) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {controllerOf(db, snapshot.identity), optionalValue(snapshot.visitId),
+             timeValue(snapshot.timeUtc), int(snapshot.tag), snapshotFieldsText(snapshot.fields),
+             snapshot.raw});
+    });
+}
+
+std::optional<QString> RecordsStore::addStepTest(const StoredStepTest& test, qint64* id)
+{
+    if (auto refusal = writeRefusal(opening_))
+        return refusal;
+    const QSqlDatabase db = connectionOf(connection_);
+    qint64 added = 0;
+    auto error = inTransaction(db, [&] {
+        const QVariant controller = controllerOf(db, test.identity);
+        const QSqlQuery insert =
+            run(db,
+                QStringLiteral("INSERT INTO step_tests (controller_id, visit_id, time, settings, outcome, "
+                               "complete, folder, samples) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {controller, optionalValue(test.visitId), timeValue(test.timeUtc), test.settings,
+                 test.outcome, int(test.complete), test.folder, test.samplesCsv});
+        added = insert.lastInsertId().toLongLong();
+        for (const StoredStepFigures& f : test.figures) {
+            run(db,
+                QStringLiteral("INSERT INTO step_figures (test_id, step, from_pct, to_pct, dead_time, t63, "
+                               "t86, t98, overshoot_pct, final_error_pct, settling, gain) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {added, f.step, f.fromPct, f.toPct, optionalValue(f.deadTimeS), optionalValue(f.t63S),
+                 optionalValue(f.t86S), optionalValue(f.t98S), f.overshootPct, optionalValue(f.finalErrorPct),
+                 optionalValue(f.settlingS), optionalValue(f.gain)});
+        }
+        if (test.complete && !controller.isNull())
+            run(db,
+                QStringLiteral(
+                    "UPDATE controllers SET reference_test = ? WHERE id = ? AND reference_test IS NULL"),
+                {added, controller});
+    });
+    if (!error && id)
+        *id = added;
+    return error;
+}
+
+std::optional<QString> RecordsStore::makeReference(qint64 stepTestId)
+{
+    if (auto refusal = writeRefusal(opening_))
+        return refusal;
+    const QSqlDatabase db = connectionOf(connection_);
+    return inTransaction(db, [&] {
+        QSqlQuery test = run(
+            db, QStringLiteral("SELECT controller_id, complete FROM step_tests WHERE id = ?"), {stepTestId});
+        if (!test.next() || test.value(0).isNull())
+            throw StoreError{
+                QStringLiteral("There is no step test %1 of a known controller.").arg(stepTestId)};
+        if (!test.value(1).toBool())
+            throw StoreError{QStringLiteral("Only a complete step test can be the reference.")};
+        run(db, QStringLiteral("UPDATE controllers SET reference_test = ? WHERE id = ?"),
+            {stepTestId, test.value(0)});
+    });
+}
+
+std::optional<QString> RecordsStore::addRecording(const StoredRecording& recording)
+{
+    if (auto refusal = writeRefusal(opening_))
+        return refusal;
+    const QSqlDatabase db = connectionOf(connection_);
+    return inTransaction(db, [&] {
+        run(db,
+            QStringLiteral("INSERT INTO recordings (controller_id, time, path, samples, seconds) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {controllerOf(db, recording.identity), timeValue(recording.timeUtc), recording.path,
+             recording.samples, recording.seconds});
+    });
+}
+
+std::vector<StoredAction> RecordsStore::actions(const ActionQuery& query) const
+{
+    std::vector<StoredAction> found;
+    if (opening_.state == StoreOpening::State::Failed)
+        return found;
+    const bool one = !query.model.isEmpty() || !query.serial.isEmpty();
+    const QString columns = QStringLiteral(
+        "SELECT a.id, a.time, a.port, c.model, c.serial, a.version, a.command, a.outcome, a.detail, "
+        "a.visit_id, a.reason, a.technician, a.pc, a.source "
+        "FROM actions a LEFT JOIN controllers c ON c.id = a.controller_id ");
+    const QString order = QStringLiteral("ORDER BY a.time DESC, a.id DESC LIMIT ? OFFSET ?");
+    QSqlQuery q(connectionOf(connection_));
+    q.setForwardOnly(true);
+    if (one) {
+        q.prepare(LinkedControllers + columns + QStringLiteral("WHERE a.controller_id IN linked ") + order);
+        q.addBindValue(query.model);
+        q.addBindValue(query.serial);
+    } else {
+        q.prepare(columns + order);
+    }
+    q.addBindValue(query.limit);
+    q.addBindValue(query.offset);
+    q.exec();
+    forEachRow(std::move(q), [&](const QSqlQuery& r) {
+        StoredAction a;
+        a.id = r.value(0).toLongLong();
+        a.entry.timeUtc = timeOf(r.value(1));
+        a.entry.port = r.value(2).toString();
+        a.entry.identity = {r.value(3).toString(), r.value(4).toString(), r.value(5).toString()};
+        a.entry.command = r.value(6).toString();
+        a.entry.outcome = ServiceOutcomeFromText(r.value(7).toString()).value_or(ServiceOutcome::NoAnswer);
+        a.entry.detail = r.value(8).toString();
+        a.context = {optionalId(r.value(9)), r.value(10).toString(), r.value(11).toString(),
+                     r.value(12).toString(), r.value(13).toString()};
+        found.push_back(std::move(a));
+    });
+    return found;
+}
+
+std::vector<StoredVisit> RecordsStore::visits(const QString& model, const QString& serial) const
+{
+    std::vector<StoredVisit> found;
+    if (opening_.state == StoreOpening::State::Failed)
+        return found;
+    QSqlQuery q(connectionOf(connection_));
+    q.setForwardOnly(true);
+    q.prepare(
+        LinkedControllers +
+        QStringLiteral("SELECT v.id, c.model, c.serial, v.port, v.pc, v.technician, v.started, v.ended, "
+                       "v.end_kind FROM visits v JOIN controllers c ON c.id = v.controller_id "
+                       "WHERE v.controller_id IN linked ORDER BY v.started, v.id"));
+    q.addBindValue(model);
+    q.addBindValue(serial);
+    q.exec();
+    forEachRow(std::move(q), [&](const QSqlQuery& r) {
+        StoredVisit v;
+        v.id = r.value(0).toLongLong();
+        v.identity = {r.value(1).toString(), r.value(2).toString(), QString()};
+        v.port = r.value(3).toString();
+        v.pc = r.value(4).toString();
+        v.technician = r.value(5).toString();
+        v.startedUtc = timeOf(r.value(6));
+        if (!r.value(7).isNull())
+            v.endedUtc = timeOf(r.value(7));
+        if (!r.value(8).isNull())
+            v.end = r.value(8).toInt() == int(VisitEnd::Closed) ? VisitEnd::Closed : VisitEnd::Lost;
+        found.push_back(std::move(v));
+    });
+    return found;
+}
+
+std::vector<ParameterSnapshot> RecordsStore::snapshots(const QString& model, const QString& serial) const
+{
+    std::vector<ParameterSnapshot> found;
+    if (opening_.state == StoreOpening::State::Failed)
+        return found;
+    QSqlQuery q(connectionOf(connection_));
+    q.setForwardOnly(true);
+    q.prepare(LinkedControllers + SnapshotColumns + QStringLiteral("ORDER BY s.time, s.id"));
+    q.addBindValue(model);
+    q.addBindValue(serial);
+    q.exec();
+    forEachRow(std::move(q), [&](const QSqlQuery& r) { found.push_back(snapshotOf(r)); });
+    return found;
+}
+
+std::optional<ParameterSnapshot> RecordsStore::lastSnapshot(const QString& model, const QString& serial) const
+{
+    if (opening_.state == StoreOpening::State::Failed)
+        return std::nullopt;
+    QSqlQuery q(connectionOf(connection_));
+    q.setForwardOnly(true);
+    q.prepare(LinkedControllers + SnapshotColumns +
+              QStringLiteral("ORDER BY s.time DESC, s.id DESC LIMIT 1"));
+    q.addBindValue(model);
+    q.addBindValue(serial);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return snapshotOf(q);
+}
+
+std::vector<StoredStepTest> RecordsStore::stepTests(const QString& model, const QString& serial) const
+{
+    std::vector<StoredStepTest> found;
+    if (opening_.state == StoreOpening::State::Failed)
+        return found;
+    const QSqlDatabase db = connectionOf(connection_);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // The reference is the one of the controller as it is named here.
+    q.prepare(LinkedControllers +
+              QStringLiteral("SELECT t.id, c.model, c.serial, t.visit_id, t.time, t.settings, t.outcome, "
+                             "t.complete, t.folder, t.samples, t.id = "
+                             "(SELECT reference_test FROM controllers WHERE model = ? AND serial = ?) "
+                             "FROM step_tests t JOIN controllers c ON c.id = t.controller_id "
+                             "WHERE t.controller_id IN linked ORDER BY t.time, t.id"));
+    q.addBindValue(model);
+    q.addBindValue(serial);
+    q.addBindValue(model);
+    q.addBindValue(serial);
+    q.exec();
+    forEachRow(std::move(q), [&](const QSqlQuery& r) {
+        StoredStepTest t;
+        t.id = r.value(0).toLongLong();
+        t.identity = {r.value(1).toString(), r.value(2).toString(), QString()};
+        t.visitId = optionalId(r.value(3));
+        t.timeUtc = timeOf(r.value(4));
+        t.settings = r.value(5).toString();
+        t.outcome = r.value(6).toString();
+        t.complete = r.value(7).toBool();
+        t.folder = r.value(8).toString();
+        t.samplesCsv = r.value(9).toByteArray();
+        t.reference = r.value(10).toBool();
+        found.push_back(std::move(t));
+    });
+    QSqlQuery figures(db);
+    figures.setForwardOnly(true);
+    figures.prepare(QStringLiteral("SELECT step, from_pct, to_pct, dead_time, t63, t86, t98, overshoot_pct, "
+                                   "final_error_pct, settling, gain FROM step_figures WHERE test_id = ? "
+                                   "ORDER BY step"));
+    for (StoredStepTest& t : found) {
+        figures.bindValue(0, t.id);
+        figures.exec();
+        while (figures.next()) {
+            t.figures.push_back({figures.value(0).toInt(), figures.value(1).toDouble(),
+                                 figures.value(2).toDouble(), optionalDouble(figures.value(3)),
+                                 optionalDouble(figures.value(4)), optionalDouble(figures.value(5)),
+                                 optionalDouble(figures.value(6)), figures.value(7).toDouble(),
+                                 optionalDouble(figures.value(8)), optionalDouble(figures.value(9)),
+                                 optionalDouble(figures.value(10))});
+        }
+    }
+    return found;
+}
+
+std::vector<ControllerSummary> RecordsStore::controllers(const QString& serialPrefix, int limit,
+                                                         int offset) const
+{
+    std::vector<ControllerSummary> found;
+    if (opening_.state == StoreOpening::State::Failed)
+        return found;
+    // The page is chosen first, so that the figures are worked out for its rows only.
+    const QString columns = QStringLiteral(
+        "SELECT c.model, c.serial, c.last_seen, c.last_technician,"
+        " (SELECT count(*) FROM visits v WHERE v.controller_id = c.id),"
+        " (SELECT count(*) FROM actions a WHERE a.controller_id = c.id),"
+        " (SELECT f.t63 FROM step_tests t JOIN step_figures f ON f.test_id = t.id"
+        "  WHERE t.controller_id = c.id AND t.complete ORDER BY t.time DESC, t.id DESC, f.step LIMIT 1),"
+        " (SELECT f.t63 FROM step_figures f WHERE f.test_id = c.reference_test ORDER BY f.step LIMIT 1) "
+        "FROM (SELECT * FROM controllers ");
+    const QString order = QStringLiteral("ORDER BY last_seen DESC, id DESC LIMIT ? OFFSET ?) c "
+                                         "ORDER BY c.last_seen DESC, c.id DESC");
+    QSqlQuery q(connectionOf(connection_));
+    q.setForwardOnly(true);
+    if (serialPrefix.isEmpty()) {
+        q.prepare(columns + order);
+    } else {
+        // A range of the serial index: every text that begins with the prefix sorts below the prefix
+        // followed by the highest code point.
+        q.prepare(columns + QStringLiteral("WHERE serial >= ? AND serial < ? || char(1114111) ") + order);
+        q.addBindValue(serialPrefix);
+        q.addBindValue(serialPrefix);
+    }
+    q.addBindValue(limit);
+    q.addBindValue(offset);
+    q.exec();
+    forEachRow(std::move(q), [&](const QSqlQuery& r) {
+        ControllerSummary c;
+        c.model = r.value(0).toString();
+        c.serial = r.value(1).toString();
+        if (!r.value(2).isNull())
+            c.lastSeenUtc = timeOf(r.value(2));
+        c.lastTechnician = r.value(3).toString();
+        c.visits = r.value(4).toInt();
+        c.actions = r.value(5).toInt();
+        c.lastT63S = optionalDouble(r.value(6));
+        c.referenceT63S = optionalDouble(r.value(7));
+        found.push_back(std::move(c));
+    });
+    return found;
+}
+
+LogImport RecordsStore::importCsvLog(const QString& csvPath)
+{
+    LogImport result;
+    if (auto refusal = writeRefusal(opening_)) {
+        result.error = refusal;
+        return result;
+    }
+    const BoundedRead file = ReadBoundedFile(csvPath, LargestImport);
+    if (!file.ok()) {
+        result.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(csvPath), file.error);
+        return result;
+    }
+    const QByteArray sha256 = QCryptographicHash::hash(file.content, QCryptographicHash::Sha256);
+    const QSqlDatabase db = connectionOf(connection_);
+    // A million rows touch index pages all over the file: kept in memory while they are written.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -262144"));
+    const auto error = inTransaction(db, [&] {
+        if (run(db, QStringLiteral("SELECT 1 FROM imports WHERE sha256 = ?"), {sha256}).next()) {
+            result.alreadyImported = true;
+            return;
+        }
+        ActionWriter writer(db);
+        ServiceLogReader reader(file.content);
+        ActionContext context;
+        context.source = QString::fromLatin1(ImportSource);
+        while (const auto entry = reader.next()) {
+            writer.add(*entry, context);
+            ++result.imported;
+        }
+        writer.finish();
+        result.tornLines = reader.tornLines();
+        run(db, QStringLiteral("INSERT INTO imports (sha256, path, time, rows, torn) VALUES (?, ?, ?, ?, ?)"),
+            {sha256, QFileInfo(csvPath).absoluteFilePath(), timeValue(QDateTime::currentDateTimeUtc()),
+             result.imported, int(result.tornLines.size())});
+    });
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -2000")); // SQLite's default
+    if (error) {
+        result = LogImport();
+        result.error = error;
+    }
+    return result;
+}
+
+std::optional<QString> RecordsStore::check() const
+{
+    if (opening_.state == StoreOpening::State::Failed)
+        return opening_.message.isEmpty() ? QStringLiteral("The records store is not open.")
+                                          : opening_.message;
+    const QString findings =
+        integrityFindings(connectionOf(connection_), QStringLiteral("PRAGMA integrity_check"));
+    return findings.isEmpty() ? std::nullopt : std::optional<QString>(findings);
+}
