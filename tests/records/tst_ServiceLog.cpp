@@ -1,3 +1,4 @@
+#include "RecordRows.h"
 #include "ServiceLog.h"
 #include "ServiceRecorder.h"
 
@@ -142,8 +143,9 @@ void TestServiceLog::unwritableLogIsToldOncePerRun()
 #ifndef Q_OS_LINUX
     QSKIP("needs /dev/full");
 #endif
-    ServiceLog log("/dev/full");
-    ServiceRecorder recorder(log);
+    // The records store at a path it cannot use: each action fails, the user hears of it once.
+    OpenedStore store("/dev/full");
+    ServiceRecorder recorder(store);
     int told = 0;
     recorder.logUnwritable = [&](const QString&) { ++told; };
     recorder.record("#A\r", AckResult{.sent = true, .ok = true});
