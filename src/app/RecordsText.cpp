@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,25 +22,32 @@ struct Column
     Align align = Align::Left;
 };
 
-// Rows in columns two spaces apart, each line after indent; no space at a line's end.
-QString alignedTable(const std::vector<Column>& columns, const std::vector<QStringList>& rows,
-                     const QString& indent)
+// The width of each column: its widest cell or heading.
+std::vector<qsizetype> widthsOf(const std::vector<Column>& columns, const std::vector<QStringList>& rows)
 {
-    std::vector<qsizetype> widths(columns.size(), 0);
-    const bool headed = std::any_of(columns.begin(), columns.end(),
-                                    [](const Column& column) { return !column.heading.isEmpty(); });
+    std::vector<qsizetype> widths;
+    for (const Column& column : columns)
+        widths.push_back(column.heading.size());
+    for (const QStringList& row : rows) {
+        for (std::size_t k = 0; k < columns.size() && k < std::size_t(row.size()); ++k)
+            widths[k] = std::max(widths[k], row[qsizetype(k)].size());
+    }
+    return widths;
+}
+
+// Rows (after their headings, if the columns have any) in columns two spaces apart, each line after
+// indent; no space at a line's end.
+QString alignedTable(const std::vector<Column>& columns, const std::vector<QStringList>& rows,
+                     const QString& indent, const std::vector<qsizetype>& widths)
+{
     std::vector<QStringList> lines;
-    if (headed) {
+    if (std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.heading.isEmpty(); })) {
         QStringList headings;
         for (const Column& column : columns)
             headings << column.heading;
         lines.push_back(headings);
     }
     lines.insert(lines.end(), rows.begin(), rows.end());
-    for (const QStringList& line : lines) {
-        for (std::size_t k = 0; k < columns.size() && k < std::size_t(line.size()); ++k)
-            widths[k] = std::max(widths[k], line[qsizetype(k)].size());
-    }
     QString text;
     for (const QStringList& line : lines) {
         QString out = indent;
@@ -56,11 +65,34 @@ QString alignedTable(const std::vector<Column>& columns, const std::vector<QStri
     return text;
 }
 
+QString alignedTable(const std::vector<Column>& columns, const std::vector<QStringList>& rows,
+                     const QString& indent)
+{
+    return alignedTable(columns, rows, indent, widthsOf(columns, rows));
+}
+
 // A time of the store, in UTC to the second; a dash when there is none.
 QString utcText(const QDateTime& time)
 {
     return time.isValid() ? time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                           : QStringLiteral("-");
+}
+
+// "3 visits", "1 visit".
+QString countText(std::size_t count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+// "port /dev/ttyUSB0, technician jdoe": each part given, its text made fit for a terminal.
+QString namedParts(const std::vector<std::pair<QString, QString>>& parts)
+{
+    QStringList named;
+    for (const auto& [name, value] : parts) {
+        if (!value.isEmpty())
+            named << name + QLatin1Char(' ') + TerminalText(value);
+    }
+    return named.join(QStringLiteral(", "));
 }
 
 QString secondsText(const std::optional<double>& seconds)
@@ -91,18 +123,31 @@ BaselineFigures baselineOf(const StoredStepTest& test)
     return baseline;
 }
 
-// A cell of the report's figures table on one line: "1.300 +0.300 !".
-QString oneLine(const QString& cell)
+// A heading of the report's figures table on one line: "Dead time s".
+QString oneLine(const QString& heading)
 {
-    return QString(cell).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QString(heading).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-QString visitEndText(const StoredVisit& visit)
+// A figure as the report's table writes it, and against the reference's (when given) the mark of a
+// time more than 20 % longer, or room for it, so that the decimal points stay in a column.
+QString figureCell(const StepFigures& figures, Figure figure, const StepFigures* reference)
+{
+    QString cell = FigureCell(figures, figure, nullptr);
+    if (reference && IsTimeFigure(figure))
+        cell +=
+            CompareFigure(figures, *reference, figure).worse ? QStringLiteral(" !") : QStringLiteral("  ");
+    return cell;
+}
+
+// "2024-05-02 14:03:07 to 2024-05-02 14:20:11, closed", or "from ..., not ended".
+QString visitTimeText(const StoredVisit& visit)
 {
     if (!visit.end)
-        return QStringLiteral("not ended");
+        return QStringLiteral("from %1, not ended").arg(utcText(visit.startedUtc));
     const QString how = *visit.end == VisitEnd::Lost ? QStringLiteral("lost") : QStringLiteral("closed");
-    return visit.endedUtc ? QStringLiteral("%1 %2").arg(how, utcText(*visit.endedUtc)) : how;
+    return QStringLiteral("%1 to %2, %3")
+        .arg(utcText(visit.startedUtc), visit.endedUtc ? utcText(*visit.endedUtc) : QStringLiteral("-"), how);
 }
 
 QStringList actionRow(const StoredAction& action)
@@ -114,12 +159,14 @@ QStringList actionRow(const StoredAction& action)
             TerminalText(action.entry.command), detail};
 }
 
-QString actionsTable(const std::vector<const StoredAction*>& actions)
+const std::vector<Column> ActionColumns{{}, {}, {}, {}};
+
+std::vector<QStringList> actionRows(const std::vector<const StoredAction*>& actions)
 {
     std::vector<QStringList> rows;
     for (const StoredAction* action : actions)
         rows.push_back(actionRow(*action));
-    return alignedTable({{}, {}, {}, {}}, rows, QStringLiteral("    "));
+    return rows;
 }
 
 QString visitsText(const ControllerRecords& records)
@@ -138,21 +185,25 @@ QString visitsText(const ControllerRecords& records)
         (known ? byVisit[*visit] : outside).push_back(action);
     }
 
+    // One set of columns for all the actions, under whichever visit they are.
+    const std::vector<qsizetype> widths = widthsOf(ActionColumns, actionRows(actions));
+    const QString indent = QStringLiteral("    ");
     QString text;
     if (visits.empty())
         text += QStringLiteral("Visits: none\n");
     else
         text += QStringLiteral("Visits and their actions, newest first:\n");
     for (const StoredVisit* visit : visits) {
-        text += QStringLiteral("  Visit %1, %2 to %3: port %4, PC %5, technician %6\n")
-                    .arg(visit->id)
-                    .arg(utcText(visit->startedUtc), visitEndText(*visit), TerminalText(visit->port),
-                         TerminalText(visit->pc), TerminalText(visit->technician));
-        text += actionsTable(byVisit[visit->id]);
+        text += QStringLiteral("  Visit %1: %2").arg(visit->id).arg(visitTimeText(*visit));
+        const QString where = namedParts({{QStringLiteral("port"), visit->port},
+                                          {QStringLiteral("PC"), visit->pc},
+                                          {QStringLiteral("technician"), visit->technician}});
+        text += (where.isEmpty() ? QString() : QStringLiteral("; ") + where) + QLatin1Char('\n');
+        text += alignedTable(ActionColumns, actionRows(byVisit[visit->id]), indent, widths);
     }
     if (!outside.empty()) {
         text += QStringLiteral("Actions outside a visit, newest first:\n");
-        text += actionsTable(outside);
+        text += alignedTable(ActionColumns, actionRows(outside), indent, widths);
     }
     return text;
 }
@@ -195,7 +246,7 @@ QString stepTestsText(const ControllerRecords& records)
             QStringList row{QString::number(stored.step), FixedText(stored.fromPct, 1),
                             FixedText(stored.toPct, 1)};
             for (const Figure figure : AllFigures)
-                row << oneLine(FigureCell(figures, figure, before));
+                row << figureCell(figures, figure, before);
             rows.push_back(row);
         }
         text += alignedTable(columns, rows, QStringLiteral("    "));
@@ -225,7 +276,7 @@ QString snapshotsText(const ControllerRecords& records)
     for (const ParameterSnapshot* snapshot : snapshots) {
         rows.push_back({utcText(snapshot->timeUtc), SnapshotTagText(snapshot->tag),
                         snapshot->visitId ? QStringLiteral("visit %1").arg(*snapshot->visitId) : QString(),
-                        QStringLiteral("%1 fields").arg(snapshot->fields.size())});
+                        countText(std::size_t(snapshot->fields.size()), "field", "fields")});
     }
     return text + alignedTable({{}, {}, {}, {}}, rows, QStringLiteral("    "));
 }
@@ -268,10 +319,12 @@ QString ControllerText(const ControllerRecords& records)
     const ControllerSummary& c = records.summary;
     QString text = QStringLiteral("Controller %1, serial number %2\n")
                        .arg(TerminalText(c.model), TerminalText(c.serial));
-    text += QStringLiteral("Last seen %1 UTC, technician %2; %3 visits, %4 actions\n\n")
-                .arg(utcText(c.lastSeenUtc), TerminalText(c.lastTechnician))
-                .arg(records.visits.size())
-                .arg(records.actions.size());
+    const QString technician = namedParts({{QStringLiteral("technician"), c.lastTechnician}});
+    text +=
+        QStringLiteral("Last seen %1 UTC%2; %3, %4\n\n")
+            .arg(utcText(c.lastSeenUtc), technician.isEmpty() ? QString() : QStringLiteral(", ") + technician,
+                 countText(records.visits.size(), "visit", "visits"),
+                 countText(records.actions.size(), "action", "actions"));
     text += visitsText(records) + QLatin1Char('\n');
     text += stepTestsText(records) + QLatin1Char('\n');
     text += snapshotsText(records);
