@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "TerminalText.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -9,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,7 @@ struct ProgramText
 {
     const char* name;
     const char* description;
+    const char* operands = ""; // what follows the options on the usage line
 };
 
 ProgramText textOf(Program program)
@@ -38,21 +42,31 @@ ProgramText textOf(Program program)
                 "Exit status: 0 when complete and within the limits, 1 when complete and a limit is\n"
                 "exceeded (each named on stderr), 2 otherwise (an error, or a test that did not\n"
                 "complete)."};
+    case Program::Records:
+        return {"tessavar-records",
+                "Reads the workshop's records of every controller, kept by tessavar and\n"
+                "tessavar-steptest (records.sqlite in the application data folder), for scripts\n"
+                "and the workshop. Text goes to stdout; CSV and JSON only to the file named by --out.\n"
+                "\n"
+                "Commands:\n"
+                "  list [--serial PREFIX]       the controllers, most recently seen first: model,\n"
+                "                               serial number, last seen, last technician, visits,\n"
+                "                               actions, T63 of the latest complete step test and of\n"
+                "                               the reference (! when more than 20 % longer)\n"
+                "  show --serial S [--model M]  a controller's visits with their actions, its step\n"
+                "                               tests with their figures, its parameter snapshots\n"
+                "  export --serial S [--model M] --format csv|json --out FILE\n"
+                "                               csv: the controller's actions, as the service log\n"
+                "                               wrote them; json: all of its records\n"
+                "  import-log FILE              imports a service log (service-log.csv) once\n"
+                "  check                        checks the store's integrity\n"
+                "\n"
+                "Exit status: 0 when done, 1 when nothing was found (no such controller, no\n"
+                "controllers, no store yet), 2 on an error (bad arguments, a store that cannot be\n"
+                "opened or is not sound, a file not written).",
+                "COMMAND [FILE]"};
     }
     return {"tessavar", ""};
-}
-
-// A text the user typed, fit to be echoed on a terminal: control characters are shown as \xNN.
-QString printable(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
 }
 
 CommandLine failure(const ProgramText& program, const QString& error)
@@ -70,7 +84,10 @@ QString helpText(const ProgramText& program, const QCommandLineParser& parser)
     // yet; the usage line is ours.
     QString text = parser.helpText();
     const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
-    return QStringLiteral("Usage: %1 [options]").arg(QLatin1String(program.name)) + text.mid(firstLineEnd);
+    QString usage = QStringLiteral("Usage: %1 [options]").arg(QLatin1String(program.name));
+    if (*program.operands)
+        usage += QLatin1Char(' ') + QLatin1String(program.operands);
+    return usage + text.mid(firstLineEnd);
 }
 
 // The window toolkit's own options, which the application object takes away later; known here so
@@ -194,7 +211,7 @@ struct StepTestParser
             into = QLocale::c().toDouble(parser.value(option), &ok);
             if (!ok || !std::isfinite(into))
                 return QStringLiteral("'%1' is not a number for --%2")
-                    .arg(printable(parser.value(option)), name(option));
+                    .arg(TerminalText(parser.value(option)), name(option));
             return std::nullopt;
         };
         // An option that may be left out; "more than 0" or "at least 0" when it has a floor.
@@ -259,7 +276,7 @@ struct StepTestParser
             *into = parser.value(*option);
             if (!isOneLine(*into))
                 return QStringLiteral("'%1' for --%2 holds a line break or another control character")
-                    .arg(printable(*into), name(*option));
+                    .arg(TerminalText(*into), name(*option));
         }
         options.yes = parser.isSet(yes);
 
@@ -272,6 +289,126 @@ struct StepTestParser
         options.recordsPath = parser.value(records);
         if (parser.isSet(records) && options.recordsPath.isEmpty())
             return QStringLiteral("--records names no file");
+        return std::nullopt;
+    }
+};
+
+// The commands and options of tessavar-records.
+struct RecordsParser
+{
+    using Command = RecordsOptions::Command;
+
+    QCommandLineOption records{
+        QStringLiteral("records"),
+        QStringLiteral("The store to use in place of records.sqlite in the application data folder."),
+        QStringLiteral("FILE")};
+    QCommandLineOption serial{
+        QStringLiteral("serial"),
+        QStringLiteral("list: only the controllers whose serial number begins with S; show and export: the "
+                       "controller's serial number."),
+        QStringLiteral("S")};
+    QCommandLineOption model{QStringLiteral("model"),
+                             QStringLiteral("show and export: the controller's model, needed when "
+                                            "controllers of several models have the serial number."),
+                             QStringLiteral("M")};
+    QCommandLineOption format{
+        QStringLiteral("format"),
+        QStringLiteral("export: csv (the controller's actions) or json (all of its records)."),
+        QStringLiteral("FORMAT")};
+    QCommandLineOption out{QStringLiteral("out"),
+                           QStringLiteral("export: the file written; a file that is there is replaced."),
+                           QStringLiteral("FILE")};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOptions({records, serial, model, format, out});
+        parser.addPositionalArgument(QStringLiteral("command"),
+                                     QStringLiteral("list, show, export, import-log or check."),
+                                     QStringLiteral("COMMAND"));
+    }
+
+    // The options each command reads besides --records.
+    std::vector<const QCommandLineOption*> optionsOf(Command command) const
+    {
+        switch (command) {
+        case Command::List:
+            return {&serial};
+        case Command::Show:
+            return {&serial, &model};
+        case Command::Export:
+            return {&serial, &model, &format, &out};
+        case Command::ImportLog:
+        case Command::Check:
+            return {};
+        }
+        return {};
+    }
+
+    std::optional<QString> read(const QCommandLineParser& parser, RecordsOptions& options) const
+    {
+        const auto name = [](const QCommandLineOption& option) { return option.names().constFirst(); };
+        const QLatin1String commandList("give list, show, export, import-log or check");
+        const QStringList operands = parser.positionalArguments();
+        if (operands.isEmpty())
+            return QStringLiteral("no command: %1").arg(commandList);
+        const QString& word = operands.constFirst();
+        const std::pair<QLatin1String, Command> commands[] = {
+            {QLatin1String("list"), Command::List},
+            {QLatin1String("show"), Command::Show},
+            {QLatin1String("export"), Command::Export},
+            {QLatin1String("import-log"), Command::ImportLog},
+            {QLatin1String("check"), Command::Check}};
+        const auto found = std::find_if(std::begin(commands), std::end(commands),
+                                        [&](const auto& command) { return command.first == word; });
+        if (found == std::end(commands))
+            return QStringLiteral("'%1' is not a command: %2").arg(TerminalText(word), commandList);
+        options.command = found->second;
+
+        // The file import-log reads is the only operand after a command.
+        const qsizetype operandCount = options.command == Command::ImportLog ? 2 : 1;
+        if (operands.size() > operandCount)
+            return QStringLiteral("unexpected argument '%1'").arg(TerminalText(operands[operandCount]));
+        if (options.command == Command::ImportLog) {
+            options.logPath = operands.size() == 2 ? operands[1] : QString();
+            if (options.logPath.isEmpty())
+                return QStringLiteral("import-log names no file");
+        }
+
+        const auto taken = optionsOf(options.command);
+        for (const QCommandLineOption* option : {&serial, &model, &format, &out}) {
+            if (parser.isSet(*option) && std::find(taken.begin(), taken.end(), option) == taken.end())
+                return QStringLiteral("--%1 does not go with %2").arg(name(*option), word);
+        }
+
+        options.recordsPath = parser.value(records);
+        if (parser.isSet(records) && options.recordsPath.isEmpty())
+            return QStringLiteral("--records names no file");
+        options.serial = parser.value(serial);
+        const bool oneController = options.command == Command::Show || options.command == Command::Export;
+        if (oneController && !parser.isSet(serial))
+            return QStringLiteral("--serial is missing");
+        if (oneController && options.serial.isEmpty())
+            return QStringLiteral("--serial names no serial number");
+        options.model = parser.value(model);
+        if (parser.isSet(model) && options.model.isEmpty())
+            return QStringLiteral("--model names no model");
+
+        if (options.command == Command::Export) {
+            if (!parser.isSet(format))
+                return QStringLiteral("--format is missing");
+            const QString formatText = parser.value(format);
+            if (formatText == QLatin1String("csv"))
+                options.format = RecordsOptions::Format::Csv;
+            else if (formatText == QLatin1String("json"))
+                options.format = RecordsOptions::Format::Json;
+            else
+                return QStringLiteral("'%1' is not a format: give csv or json").arg(TerminalText(formatText));
+            if (!parser.isSet(out))
+                return QStringLiteral("--out is missing");
+            options.outPath = parser.value(out);
+            if (options.outPath.isEmpty())
+                return QStringLiteral("--out names no file");
+        }
         return std::nullopt;
     }
 };
@@ -368,12 +505,16 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
         parser.addOptions({pace, plant, log});
     if (program == Program::Tessavar || program == Program::Demo)
         addToolkitOptions(parser);
+    const RecordsParser records;
+    if (program == Program::Records)
+        records.addTo(parser);
 
     if (!parser.parse(arguments))
         return failure(text, parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
+    // Only tessavar-records reads operands: its command and the command's file.
+    if (program != Program::Records && !parser.positionalArguments().isEmpty())
         return failure(text, QStringLiteral("unexpected argument '%1'")
-                                 .arg(printable(parser.positionalArguments().constFirst())));
+                                 .arg(TerminalText(parser.positionalArguments().constFirst())));
     CommandLine line;
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::ShowHelp;
@@ -395,13 +536,14 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
             line.pace = SimPace::Fast;
         else
             return failure(
-                text, QStringLiteral("'%1' is not a pace: give real, bytes or fast").arg(printable(value)));
+                text,
+                QStringLiteral("'%1' is not a pace: give real, bytes or fast").arg(TerminalText(value)));
         const QString plantValue = parser.value(plant);
         const auto lagPlant = plantFrom(plantValue);
         if (!lagPlant)
             return failure(text, QStringLiteral("'%1' is not a plant: give valve or lag:DEAD_MS,TAU_MS, dead "
                                                 "time 0 to %2 ms, time constant 1 to %3 ms")
-                                     .arg(printable(plantValue))
+                                     .arg(TerminalText(plantValue))
                                      .arg(LagPlantSettings::LongestDeadMs)
                                      .arg(LagPlantSettings::LongestTauMs));
         line.lagPlant = *lagPlant;
@@ -412,6 +554,10 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
     if (program == Program::Tessavar && parser.isSet(setAccessCode)) {
         line.action = CommandLine::Action::SetAccessCode;
         return line;
+    }
+    if (program == Program::Records) {
+        if (const auto error = records.read(parser, line.records))
+            return failure(text, *error);
     }
     if (program == Program::StepTest) {
         if (!parser.isSet(port))
@@ -425,7 +571,7 @@ CommandLine ParseCommandLine(Program program, const QStringList& arguments)
         if (!line.port)
             return failure(text, QStringLiteral("'%1' is not a port: give a number from 1 to 255, COMn or a "
                                                 "device path")
-                                     .arg(printable(value)));
+                                     .arg(TerminalText(value)));
     }
     return line;
 }

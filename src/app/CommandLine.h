@@ -9,7 +9,7 @@
 #include <optional>
 
 // The programs that read a command line; each knows its own options.
-enum class Program { Tessavar, Demo, Simulator, StepTest };
+enum class Program { Tessavar, Demo, Simulator, StepTest, Records };
 
 // tessavar-steptest: the test to run, where its files go and the limits it is held to. Whether the
 // numbers make a test that can run is the test's own rule, checked where it runs.
@@ -42,6 +42,22 @@ struct StepTestOptions
     bool yes = false;
 };
 
+// tessavar-records: what to do with which store and controller.
+struct RecordsOptions
+{
+    enum class Command { List, Show, Export, ImportLog, Check };
+    enum class Format { Csv, Json };
+
+    Command command = Command::List;
+    QString recordsPath; // the store; empty: the default one
+    // list: the beginning of the serial numbers shown (empty: all); show and export: the controller's.
+    QString serial;
+    QString model; // show and export: the controller's model; empty: the one that has the serial number
+    Format format = Format::Csv; // export
+    QString outPath;             // export
+    QString logPath;             // import-log: the CSV service log
+};
+
 // What a command line asks for.
 struct CommandLine
 {
@@ -52,6 +68,7 @@ struct CommandLine
     std::optional<PortName> port; // tessavar --port: the one port to try
     SimPace pace = SimPace::Real; // tessavar-sim --pace
     StepTestOptions stepTest;     // tessavar-steptest
+    RecordsOptions records;       // tessavar-records
 
     // tessavar-sim --plant lag:DEAD_MS,TAU_MS (empty: the valves) and --log FILE (empty: no log).
     std::optional<LagPlantSettings> lagPlant;

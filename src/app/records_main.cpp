@@ -1,0 +1,33 @@
+#include "CommandLine.h"
+#include "RecordsCommand.h"
+#include "RecordsStoreSource.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+// The workshop's records on the command line, for scripts and the workshop.
+int main(int argc, char* argv[])
+{
+    const CommandLine line = ParseCommandLine(Program::Records, ArgumentsOf(argc, argv));
+    if (line.action != CommandLine::Action::Run)
+        return FinishCommandLine(line);
+    QCoreApplication app(argc, argv);
+    // The name tessavar and tessavar-steptest run under: the same application data folder.
+    QCoreApplication::setApplicationName(QStringLiteral("Tessavar"));
+    const RecordsOptions& options = line.records;
+    RecordsStoreSource store(options.recordsPath.isEmpty() ? RecordsStore::DefaultPath()
+                                                           : options.recordsPath);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const RecordsExit exit = RunRecordsCommand(options, store, out, err);
+    out.flush();
+    err.flush();
+    // A full disk or a closed pipe on stdout: what was shown is not all there.
+    if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        err << "tessavar-records: the output could not be written\n";
+        return int(RecordsExit::Error);
+    }
+    return int(exit);
+}
