@@ -140,8 +140,11 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
         page.rule();
         page.gap(2);
         const std::vector<double> two{0.25, 0.75};
-        page.row({QStringLiteral("Controller"), QStringLiteral("%1, serial No. %2, version %3")
-                                                    .arg(r.model, r.serial, visit->identity.VersionNo)},
+        const QString version = visit->identity.VersionNo.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(", version %1").arg(visit->identity.VersionNo);
+        page.row({QStringLiteral("Controller"),
+                  QStringLiteral("%1, serial No. %2%3").arg(r.model, r.serial, version)},
                  two, body);
         page.row({QStringLiteral("Visit"),
                   when(visit->startedUtc) +
@@ -184,8 +187,10 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
             page.text(QStringLiteral("The parameters were not read during this visit."), body, Muted);
         } else {
             const std::vector<double> columns{0.34, 0.33, 0.33};
-            page.row({QStringLiteral("Field"), QStringLiteral("As found ") + when(blocks.front()->timeUtc),
-                      QStringLiteral("As left ") + when(blocks.back()->timeUtc)},
+            page.text(QStringLiteral("As found %1, as left %2.")
+                          .arg(when(blocks.front()->timeUtc), when(blocks.back()->timeUtc)),
+                      small, Muted);
+            page.row({QStringLiteral("Field"), QStringLiteral("As found"), QStringLiteral("As left")},
                      columns, bodyBold);
             for (const ComparedField& f : CompareSnapshots(*blocks.front(), *blocks.back()))
                 page.row({f.name, f.left, f.right + (f.changed ? QStringLiteral("  (changed)") : QString())},

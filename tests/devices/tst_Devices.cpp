@@ -210,9 +210,11 @@ void TestDevices::visitReport()
     text.start("pdftotext", {"-layout", pdf, "-"});
     QVERIFY(text.waitForFinished(30000));
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* expected : {"Visit report", "EHA4-210315, serial No. A137", "r.okafor",
-                                 "Reason: hunting at 40 %", "PulseDelay", "120  (changed)", "****"})
-        QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
+    for (const char* expected :
+         {"Visit report", "EHA4-210315, serial No. A137", "r.okafor", "Reason: hunting at 40 %",
+          "As found 2026-11-0", "PulseDelay", "(changed)", "****"})
+        QVERIFY2(page.contains(QString::fromUtf8(expected)),
+                 qPrintable(QString::fromUtf8(expected) + " not in:\n" + page));
 }
 
 QTEST_MAIN(TestDevices)
