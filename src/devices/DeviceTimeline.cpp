@@ -27,7 +27,8 @@ QString visitDetail(const StoredVisit& v)
     if (v.end)
         end = (*v.end == VisitEnd::Lost ? QStringLiteral("lost at ") : QStringLiteral("closed at ")) +
               v.endedUtc.value_or(QDateTime()).toString(QStringLiteral("HH:mm"));
-    return QStringLiteral("%1 on %2, %3; %4").arg(v.technician, v.pc, v.port, end);
+    const QString who = v.technician.isEmpty() ? QStringLiteral("(no technician named)") : v.technician;
+    return QStringLiteral("%1 on %2, %3; %4").arg(who, v.pc, v.port, end);
 }
 
 std::optional<double> mean(const std::vector<StoredStepFigures>& figures,
@@ -59,6 +60,14 @@ QByteArray csvField(const QString& text)
 
 } // namespace
 
+QString ShortCommand(const QString& command)
+{
+    constexpr int Longest = 16;
+    return command.size() <= Longest
+               ? command
+               : command.left(3) + QStringLiteral("… (%1 characters)").arg(command.size());
+}
+
 std::vector<TimelineRow> Timeline(const ControllerRecords& r, TimelineKind kind, std::optional<QDate> from)
 {
     std::vector<TimelineRow> rows;
@@ -73,7 +82,7 @@ std::vector<TimelineRow> Timeline(const ControllerRecords& r, TimelineKind kind,
                 detail += QStringLiteral(", ") + a.entry.detail;
             if (!a.context.reason.isEmpty())
                 detail += QStringLiteral("; reason: ") + a.context.reason;
-            rows.push_back({a.entry.timeUtc, TimelineKind::Actions, a.entry.command, detail});
+            rows.push_back({a.entry.timeUtc, TimelineKind::Actions, ShortCommand(a.entry.command), detail});
         }
     if (wanted(TimelineKind::Parameters))
         for (const ParameterSnapshot& s : r.snapshots)

@@ -20,6 +20,10 @@ struct TimelineRow
     QString detail; // port, PC and technician; outcome and detail; how a test ended
 };
 
+// A command as the timeline names it: a settings block by its start ("*P1… (63 characters)"), short
+// ones whole.
+QString ShortCommand(const QString& command);
+
 // The controller's visits, actions, parameter blocks and step tests, newest first; only one kind
 // unless All, and only from the day from when given.
 std::vector<TimelineRow> Timeline(const ControllerRecords& records, TimelineKind kind,

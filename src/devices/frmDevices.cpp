@@ -171,6 +171,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     split->addWidget(left);
     split->addWidget(right);
     split->setStretchFactor(1, 1);
+    split->setSizes({460, 640});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
     resize(1100, 640);

@@ -37,6 +37,8 @@ bool AskYesNoWithReason(QWidget* parent, const QString& text, const QString& tit
     box->setMaxLength(200);
     box->setPlaceholderText(QStringLiteral("Reason for the change (optional)"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    // Enter in the reason's box answers No: only a click or Alt+Y sends.
+    buttons->button(QDialogButtonBox::Yes)->setAutoDefault(false);
     buttons->button(QDialogButtonBox::No)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
