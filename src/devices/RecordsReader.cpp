@@ -6,6 +6,23 @@ Q_DECLARE_METATYPE(StoreOpening)
 Q_DECLARE_METATYPE(std::vector<ControllerSummary>)
 Q_DECLARE_METATYPE(ControllerRecords)
 
+ControllerRecords LoadControllerRecords(const RecordsStore& store, const QString& model,
+                                        const QString& serial)
+{
+    ControllerRecords records;
+    records.model = model;
+    records.serial = serial;
+    ActionQuery query;
+    query.model = model;
+    query.serial = serial;
+    query.limit = 100000;
+    records.actions = store.actions(query);
+    records.visits = store.visits(model, serial);
+    records.snapshots = store.snapshots(model, serial);
+    records.tests = store.stepTests(model, serial);
+    return records;
+}
+
 // The half of the reader that lives on its thread: it owns the store's connection there.
 class RecordsReader::Worker : public QObject
 {
@@ -23,18 +40,7 @@ public:
     }
     void loadController(quint64 request, const QString& model, const QString& serial)
     {
-        ControllerRecords records;
-        records.model = model;
-        records.serial = serial;
-        ActionQuery query;
-        query.model = model;
-        query.serial = serial;
-        query.limit = 100000;
-        records.actions = store_->actions(query);
-        records.visits = store_->visits(model, serial);
-        records.snapshots = store_->snapshots(model, serial);
-        records.tests = store_->stepTests(model, serial);
-        emit reader_.controllerLoaded(request, records);
+        emit reader_.controllerLoaded(request, LoadControllerRecords(*store_, model, serial));
     }
     // The connection closes on the thread that opened it.
     void close() { store_.reset(); }

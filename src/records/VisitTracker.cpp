@@ -31,12 +31,12 @@ ActionContext VisitTracker::context() const
 
 void VisitTracker::close()
 {
-    end(VisitEnd::Closed);
+    end(VisitEnd::Closed, false);
 }
 
 void VisitTracker::begin()
 {
-    end(VisitEnd::Closed);
+    end(VisitEnd::Closed, false);
     VisitStart start;
     start.identity = link_.state().identity;
     const auto port = link_.connectedPort();
@@ -52,13 +52,28 @@ void VisitTracker::begin()
     readThisVisit_ = false;
 }
 
-void VisitTracker::end(VisitEnd how)
+void VisitTracker::end(VisitEnd how, bool tell)
 {
     if (!visit_)
         return;
     const qint64 visit = *visit_;
     visit_.reset();
     recorder_.tellUnwritable(recorder_.store().endVisit(visit, how, QDateTime::currentDateTimeUtc()));
+    if (tell)
+        emit visitEnded(visit, visitIdentity_, how, changedDuring(visit));
+}
+
+bool VisitTracker::changedDuring(qint64 visit) const
+{
+    ActionQuery query;
+    query.model = visitIdentity_.ModelNo;
+    query.serial = visitIdentity_.SerialNo;
+    query.limit = 500;
+    for (const StoredAction& action : recorder_.store().actions(query))
+        if (action.context.visitId == visit &&
+            (action.entry.outcome == ServiceOutcome::Ok || action.entry.outcome == ServiceOutcome::OkAndFail))
+            return true;
+    return false;
 }
 
 void VisitTracker::parametersRead(const DeviceIdentity& identity, const Fields& fields, const QByteArray& raw)

@@ -31,9 +31,16 @@ public:
     void parametersRead(const DeviceIdentity& identity, const Fields& fields, const QByteArray& raw);
     void parametersSent(const DeviceIdentity& identity, const Fields& fields, const QByteArray& raw);
 
+signals:
+    // A visit ended: the controller was lost, or the user scanned again (not at the program's end).
+    // changed: an action of the visit changed the controller (its outcome OK).
+    void visitEnded(qint64 visit, const DeviceIdentity& identity, VisitEnd how, bool changed);
+
 private:
     void begin();
-    void end(VisitEnd how);
+    void end(VisitEnd how, bool tell = true);
+    // Whether an action of the visit changed the controller.
+    bool changedDuring(qint64 visit) const;
     void file(const DeviceIdentity& identity, SnapshotTag tag, const Fields& fields, const QByteArray& raw);
 
     ControllerLink& link_;

@@ -38,6 +38,7 @@ template <typename Port> struct MainWindowUnderTest
     Port port;
     frmMain window;
     QList<Notice> notices;
+    QList<qint64> visitReportsOffered;
 
     template <typename... PortArgs>
     explicit MainWindowUnderTest(RecordsAt records, PortArgs&&... portArgs)
@@ -45,6 +46,9 @@ template <typename Port> struct MainWindowUnderTest
           window(port, records.path.isEmpty() ? logFolder.filePath("records.sqlite") : records.path)
     {
         window.showNotice = [this](const Notice& n) { notices << n; };
+        window.offerVisitReport = [this](qint64 visit, const DeviceIdentity&) {
+            visitReportsOffered << visit;
+        };
     }
     template <typename... PortArgs>
     explicit MainWindowUnderTest(PortArgs&&... portArgs)

@@ -28,6 +28,7 @@ private slots:
     void okAndFailBothCount();
     void passwordNeverReachesTheLog();
     void unwritableLogIsToldOnceAndTheServiceGoesOn();
+    void aVisitThatChangedTheControllerOffersItsReport();
 
 private:
     QTemporaryDir settings_;
@@ -348,6 +349,27 @@ void TestServiceLogRows::unwritableLogIsToldOnceAndTheServiceGoesOn()
              qPrintable(b.titledNotices()[0]));
     QCOMPARE(b.titledNotices().mid(1),
              QStringList({"Settings: Calibration successful", "Settings: Calibration successful"}));
+}
+
+void TestServiceLogRows::aVisitThatChangedTheControllerOffersItsReport()
+{
+    for (const bool change : {false, true}) {
+        MainWindowUnderTest<FakeSerialPort> m;
+        m.port.placeController(3, "@1.07EHA4210315A137\r");
+        m.port.replyDelayMs = 10;
+        m.port.replies["#B\r"] = {"OK\r"};
+        m.window.load();
+        if (change)
+            m.click({"cmdCalibrate", "cmdCalib(1)"});
+        m.port.vanish();
+        QTest::qWait(100);
+        QCOMPARE(m.visitReportsOffered.size(), change ? 1 : 0);
+        const auto visits = m.window.records().visits("EHA4-210315", "A137");
+        QCOMPARE(visits.size(), std::size_t(1));
+        QCOMPARE(visits[0].end, std::optional<VisitEnd>(VisitEnd::Lost));
+        if (change)
+            QCOMPARE(m.visitReportsOffered[0], visits[0].id);
+    }
 }
 
 QTEST_MAIN(TestServiceLogRows)

@@ -2,6 +2,7 @@
 
 #include "AccessCodeSetting.h"
 #include "Artwork.h"
+#include "AtomicWrite.h"
 #include "Commands.h"
 #include "Dial.h"
 #include "DialWidget.h"
@@ -11,6 +12,7 @@
 #include "ShapeWidget.h"
 #include "TrendChartWidget.h"
 #include "Twips.h"
+#include "VisitReport.h"
 #include "Widgets.h"
 #include "frmCalOut.h"
 #include "frmDevices.h"
@@ -73,6 +75,25 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     wireDiagnostics();
 }
 
+void frmMain::askToSaveVisitReport(qint64 visit, const DeviceIdentity& on)
+{
+    const QString title = QStringLiteral("Visit report");
+    if (!AskYesNo(this,
+                  QStringLiteral("%1 %2 was disconnected after its settings were changed. Save the report "
+                                 "of this visit?")
+                      .arg(on.ModelNo, on.SerialNo),
+                  title))
+        return;
+    const QString path = QFileDialog::getSaveFileName(
+        this, title, QStringLiteral("visit-%1.pdf").arg(on.SerialNo), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    const QByteArray pdf = VisitReportPdf(LoadControllerRecords(records_, on.ModelNo, on.SerialNo), visit);
+    if (const auto error = WriteFileAtomically(path, pdf))
+        showNotice(
+            WarningNotice(QStringLiteral("The visit report could not be written.\n%1").arg(*error), title));
+}
+
 void frmMain::clickDevices()
 {
     frmDevices window(records_.path(), this);
@@ -118,6 +139,16 @@ void frmMain::openRecords(const QString& legacyLogPath)
 void frmMain::wireServiceLog()
 {
     serviceRecorder_.context = [this] { return visits_.context(); };
+    offerVisitReport = [this](qint64 visit, const DeviceIdentity& on) { askToSaveVisitReport(visit, on); };
+    // Offered once the loss has been handled: the question runs the event loop.
+    connect(&visits_, &VisitTracker::visitEnded, this,
+            [this](qint64 visit, const DeviceIdentity& on, VisitEnd how, bool changed) {
+                if (changed && how == VisitEnd::Lost && !ending_)
+                    QTimer::singleShot(0, this, [this, visit, on] {
+                        if (!ending_ && offerVisitReport)
+                            offerVisitReport(visit, on);
+                    });
+            });
     // Every parameter block read or uploaded is filed with the visit, the password masked.
     connect(&link_, &ControllerLink::parametersReceived, this, [this](const QByteArray& reply) {
         ParameterSet set;

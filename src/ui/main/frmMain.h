@@ -59,6 +59,9 @@ public:
     std::function<void(class frmCalOut&)> configureCalOut;
     std::function<void(class frmDiagnostics&)> configureDiagnostics;
     std::function<void(class frmDevices&)> configureDevices;
+    // A visit that changed the controller ended with its loss: its report is offered (a question, then
+    // a save dialog). Tests answer it directly.
+    std::function<void(qint64 visit, const DeviceIdentity& identity)> offerVisitReport;
     // File dialogs; an empty path means cancelled. Tests answer them directly.
     std::function<QString()> askSavePath;
     std::function<QString()> askOpenPath;
@@ -114,6 +117,7 @@ private:
     void blinkRecordingLabel();
     void wireServiceLog();
     void clickDevices();
+    void askToSaveVisitReport(qint64 visit, const DeviceIdentity& on);
     // A saved history file goes into the records of the controller it was recorded from.
     void fileRecording(const QString& path);
     void wireDiagnostics();
