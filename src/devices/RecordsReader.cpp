@@ -32,7 +32,8 @@ public:
     void open()
     {
         store_ = std::make_unique<RecordsStore>(path_);
-        emit reader_.opened(store_->open());
+        // The program's own connection made, checked and brought the store up to date.
+        emit reader_.opened(store_->openToRead());
     }
     void listControllers(quint64 request, const QString& prefix, int limit, int offset)
     {

@@ -416,6 +416,44 @@ StoreOpening RecordsStore::open()
     return opened({StoreOpening::State::Writable, QString()});
 }
 
+StoreOpening RecordsStore::openToRead()
+{
+    connectionOf(connection_).close();
+    const QString shown = QDir::toNativeSeparators(path_);
+    const auto opened = [&](StoreOpening opening) {
+        opening_ = opening;
+        return opening_;
+    };
+    if (auto refusal = WriteTargetRefusal(path_))
+        return opened(failed(*refusal));
+    if (QFileInfo(path_).size() <= 0)
+        return opened(failed(QStringLiteral("There are no records in %1 yet.").arg(shown)));
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return opened(failed(QStringLiteral("The records store %1 cannot be opened: Qt's SQLite driver is "
+                                            "missing (Debian package libqt6sql6-sqlite).")
+                                 .arg(shown)));
+    QSqlDatabase db = QSqlDatabase::contains(connection_)
+                          ? connectionOf(connection_)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path_);
+    db.setConnectOptions(connectOptions(true));
+    if (!db.open())
+        return opened(failed(
+            QStringLiteral("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text())));
+    const SchemaVersionRead read = ReadSchemaVersion(db);
+    if (read.error) {
+        db.close();
+        return opened(
+            failed(QStringLiteral("%1 is not a readable records store: %2").arg(shown, *read.error)));
+    }
+    if (read.version > SchemaVersion)
+        return opened({StoreOpening::State::ReadOnly,
+                       QStringLiteral("The records store %1 was written by a newer version of Tessavar: what "
+                                      "this version cannot read is left out.")
+                           .arg(shown)});
+    return opened({StoreOpening::State::ReadOnly, QString()});
+}
+
 namespace {
 
 // Why a store in this state takes no writes; nothing when it does.

@@ -115,7 +115,7 @@ struct StoredStepTest
     bool complete = false;
     QString folder; // where its files were saved, when they were
     std::vector<StoredStepFigures> figures;
-    QByteArray samplesCsv; // the samples as samples.csv writes them
+    QByteArray samplesCsv;  // the samples as samples.csv writes them
     bool reference = false; // read only: whether it is its controller's reference
 };
 
@@ -168,6 +168,10 @@ public:
     // Opens the file (made when missing, with its folder), brings an older schema up to date version
     // by version, checks integrity. May be called again after a failure.
     StoreOpening open();
+    // Opens the file only to read it, as a window that never writes does: nothing is made or brought
+    // up to date, and the integrity check is left to the program's own writing connection, so a large
+    // store opens at once. ReadOnly (with no message) when it could be opened.
+    StoreOpening openToRead();
     const QString& path() const { return path_; }
     bool isWritable() const { return opening_.state == StoreOpening::State::Writable; }
     const StoreOpening& opening() const { return opening_; }

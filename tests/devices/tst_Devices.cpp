@@ -21,6 +21,7 @@ private slots:
     void trendOfCompleteTests();
     void windowListsSearchesAndShowsAController();
     void visitReport();
+    void aWindowOnlyReads();
 
 private:
     QTemporaryDir dir_;
@@ -215,6 +216,25 @@ void TestDevices::visitReport()
           "As found 2026-11-0", "PulseDelay", "(changed)", "****"})
         QVERIFY2(page.contains(QString::fromUtf8(expected)),
                  qPrintable(QString::fromUtf8(expected) + " not in:\n" + page));
+}
+
+void TestDevices::aWindowOnlyReads()
+{
+    RecordsStore none(dir_.filePath("none.sqlite"));
+    QCOMPARE(none.openToRead().state, StoreOpening::State::Failed);
+    QVERIFY(!QFile::exists(dir_.filePath("none.sqlite"))); // nothing made by a reader
+
+    const QString path = dir_.filePath("read.sqlite");
+    {
+        OpenedStore store(path);
+        fill(store);
+    }
+    RecordsStore reader(path);
+    const StoreOpening opened = reader.openToRead();
+    QCOMPARE(opened.state, StoreOpening::State::ReadOnly);
+    QVERIFY(opened.message.isEmpty());
+    QCOMPARE(reader.controllers().size(), std::size_t(2));
+    QVERIFY(reader.addAction(ServiceLogEntry{at(9, 9), "", Pump, "#A", ServiceOutcome::Ok, {}}));
 }
 
 QTEST_MAIN(TestDevices)
