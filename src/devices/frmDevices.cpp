@@ -88,6 +88,8 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     grdDevices_ = table("grdDevices", {"Model", "Serial", "Last seen", "Technician", "Visits", "Actions",
                                        "T63 (s)", "Reference T63 (s)"});
     grdDevices_->setSortingEnabled(true);
+    grdDevices_->sortByColumn(2,
+                              Qt::DescendingOrder); // the most recently seen first, as the store gives them
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->addWidget(txtSearch_);
