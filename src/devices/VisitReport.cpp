@@ -1,5 +1,6 @@
 #include "VisitReport.h"
 
+#include "DateText.h"
 #include "DeviceTimeline.h"
 
 #include <QBuffer>
@@ -16,17 +17,10 @@ const QColor Ink(20, 20, 20);
 const QColor Muted(110, 110, 110);
 const QColor Changed(192, 0, 0);
 
-// "2026-12-13 10:42 UTC+01:00": local time with its offset, so the page says when, anywhere.
+// Local time with its offset, so the page says when, anywhere.
 QString when(const QDateTime& utc)
 {
-    const QDateTime local = utc.toLocalTime();
-    const int offset = local.offsetFromUtc();
-    const QChar sign = offset < 0 ? u'-' : u'+';
-    return local.toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
-           QStringLiteral(" UTC%1%2:%3")
-               .arg(sign)
-               .arg(std::abs(offset) / 3600, 2, 10, QLatin1Char('0'))
-               .arg(std::abs(offset) % 3600 / 60, 2, 10, QLatin1Char('0'));
+    return ReportDateText(utc.toLocalTime());
 }
 
 QString seconds(const std::optional<double>& v)

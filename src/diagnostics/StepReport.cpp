@@ -418,17 +418,6 @@ QStringList SettingsLines(const StepTestSettings& s)
     return lines;
 }
 
-QString ReportDateText(const QDateTime& when)
-{
-    const int offsetMinutes = when.offsetFromUtc() / 60;
-    const int size = std::abs(offsetMinutes);
-    return QStringLiteral("%1 UTC%2%3:%4")
-        .arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-             offsetMinutes < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-        .arg(size / 60, 2, 10, QLatin1Char('0'))
-        .arg(size % 60, 2, 10, QLatin1Char('0'));
-}
-
 QStringList OutcomeLines(const StepTestEnd& end)
 {
     return {QStringLiteral("Outcome: %1").arg(EndSummary(end)),

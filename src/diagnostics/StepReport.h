@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControllerState.h"
+#include "DateText.h"
 #include "StepFigures.h"
 #include "StepResults.h"
 #include "StepTestRun.h"
@@ -35,9 +36,6 @@ struct StepReportContent
 // The texts of the settings as the report lists them, "Start: 0.0 %" and so on; a sequence's set
 // points ("Sequence: 20.0, 25.0, 20.0 %") in place of start, end, step and round trip.
 QStringList SettingsLines(const StepTestSettings& settings);
-
-// The date and time with the offset from UTC they were taken in: "2026-12-13 11:42 UTC+01:00".
-QString ReportDateText(const QDateTime& when);
 
 // How the run ended and its steps: "Outcome: Stopped by the user after step 1 of 6", then
 // "Steps planned: 6, done: 1".

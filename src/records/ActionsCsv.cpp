@@ -31,17 +31,8 @@ QByteArray ActionsCsv(const std::vector<StoredAction>& actions)
     csv += ServiceLogHeader;
     csv += "\r\n";
     for (const StoredAction& action : actions) {
-        const ServiceLogEntry& e = action.entry;
-        const QString fields[] = {e.timeUtc.toUTC().toString(Qt::ISODateWithMs),
-                                  e.port,
-                                  e.identity.ModelNo,
-                                  e.identity.SerialNo,
-                                  e.identity.VersionNo,
-                                  e.command,
-                                  ServiceOutcomeText(e.outcome),
-                                  e.detail};
         QByteArrayList row;
-        for (const QString& field : fields)
+        for (const QString& field : ServiceLogFields(action.entry))
             row.append(csvField(field));
         csv += row.join(',') + "\r\n";
     }

@@ -236,6 +236,22 @@ const QString LinkedControllers =
                    " UNION SELECT CASE WHEN l.before_id = linked.id THEN l.after_id ELSE l.before_id END"
                    " FROM serial_links l, linked WHERE l.before_id = linked.id OR l.after_id = linked.id) ");
 
+// A query of one controller's rows under all its serial numbers: sql follows LinkedControllers, and
+// the model and serial number are bound first, then extra in order.
+QSqlQuery controllerQuery(const QSqlDatabase& db, const QString& sql, const QString& model,
+                          const QString& serial, const QVariantList& extra = {})
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(LinkedControllers + sql);
+    q.addBindValue(model);
+    q.addBindValue(serial);
+    for (const QVariant& value : extra)
+        q.addBindValue(value);
+    q.exec();
+    return q;
+}
+
 QString snapshotFieldsText(const QList<QPair<QString, QString>>& fields)
 {
     QJsonArray array;
@@ -670,17 +686,11 @@ std::vector<StoredVisit> RecordsStore::visits(const QString& model, const QStrin
     std::vector<StoredVisit> found;
     if (opening_.state == StoreOpening::State::Failed)
         return found;
-    QSqlQuery q(connectionOf(connection_));
-    q.setForwardOnly(true);
-    q.prepare(
-        LinkedControllers +
+    const QString sql =
         QStringLiteral("SELECT v.id, c.model, c.serial, v.port, v.pc, v.technician, v.started, v.ended, "
                        "v.end_kind FROM visits v JOIN controllers c ON c.id = v.controller_id "
-                       "WHERE v.controller_id IN linked ORDER BY v.started, v.id"));
-    q.addBindValue(model);
-    q.addBindValue(serial);
-    q.exec();
-    forEachRow(std::move(q), [&](const QSqlQuery& r) {
+                       "WHERE v.controller_id IN linked ORDER BY v.started, v.id");
+    forEachRow(controllerQuery(connectionOf(connection_), sql, model, serial), [&](const QSqlQuery& r) {
         StoredVisit v;
         v.id = r.value(0).toLongLong();
         v.identity = {r.value(1).toString(), r.value(2).toString(), QString()};
@@ -702,13 +712,9 @@ std::vector<ParameterSnapshot> RecordsStore::snapshots(const QString& model, con
     std::vector<ParameterSnapshot> found;
     if (opening_.state == StoreOpening::State::Failed)
         return found;
-    QSqlQuery q(connectionOf(connection_));
-    q.setForwardOnly(true);
-    q.prepare(LinkedControllers + SnapshotColumns + QStringLiteral("ORDER BY s.time, s.id"));
-    q.addBindValue(model);
-    q.addBindValue(serial);
-    q.exec();
-    forEachRow(std::move(q), [&](const QSqlQuery& r) { found.push_back(snapshotOf(r)); });
+    forEachRow(controllerQuery(connectionOf(connection_),
+                               SnapshotColumns + QStringLiteral("ORDER BY s.time, s.id"), model, serial),
+               [&](const QSqlQuery& r) { found.push_back(snapshotOf(r)); });
     return found;
 }
 
@@ -716,13 +722,10 @@ std::optional<ParameterSnapshot> RecordsStore::lastSnapshot(const QString& model
 {
     if (opening_.state == StoreOpening::State::Failed)
         return std::nullopt;
-    QSqlQuery q(connectionOf(connection_));
-    q.setForwardOnly(true);
-    q.prepare(LinkedControllers + SnapshotColumns +
-              QStringLiteral("ORDER BY s.time DESC, s.id DESC LIMIT 1"));
-    q.addBindValue(model);
-    q.addBindValue(serial);
-    if (!q.exec() || !q.next())
+    QSqlQuery q = controllerQuery(connectionOf(connection_),
+                                  SnapshotColumns + QStringLiteral("ORDER BY s.time DESC, s.id DESC LIMIT 1"),
+                                  model, serial);
+    if (!q.isActive() || !q.next())
         return std::nullopt;
     return snapshotOf(q);
 }
@@ -733,21 +736,14 @@ std::vector<StoredStepTest> RecordsStore::stepTests(const QString& model, const 
     if (opening_.state == StoreOpening::State::Failed)
         return found;
     const QSqlDatabase db = connectionOf(connection_);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     // The reference is the one of the controller as it is named here.
-    q.prepare(LinkedControllers +
-              QStringLiteral("SELECT t.id, c.model, c.serial, t.visit_id, t.time, t.settings, t.outcome, "
-                             "t.complete, t.folder, t.samples, t.id = "
-                             "(SELECT reference_test FROM controllers WHERE model = ? AND serial = ?) "
-                             "FROM step_tests t JOIN controllers c ON c.id = t.controller_id "
-                             "WHERE t.controller_id IN linked ORDER BY t.time, t.id"));
-    q.addBindValue(model);
-    q.addBindValue(serial);
-    q.addBindValue(model);
-    q.addBindValue(serial);
-    q.exec();
-    forEachRow(std::move(q), [&](const QSqlQuery& r) {
+    const QString sql =
+        QStringLiteral("SELECT t.id, c.model, c.serial, t.visit_id, t.time, t.settings, t.outcome, "
+                       "t.complete, t.folder, t.samples, t.id = "
+                       "(SELECT reference_test FROM controllers WHERE model = ? AND serial = ?) "
+                       "FROM step_tests t JOIN controllers c ON c.id = t.controller_id "
+                       "WHERE t.controller_id IN linked ORDER BY t.time, t.id");
+    forEachRow(controllerQuery(db, sql, model, serial, {model, serial}), [&](const QSqlQuery& r) {
         StoredStepTest t;
         t.id = r.value(0).toLongLong();
         t.identity = {r.value(1).toString(), r.value(2).toString(), QString()};

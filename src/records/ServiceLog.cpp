@@ -117,18 +117,23 @@ QString LoggedTypedText(const QString& typed)
     return typed.size() > Kept ? text + QStringLiteral("...") : text;
 }
 
+QStringList ServiceLogFields(const ServiceLogEntry& e)
+{
+    return {e.timeUtc.toUTC().toString(Qt::ISODateWithMs),
+            e.port,
+            e.identity.ModelNo,
+            e.identity.SerialNo,
+            e.identity.VersionNo,
+            e.command,
+            ServiceOutcomeText(e.outcome),
+            e.detail};
+}
+
 QByteArray ServiceLogRow(const ServiceLogEntry& e)
 {
-    const QList<QByteArray> fields{
-        e.timeUtc.toUTC().toString(Qt::ISODateWithMs).toLatin1(),
-        quoted(e.port),
-        quoted(e.identity.ModelNo),
-        quoted(e.identity.SerialNo),
-        quoted(e.identity.VersionNo),
-        quoted(e.command),
-        ServiceOutcomeText(e.outcome).toLatin1(),
-        quoted(e.detail),
-    };
+    QList<QByteArray> fields;
+    for (const QString& field : ServiceLogFields(e))
+        fields.append(quoted(field));
     return fields.join(',') + '\n';
 }
 

@@ -45,6 +45,9 @@ QString LoggedTypedText(const QString& typed);
 
 inline constexpr char ServiceLogHeader[] = "time_utc,port,model,serial,version,command,outcome,detail";
 
+// The row's eight fields as text, in the header's order.
+QStringList ServiceLogFields(const ServiceLogEntry& entry);
+
 // The row's CSV text with its line end; fields quoted where they hold a comma, a quote or a line end.
 QByteArray ServiceLogRow(const ServiceLogEntry& entry);
 

@@ -56,15 +56,7 @@ void ServiceLogTab::refresh()
     shown_ = store_.actions(query);
     grdLog_->setRowCount(int(shown_.size()));
     for (int row = 0; row < int(shown_.size()); ++row) {
-        const ServiceLogEntry& e = shown_[std::size_t(row)].entry;
-        const QStringList cells{e.timeUtc.toUTC().toString(Qt::ISODateWithMs),
-                                e.port,
-                                e.identity.ModelNo,
-                                e.identity.SerialNo,
-                                e.identity.VersionNo,
-                                e.command,
-                                ServiceOutcomeText(e.outcome),
-                                e.detail};
+        const QStringList cells = ServiceLogFields(shown_[std::size_t(row)].entry);
         for (int k = 0; k < cells.size(); ++k)
             grdLog_->setItem(row, k, new QTableWidgetItem(cells[k]));
     }

@@ -95,16 +95,7 @@ void TestDevices::timelineOfAController()
 {
     OpenedStore store(dir_.filePath("timeline.sqlite"));
     fill(store);
-    ControllerRecords r;
-    r.model = Pump.ModelNo;
-    r.serial = Pump.SerialNo;
-    ActionQuery query;
-    query.model = Pump.ModelNo;
-    query.serial = Pump.SerialNo;
-    r.actions = store.actions(query);
-    r.visits = store.visits(Pump.ModelNo, Pump.SerialNo);
-    r.snapshots = store.snapshots(Pump.ModelNo, Pump.SerialNo);
-    r.tests = store.stepTests(Pump.ModelNo, Pump.SerialNo);
+    const ControllerRecords r = LoadControllerRecords(store, Pump.ModelNo, Pump.SerialNo);
 
     const auto all = Timeline(r, TimelineKind::All);
     QCOMPARE(all.size(), std::size_t(2 + 1 + 2 + 3));
@@ -187,16 +178,7 @@ void TestDevices::visitReport()
 {
     OpenedStore store(dir_.filePath("report.sqlite"));
     fill(store);
-    ControllerRecords r;
-    r.model = Pump.ModelNo;
-    r.serial = Pump.SerialNo;
-    ActionQuery query;
-    query.model = Pump.ModelNo;
-    query.serial = Pump.SerialNo;
-    r.actions = store.actions(query);
-    r.visits = store.visits(Pump.ModelNo, Pump.SerialNo);
-    r.snapshots = store.snapshots(Pump.ModelNo, Pump.SerialNo);
-    r.tests = store.stepTests(Pump.ModelNo, Pump.SerialNo);
+    const ControllerRecords r = LoadControllerRecords(store, Pump.ModelNo, Pump.SerialNo);
     QVERIFY(VisitReportPdf(ControllerRecords{}).isEmpty());
     // The first visit: the change, its reason, as found and as left.
     const auto first = std::min_element(r.visits.begin(), r.visits.end(), [](auto& a, auto& b) {
