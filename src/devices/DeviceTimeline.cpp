@@ -107,14 +107,15 @@ std::vector<ComparedField> CompareSnapshots(const ParameterSnapshot& left, const
     std::vector<ComparedField> fields;
     for (const auto& [name, value] : left.fields)
         fields.push_back({name, value, QString(), true});
-    for (const auto& [name, value] : right.fields) {
+    for (const auto& field : right.fields) {
+        const QString& name = field.first;
         auto it = std::find_if(fields.begin(), fields.end(),
                                [&](const ComparedField& f) { return f.name == name; });
-        if (it == fields.end())
-            fields.push_back({name, QString(), value, true});
-        else {
-            it->right = value;
-            it->changed = it->left != value;
+        if (it == fields.end()) {
+            fields.push_back({name, QString(), field.second, true});
+        } else {
+            it->right = field.second;
+            it->changed = it->left != field.second;
         }
     }
     return fields;

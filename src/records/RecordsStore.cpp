@@ -362,6 +362,31 @@ RecordsStore::~RecordsStore()
     QSqlDatabase::removeDatabase(connection_); // no QSqlDatabase of it is left
 }
 
+std::optional<QString> RecordsStore::unopenable(Purpose purpose) const
+{
+    const QString shown = QDir::toNativeSeparators(path_);
+    if (auto refusal = WriteTargetRefusal(path_))
+        return refusal;
+    if (purpose == Purpose::Write && !QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return QStringLiteral("The folder of %1 could not be made.").arg(shown);
+    if (purpose == Purpose::Read && QFileInfo(path_).size() <= 0)
+        return QStringLiteral("There are no records in %1 yet.").arg(shown);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return QStringLiteral("The records store %1 cannot be opened: Qt's SQLite driver is missing (Debian "
+                              "package libqt6sql6-sqlite).")
+            .arg(shown);
+    return std::nullopt;
+}
+
+QSqlDatabase RecordsStore::database() const
+{
+    QSqlDatabase db = QSqlDatabase::contains(connection_)
+                          ? connectionOf(connection_)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path_);
+    return db;
+}
+
 StoreOpening RecordsStore::open()
 {
     connectionOf(connection_).close();
@@ -370,18 +395,9 @@ StoreOpening RecordsStore::open()
         opening_ = opening;
         return opening_;
     };
-    if (auto refusal = WriteTargetRefusal(path_))
-        return opened(failed(*refusal));
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
-        return opened(failed(QStringLiteral("The folder of %1 could not be made.").arg(shown)));
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return opened(failed(QStringLiteral("The records store %1 cannot be opened: Qt's SQLite driver is "
-                                            "missing (Debian package libqt6sql6-sqlite).")
-                                 .arg(shown)));
-    QSqlDatabase db = QSqlDatabase::contains(connection_)
-                          ? connectionOf(connection_)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db.setDatabaseName(path_);
+    if (auto reason = unopenable(Purpose::Write))
+        return opened(failed(*reason));
+    QSqlDatabase db = database();
 
     // A store that exists is looked at read-only first: one this version must not write is never
     // touched, not even by the opening.
@@ -440,18 +456,9 @@ StoreOpening RecordsStore::openToRead()
         opening_ = opening;
         return opening_;
     };
-    if (auto refusal = WriteTargetRefusal(path_))
-        return opened(failed(*refusal));
-    if (QFileInfo(path_).size() <= 0)
-        return opened(failed(QStringLiteral("There are no records in %1 yet.").arg(shown)));
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return opened(failed(QStringLiteral("The records store %1 cannot be opened: Qt's SQLite driver is "
-                                            "missing (Debian package libqt6sql6-sqlite).")
-                                 .arg(shown)));
-    QSqlDatabase db = QSqlDatabase::contains(connection_)
-                          ? connectionOf(connection_)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db.setDatabaseName(path_);
+    if (auto reason = unopenable(Purpose::Read))
+        return opened(failed(*reason));
+    QSqlDatabase db = database();
     db.setConnectOptions(connectOptions(true));
     if (!db.open())
         return opened(failed(

@@ -6,10 +6,13 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
+
 #include <QString>
 
 #include <optional>
 #include <vector>
+
+class QSqlDatabase;
 
 // The workshop's records of every controller it serviced, in one SQLite file: visits, service
 // actions, parameter snapshots, step tests and recordings. A controller is its model and serial
@@ -208,6 +211,12 @@ public:
     std::optional<QString> check() const;
 
 private:
+    enum class Purpose { Read, Write };
+    // What keeps the file from being opened for the purpose at all; nothing when it can be tried.
+    std::optional<QString> unopenable(Purpose purpose) const;
+    // This object's connection, named after it, on the file.
+    QSqlDatabase database() const;
+
     QString path_;
     QString connection_; // the QSqlDatabase connection's name, unique to this object
     StoreOpening opening_;
