@@ -19,8 +19,8 @@ int main(int argc, char* argv[])
     window.setServiceLogPort(QStringLiteral("simulated"));
     // Ends as tessavar does when told to.
     QuitOnInterrupt quit(port, [&window] { window.endWithoutDialogs(); });
+    window.openRecords({});
     window.load();
     window.show();
-    window.openRecords({});
     return quit.exec();
 }

@@ -27,8 +27,8 @@ int main(int argc, char* argv[])
     // The port's terminal settings go back as the program ends, also when it is told to end.
     QuitOnInterrupt quit(port, [&window] { window.endWithoutDialogs(); });
     UseLastPort(window.link(), line.port);
+    window.openRecords(ServiceLog::DefaultPath());
     window.load();
     window.show();
-    window.openRecords(ServiceLog::DefaultPath());
     return quit.exec();
 }

@@ -831,7 +831,8 @@ std::vector<ControllerSummary> RecordsStore::controllers(const QString& serialPr
     return found;
 }
 
-LogImport RecordsStore::importCsvLog(const QString& csvPath)
+LogImport RecordsStore::importCsvLog(const QString& csvPath,
+                                     const std::function<void(qint64 done, qint64 total)>& progress)
 {
     LogImport result;
     if (auto refusal = writeRefusal(opening_)) {
@@ -856,9 +857,11 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath)
         ServiceLogReader reader(file.content);
         ActionContext context;
         context.source = QString::fromLatin1(ImportSource);
+        constexpr int RowsBetweenProgress = 4096;
         while (const auto entry = reader.next()) {
             writer.add(*entry, context);
-            ++result.imported;
+            if (++result.imported % RowsBetweenProgress == 0 && progress)
+                progress(reader.position(), file.content.size());
         }
         writer.finish();
         result.tornLines = reader.tornLines();

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -205,7 +206,9 @@ public:
                                                int offset = 0) const;
 
     // Imports a CSV service log (as ServiceLog wrote it) once: the same content again adds nothing.
-    LogImport importCsvLog(const QString& csvPath);
+    // progress, when given, hears now and then how many of the file's bytes are in (on this thread).
+    LogImport importCsvLog(const QString& csvPath,
+                           const std::function<void(qint64 done, qint64 total)>& progress = {});
 
     // Runs SQLite's integrity check: nothing when sound, else what it found.
     std::optional<QString> check() const;

@@ -63,6 +63,8 @@ public:
     std::optional<ServiceLogEntry> next();
     // The first line (counting from 1, the header's) of each row skipped so far.
     const QList<int>& tornLines() const { return tornLines_; }
+    // How far into the text reading has come, in bytes.
+    qsizetype position() const { return pos_; }
 
 private:
     struct Record

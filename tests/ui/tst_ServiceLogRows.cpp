@@ -29,6 +29,7 @@ private slots:
     void passwordNeverReachesTheLog();
     void unwritableLogIsToldOnceAndTheServiceGoesOn();
     void aVisitThatChangedTheControllerOffersItsReport();
+    void theOldLogComesAlongOnce();
 
 private:
     QTemporaryDir settings_;
@@ -370,6 +371,37 @@ void TestServiceLogRows::aVisitThatChangedTheControllerOffersItsReport()
         if (change)
             QCOMPARE(m.visitReportsOffered[0], visits[0].id);
     }
+}
+
+void TestServiceLogRows::theOldLogComesAlongOnce()
+{
+    QTemporaryDir dir;
+    const QString legacy = dir.filePath("service-log.csv");
+    QFile file(legacy);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Three rows, the second torn inside its quoted detail: the third is still read.
+    file.write("time_utc,port,model,serial,version,command,outcome,detail\n"
+               "2026-11-02T09:00:00.000Z,/dev/ttyUSB0,EHA4-210315,A137,1.07,#B,OK,SP span\n"
+               "2026-11-02T09:01:00.000Z,/dev/ttyUSB0,EHA4-210315,A137,1.07,#C,OK,\"torn\n"
+               "2026-11-02T09:02:00.000Z,/dev/ttyUSB0,EHA4-210315,A137,1.07,#D,FAIL,PV zero\n");
+    file.close();
+    for (int start = 0; start < 2; ++start) {
+        MainWindowUnderTest<FakeSerialPort> m(RecordsAt{dir.filePath("records.sqlite")});
+        m.window.openRecords(legacy);
+        QTest::qWait(50); // what it tells comes once the window shows
+        const auto rows = m.rows();
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[1].command, QString("#D"));
+        if (start == 0) {
+            QCOMPARE(m.noticeTexts().size(), 1);
+            QVERIFY2(
+                m.noticeTexts()[0].endsWith("(2 rows). These lines could not be read and were left out: 3."),
+                qPrintable(m.noticeTexts()[0]));
+        } else {
+            QVERIFY(m.noticeTexts().isEmpty()); // the second start brings in nothing
+        }
+    }
+    QVERIFY(QFile::exists(legacy)); // left as it was
 }
 
 QTEST_MAIN(TestServiceLogRows)

@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "Dial.h"
 #include "DialWidget.h"
+#include "LegacyLogImport.h"
 #include "LinkStepChannel.h"
 #include "NoticeBox.h"
 #include "SetupAccess.h"
@@ -110,30 +111,36 @@ void frmMain::openRecords(const QString& legacyLogPath)
 {
     const QString title = QStringLiteral("Records");
     const QString store = QDir::toNativeSeparators(records_.path());
+    QList<Notice> told;
     if (!records_.opening().message.isEmpty())
-        showNotice(WarningNotice(QStringLiteral("The records %1: %2").arg(store, records_.opening().message),
-                                 title));
-    if (legacyLogPath.isEmpty() || !QFileInfo(legacyLogPath).isFile() || !records_.isWritable())
-        return;
-    const LogImport imported = records_.importCsvLog(legacyLogPath);
-    const QString log = QDir::toNativeSeparators(legacyLogPath);
-    if (imported.error) {
-        showNotice(
-            WarningNotice(QStringLiteral("The service log %1 could not be brought into the records:\n%2")
-                              .arg(log, *imported.error),
-                          title));
-    } else if (!imported.tornLines.isEmpty()) {
-        QStringList lines;
-        for (const int line : imported.tornLines)
-            lines << QString::number(line);
-        showNotice(
-            WarningNotice(QStringLiteral("The service log %1 was brought into the records (%2 rows). These "
-                                         "lines could not be read and were left out: %3.")
-                              .arg(log)
-                              .arg(imported.imported)
-                              .arg(lines.join(QStringLiteral(", "))),
-                          title));
+        told << WarningNotice(QStringLiteral("The records %1: %2").arg(store, records_.opening().message),
+                              title);
+    if (!legacyLogPath.isEmpty() && QFileInfo(legacyLogPath).isFile() && records_.isWritable()) {
+        const LogImport imported = ImportLegacyLog(records_.path(), legacyLogPath);
+        const QString log = QDir::toNativeSeparators(legacyLogPath);
+        if (imported.error) {
+            told << WarningNotice(
+                QStringLiteral("The service log %1 could not be brought into the records:\n%2")
+                    .arg(log, *imported.error),
+                title);
+        } else if (!imported.tornLines.isEmpty()) {
+            constexpr int Named = 20;
+            QStringList lines;
+            for (const int line : imported.tornLines.mid(0, Named))
+                lines << QString::number(line);
+            if (imported.tornLines.size() > Named)
+                lines << QStringLiteral("and %1 more").arg(imported.tornLines.size() - Named);
+            told << WarningNotice(QStringLiteral("The service log %1 was brought into the records (%2 rows). "
+                                                 "These lines could not be read and were left out: %3.")
+                                      .arg(log)
+                                      .arg(imported.imported)
+                                      .arg(lines.join(QStringLiteral(", "))),
+                                  title);
+        }
     }
+    // Told once the window shows.
+    for (const Notice& notice : told)
+        QTimer::singleShot(0, this, [this, notice] { showNotice(notice); });
 }
 
 void frmMain::wireServiceLog()

@@ -77,9 +77,9 @@ public:
     ServiceRecorder& serviceRecorder() { return serviceRecorder_; }
     // The log file to write; the shared one in the application data folder unless changed here.
     RecordsStore& records() { return records_; }
-    // At the start, once the window shows: says when the records store could be opened read-only or
-    // not at all, and brings the CSV service log of earlier versions (legacyLogPath, when it is a file)
-    // into the store once.
+    // At the start, before load(): brings the CSV service log of earlier versions (legacyLogPath, when
+    // it is a file) into the store once, with a progress dialog; once the window shows, says when the
+    // records store could be opened read-only or not at all, and what the import could not read.
     void openRecords(const QString& legacyLogPath);
     VisitTracker& visits() { return visits_; }
     // The port the log names in place of the link's, such as "simulated" for the demo.
