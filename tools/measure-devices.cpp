@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     devices->setCurrentCell(0, 0);
     const double loaded = waitFor(shown, clock);
     window.repaint();
-    out << "controller " << window.selected().serial << " (" << window.selected().actions.size()
+    out << "controller " << window.selected().summary.serial << " (" << window.selected().actions.size()
         << " actions) shown: " << loaded << " ms, painted: " << double(clock.nsecsElapsed()) / 1e6 << " ms\n";
 
     listed.clear();

@@ -56,6 +56,7 @@ ProgramText textOf(Program program)
                 "  show --serial S [--model M]  a controller's visits with their actions, its step\n"
                 "                               tests with their figures, its parameter snapshots\n"
                 "  export --serial S [--model M] --format csv|json --out FILE\n"
+                "  report --serial S [--model M] [--visit N] --out FILE.pdf\n"
                 "                               csv: the controller's actions, as the service log\n"
                 "                               wrote them; json: all of its records\n"
                 "  import-log FILE              imports a service log (service-log.csv) once\n"
@@ -315,15 +316,21 @@ struct RecordsParser
         QStringLiteral("format"),
         QStringLiteral("export: csv (the controller's actions) or json (all of its records)."),
         QStringLiteral("FORMAT")};
-    QCommandLineOption out{QStringLiteral("out"),
-                           QStringLiteral("export: the file written; a file that is there is replaced."),
-                           QStringLiteral("FILE")};
+    QCommandLineOption out{
+        QStringLiteral("out"),
+        QStringLiteral("export and report: the file written; a file that is there is replaced."),
+        QStringLiteral("FILE")};
+    QCommandLineOption visit{
+        QStringLiteral("visit"),
+        QStringLiteral("report: the visit's number, as show lists it (the latest when not "
+                       "given)."),
+        QStringLiteral("N")};
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({records, serial, model, format, out});
+        parser.addOptions({records, serial, model, format, out, visit});
         parser.addPositionalArgument(QStringLiteral("command"),
-                                     QStringLiteral("list, show, export, import-log or check."),
+                                     QStringLiteral("list, show, export, report, import-log or check."),
                                      QStringLiteral("COMMAND"));
     }
 
@@ -337,6 +344,8 @@ struct RecordsParser
             return {&serial, &model};
         case Command::Export:
             return {&serial, &model, &format, &out};
+        case Command::Report:
+            return {&serial, &model, &out, &visit};
         case Command::ImportLog:
         case Command::Check:
             return {};
@@ -347,7 +356,7 @@ struct RecordsParser
     std::optional<QString> read(const QCommandLineParser& parser, RecordsOptions& options) const
     {
         const auto name = [](const QCommandLineOption& option) { return option.names().constFirst(); };
-        const QLatin1String commandList("give list, show, export, import-log or check");
+        const QLatin1String commandList("give list, show, export, report, import-log or check");
         const QStringList operands = parser.positionalArguments();
         if (operands.isEmpty())
             return QStringLiteral("no command: %1").arg(commandList);
@@ -356,6 +365,7 @@ struct RecordsParser
             {QLatin1String("list"), Command::List},
             {QLatin1String("show"), Command::Show},
             {QLatin1String("export"), Command::Export},
+            {QLatin1String("report"), Command::Report},
             {QLatin1String("import-log"), Command::ImportLog},
             {QLatin1String("check"), Command::Check}};
         const auto found = std::find_if(std::begin(commands), std::end(commands),
@@ -375,7 +385,7 @@ struct RecordsParser
         }
 
         const auto taken = optionsOf(options.command);
-        for (const QCommandLineOption* option : {&serial, &model, &format, &out}) {
+        for (const QCommandLineOption* option : {&serial, &model, &format, &out, &visit}) {
             if (parser.isSet(*option) && std::find(taken.begin(), taken.end(), option) == taken.end())
                 return QStringLiteral("--%1 does not go with %2").arg(name(*option), word);
         }
@@ -384,7 +394,8 @@ struct RecordsParser
         if (parser.isSet(records) && options.recordsPath.isEmpty())
             return QStringLiteral("--records names no file");
         options.serial = parser.value(serial);
-        const bool oneController = options.command == Command::Show || options.command == Command::Export;
+        const bool oneController = options.command == Command::Show || options.command == Command::Export ||
+                                   options.command == Command::Report;
         if (oneController && !parser.isSet(serial))
             return QStringLiteral("--serial is missing");
         if (oneController && options.serial.isEmpty())
@@ -393,6 +404,20 @@ struct RecordsParser
         if (parser.isSet(model) && options.model.isEmpty())
             return QStringLiteral("--model names no model");
 
+        if (options.command == Command::Report) {
+            if (parser.isSet(visit)) {
+                bool ok = false;
+                options.visit = parser.value(visit).toLongLong(&ok);
+                if (!ok || *options.visit <= 0)
+                    return QStringLiteral("--visit takes a visit's number, not '%1'")
+                        .arg(TerminalText(parser.value(visit)));
+            }
+            if (!parser.isSet(out))
+                return QStringLiteral("--out is missing");
+            options.outPath = parser.value(out);
+            if (options.outPath.isEmpty())
+                return QStringLiteral("--out names no file");
+        }
         if (options.command == Command::Export) {
             if (!parser.isSet(format))
                 return QStringLiteral("--format is missing");

@@ -45,7 +45,7 @@ struct StepTestOptions
 // tessavar-records: what to do with which store and controller.
 struct RecordsOptions
 {
-    enum class Command { List, Show, Export, ImportLog, Check };
+    enum class Command { List, Show, Export, Report, ImportLog, Check };
     enum class Format { Csv, Json };
 
     Command command = Command::List;
@@ -54,7 +54,8 @@ struct RecordsOptions
     QString serial;
     QString model; // show and export: the controller's model; empty: the one that has the serial number
     Format format = Format::Csv; // export
-    QString outPath;             // export
+    QString outPath;             // export and report
+    std::optional<qint64> visit; // report: the visit's number; the latest when not given
     QString logPath;             // import-log: the CSV service log
 };
 

@@ -5,6 +5,7 @@
 #include "RecordsOrder.h"
 #include "RecordsText.h"
 #include "TerminalText.h"
+#include "VisitReport.h"
 #include "WriteTarget.h"
 
 #include <QFileInfo>
@@ -77,7 +78,7 @@ public:
             say(QStringLiteral("no records yet: %1 is not there").arg(store));
             return RecordsExit::NothingFound;
         }
-        if (options_.command == Command::Export) {
+        if (options_.command == Command::Export || options_.command == Command::Report) {
             if (const auto refusal = WriteTargetRefusal(options_.outPath))
                 return fail(*refusal);
             if (isPartOfStore(options_.outPath, source_.path()))
@@ -102,6 +103,7 @@ public:
             return list();
         case Command::Show:
         case Command::Export:
+        case Command::Report:
             return oneController();
         case Command::ImportLog:
             return importLog();
@@ -159,7 +161,28 @@ private:
             out_ << ControllerText(records);
             return RecordsExit::Done;
         }
+        if (options_.command == Command::Report)
+            return report(records);
         return exportRecords(records);
+    }
+
+    RecordsExit report(const ControllerRecords& records)
+    {
+        const QString controller = QStringLiteral("%1 %2").arg(TerminalText(records.summary.model),
+                                                               TerminalText(records.summary.serial));
+        const StoredVisit* visit = ReportedVisit(records, options_.visit);
+        if (!visit) {
+            say(options_.visit ? QStringLiteral("%1 has no visit %2").arg(controller).arg(*options_.visit)
+                               : QStringLiteral("%1 has no visit").arg(controller));
+            return RecordsExit::NothingFound;
+        }
+        const QString outPath = TerminalText(options_.outPath);
+        if (const auto error = WriteFileAtomically(options_.outPath, VisitReportPdf(records, visit->id)))
+            return fail(QStringLiteral("%1 not written: %2").arg(outPath, TerminalText(*error)));
+        out_ << QStringLiteral("wrote the report of visit %1 of %2 to %3\n")
+                    .arg(visit->id)
+                    .arg(controller, outPath);
+        return RecordsExit::Done;
     }
 
     RecordsExit exportRecords(const ControllerRecords& records)

@@ -28,13 +28,3 @@ public:
     virtual LogImport importCsvLog(const QString& csvPath) = 0;
     virtual std::optional<QString> check() const = 0;
 };
-
-// Everything the store keeps of one controller.
-struct ControllerRecords
-{
-    ControllerSummary summary;
-    std::vector<StoredVisit> visits;
-    std::vector<StoredAction> actions;
-    std::vector<ParameterSnapshot> snapshots;
-    std::vector<StoredStepTest> stepTests;
-};

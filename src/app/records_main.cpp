@@ -2,10 +2,11 @@
 #include "RecordsCommand.h"
 #include "RecordsStoreSource.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 // The workshop's records on the command line, for scripts and the workshop.
 int main(int argc, char* argv[])
@@ -13,10 +14,18 @@ int main(int argc, char* argv[])
     const CommandLine line = ParseCommandLine(Program::Records, ArgumentsOf(argc, argv));
     if (line.action != CommandLine::Action::Run)
         return FinishCommandLine(line);
-    QCoreApplication app(argc, argv);
+    const RecordsOptions& options = line.records;
+    // A report's text needs the fonts of a GUI application; no window is ever shown, so no display is
+    // needed either. The other commands need no more than the core.
+    std::unique_ptr<QCoreApplication> app;
+    if (options.command == RecordsOptions::Command::Report) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     // The name tessavar and tessavar-steptest run under: the same application data folder.
     QCoreApplication::setApplicationName(QStringLiteral("Tessavar"));
-    const RecordsOptions& options = line.records;
     RecordsStoreSource store(options.recordsPath.isEmpty() ? RecordsStore::DefaultPath()
                                                            : options.recordsPath);
     QTextStream out(stdout);

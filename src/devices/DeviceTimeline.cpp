@@ -90,7 +90,7 @@ std::vector<TimelineRow> Timeline(const ControllerRecords& r, TimelineKind kind,
                             QStringLiteral("Parameters %1").arg(SnapshotTagText(s.tag)),
                             QStringLiteral("%1 fields").arg(s.fields.size())});
     if (wanted(TimelineKind::StepTests))
-        for (const StoredStepTest& t : r.tests)
+        for (const StoredStepTest& t : r.stepTests)
             rows.push_back(
                 {t.timeUtc, TimelineKind::StepTests,
                  QStringLiteral("Step test") + (t.reference ? QStringLiteral(" (reference)") : QString()),
@@ -150,7 +150,7 @@ QString SnapshotName(const ParameterSnapshot& s)
 std::vector<StepTrendPoint> StepTrend(const ControllerRecords& r)
 {
     std::vector<StepTrendPoint> points;
-    for (const StoredStepTest& t : r.tests) {
+    for (const StoredStepTest& t : r.stepTests) {
         if (!t.complete)
             continue;
         points.push_back({t.timeUtc, mean(t.figures, &StoredStepFigures::deadTimeS),

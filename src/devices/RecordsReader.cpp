@@ -6,23 +6,6 @@ Q_DECLARE_METATYPE(StoreOpening)
 Q_DECLARE_METATYPE(std::vector<ControllerSummary>)
 Q_DECLARE_METATYPE(ControllerRecords)
 
-ControllerRecords LoadControllerRecords(const RecordsStore& store, const QString& model,
-                                        const QString& serial)
-{
-    ControllerRecords records;
-    records.model = model;
-    records.serial = serial;
-    ActionQuery query;
-    query.model = model;
-    query.serial = serial;
-    query.limit = 100000;
-    records.actions = store.actions(query);
-    records.visits = store.visits(model, serial);
-    records.snapshots = store.snapshots(model, serial);
-    records.tests = store.stepTests(model, serial);
-    return records;
-}
-
 // The half of the reader that lives on its thread: it owns the store's connection there.
 class RecordsReader::Worker : public QObject
 {

@@ -8,21 +8,6 @@
 #include <memory>
 #include <vector>
 
-// All a controller's records, for the Devices window.
-struct ControllerRecords
-{
-    QString model;
-    QString serial;
-    std::vector<StoredVisit> visits;
-    std::vector<StoredAction> actions;
-    std::vector<ParameterSnapshot> snapshots;
-    std::vector<StoredStepTest> tests;
-};
-
-// Reads all the records of one controller (model and serial number) from store.
-ControllerRecords LoadControllerRecords(const RecordsStore& store, const QString& model,
-                                        const QString& serial);
-
 // Reads the records store on a thread of its own with a connection of its own, so that a large
 // store never holds up the window: requests go in as calls, answers come back as signals (queued to
 // the caller's thread), each with the number of the request it answers.

@@ -118,7 +118,7 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Visit report %1 %2").arg(r.model, r.serial));
+        pdf.setTitle(QStringLiteral("Visit report %1 %2").arg(r.summary.model, r.summary.serial));
         pdf.setCreator(QStringLiteral("Tessavar"));
         QPainter p(&pdf);
         Page page(pdf, p);
@@ -138,7 +138,7 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
                                     ? QString()
                                     : QStringLiteral(", version %1").arg(visit->identity.VersionNo);
         page.row({QStringLiteral("Controller"),
-                  QStringLiteral("%1, serial No. %2%3").arg(r.model, r.serial, version)},
+                  QStringLiteral("%1, serial No. %2%3").arg(r.summary.model, r.summary.serial, version)},
                  two, body);
         page.row({QStringLiteral("Visit"),
                   when(visit->startedUtc) +
@@ -192,13 +192,13 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
         }
 
         // Step tests of the visit against the reference.
-        const auto reference =
-            std::find_if(r.tests.begin(), r.tests.end(), [](const StoredStepTest& t) { return t.reference; });
+        const auto reference = std::find_if(r.stepTests.begin(), r.stepTests.end(),
+                                            [](const StoredStepTest& t) { return t.reference; });
         page.gap(4);
         page.text(QStringLiteral("Step tests"), heading);
         bool any = false;
         const std::vector<double> figureColumns{0.1, 0.18, 0.18, 0.18, 0.18, 0.18};
-        for (const StoredStepTest& t : r.tests) {
+        for (const StoredStepTest& t : r.stepTests) {
             if (!inVisit(t, *visit))
                 continue;
             any = true;
@@ -211,7 +211,7 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
                      figureColumns, bodyBold);
             for (const StoredStepFigures& f : t.figures) {
                 std::optional<double> before;
-                if (reference != r.tests.end())
+                if (reference != r.stepTests.end())
                     for (const StoredStepFigures& b : reference->figures)
                         if (b.step == f.step && b.fromPct == f.fromPct && b.toPct == f.toPct)
                             before = b.t63S;

@@ -76,7 +76,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
 
     askReportPath = [this] {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Visit report"),
-                                            QStringLiteral("visit-%1.pdf").arg(records_.serial),
+                                            QStringLiteral("visit-%1.pdf").arg(records_.summary.serial),
                                             QStringLiteral("PDF (*.pdf)"));
     };
     lblStore_ = new QLabel(QDir::toNativeSeparators(recordsPath));
@@ -272,9 +272,9 @@ void frmDevices::onLoaded(quint64 request, const ControllerRecords& records)
     }
     showComparison();
     picTrend_->show(StepTrend(records_));
-    grdTests_->setRowCount(int(records_.tests.size()));
-    for (int row = 0; row < int(records_.tests.size()); ++row) {
-        const StoredStepTest& t = records_.tests[std::size_t(row)];
+    grdTests_->setRowCount(int(records_.stepTests.size()));
+    for (int row = 0; row < int(records_.stepTests.size()); ++row) {
+        const StoredStepTest& t = records_.stepTests[std::size_t(row)];
         setRow(grdTests_, row,
                {t.timeUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), t.settings, t.outcome,
                 t.reference ? QStringLiteral("yes") : QString()});
@@ -316,7 +316,7 @@ void frmDevices::showComparison()
 
 void frmDevices::clickExport()
 {
-    if (records_.serial.isEmpty())
+    if (records_.summary.serial.isEmpty())
         return;
     const QString path = askExportPath();
     if (path.isEmpty())

@@ -886,3 +886,20 @@ std::optional<QString> RecordsStore::check() const
         integrityFindings(connectionOf(connection_), QStringLiteral("PRAGMA integrity_check"));
     return findings.isEmpty() ? std::nullopt : std::optional<QString>(findings);
 }
+
+ControllerRecords LoadControllerRecords(const RecordsStore& store, const QString& model,
+                                        const QString& serial)
+{
+    ControllerRecords records;
+    records.summary.model = model;
+    records.summary.serial = serial;
+    ActionQuery query;
+    query.model = model;
+    query.serial = serial;
+    query.limit = 100000;
+    records.actions = store.actions(query);
+    records.visits = store.visits(model, serial);
+    records.snapshots = store.snapshots(model, serial);
+    records.stepTests = store.stepTests(model, serial);
+    return records;
+}

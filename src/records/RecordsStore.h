@@ -225,6 +225,20 @@ private:
     StoreOpening opening_;
 };
 
+// Everything the store keeps of one controller.
+struct ControllerRecords
+{
+    ControllerSummary summary; // its model and serial number at least
+    std::vector<StoredVisit> visits;
+    std::vector<StoredAction> actions;
+    std::vector<ParameterSnapshot> snapshots;
+    std::vector<StoredStepTest> stepTests;
+};
+
+// Reads all the records of one controller (model and serial number) from store.
+ControllerRecords LoadControllerRecords(const RecordsStore& store, const QString& model,
+                                        const QString& serial);
+
 // The actions as a CSV file for a spreadsheet: the service log's header, RFC 4180 quoting, CRLF line
 // ends, UTF-8 with a byte order mark, and every field that begins with = + - @ or a tab prefixed with
 // an apostrophe so that it shows as text.

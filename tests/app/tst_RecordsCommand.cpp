@@ -291,19 +291,28 @@ void TestRecordsCommand::parse_data()
     QTest::newRow("export json") << QStringList{"--format", "json",     "--out", "a.json",
                                                 "export",   "--serial", "A1"}
                                  << A::Run << 0 << "";
+    QTest::newRow("report") << QStringList{"report", "--serial", "A137", "--out", "v.pdf"} << A::Run << 0
+                            << "";
+    QTest::newRow("report of a visit")
+        << QStringList{"report", "--serial", "A137", "--visit", "3", "--out", "v.pdf"} << A::Run << 0 << "";
+    QTest::newRow("report without out")
+        << QStringList{"report", "--serial", "A137"} << A::Fail << 2 << "--out is missing";
+    QTest::newRow("report of visit zero")
+        << QStringList{"report", "--serial", "A137", "--visit", "0", "--out", "v.pdf"} << A::Fail << 2
+        << "--visit takes a visit's number, not '0'";
+    QTest::newRow("visit with show") << QStringList{"show", "--serial", "A137", "--visit", "1"} << A::Fail
+                                     << 2 << "--visit does not go with show";
     QTest::newRow("import-log") << QStringList{"import-log", "service-log.csv"} << A::Run << 0 << "";
     QTest::newRow("a log named like an option")
         << QStringList{"import-log", "--", "--log.csv"} << A::Run << 0 << "";
     QTest::newRow("check") << QStringList{"check"} << A::Run << 0 << "";
     QTest::newRow("another store") << QStringList{"--records", "/tmp/r.sqlite", "check"} << A::Run << 0 << "";
 
-    const QString commands = "give list, show, export, import-log or check";
+    const QString commands = "give list, show, export, report, import-log or check";
     QTest::newRow("no command") << QStringList{} << A::Fail << 2
                                 << "tessavar-records: no command: " + commands;
     QTest::newRow("unknown command") << QStringList{"delete"} << A::Fail << 2
                                      << "'delete' is not a command: " + commands;
-    QTest::newRow("no report yet") << QStringList{"report", "--serial", "A137"} << A::Fail << 2
-                                   << "'report' is not a command";
     QTest::newRow("command in capitals") << QStringList{"LIST"} << A::Fail << 2 << "is not a command";
     QTest::newRow("escape sequence shown harmless")
         << QStringList{"\x1b[2J"} << A::Fail << 2 << "'\\x1b[2J' is not a command";
@@ -377,9 +386,8 @@ void TestRecordsCommand::parse()
     QVERIFY2(line.text.contains(output), qPrintable(line.text));
     if (action == CommandLine::Action::Fail)
         QVERIFY(line.text.endsWith("Try 'tessavar-records --help' for more information.\n"));
-    // The visit report is not part of this program yet.
     if (action == CommandLine::Action::ShowHelp)
-        QVERIFY(!line.text.contains("report"));
+        QVERIFY(line.text.contains("report --serial S [--model M] [--visit N] --out FILE.pdf"));
 }
 
 void TestRecordsCommand::optionsAreRead()

@@ -195,6 +195,17 @@ void TestRecordsProgram::exportsTheControllersRecords()
         QCOMPARE(ran.exitCode, 2);
     }
     QCOMPARE(records(home, {"--records", store, "check"}).exitCode, 0);
+
+    // The visit report: the latest visit, or the one named; none of a visit that is not there.
+    const QString pdf = home.filePath("visit.pdf");
+    ran = records(home,
+                  {"--records", store, "report", "--serial", "A137", "--model", "EHA4-210315", "--out", pdf});
+    QCOMPARE(ran.exitCode, 0);
+    QVERIFY2(ran.out.startsWith("wrote the report of visit 1 of EHA4-210315 A137"), qPrintable(ran.out));
+    QVERIFY(fileContent(pdf).startsWith("%PDF"));
+    ran = records(home, {"--records", store, "report", "--serial", "A137", "--model", "EHA4-210315",
+                         "--visit", "9", "--out", pdf});
+    QCOMPARE(ran.exitCode, 1);
 }
 
 void TestRecordsProgram::importsALogOnce()

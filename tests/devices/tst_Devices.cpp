@@ -133,8 +133,8 @@ void TestDevices::parameterBlocksSideBySide()
 void TestDevices::trendOfCompleteTests()
 {
     ControllerRecords r;
-    r.tests = {test(at(20, 10), 1.5, true), test(at(2, 10), 1.0, true), test(at(21, 10), 2.0, false)};
-    r.tests[1].reference = true;
+    r.stepTests = {test(at(20, 10), 1.5, true), test(at(2, 10), 1.0, true), test(at(21, 10), 2.0, false)};
+    r.stepTests[1].reference = true;
     const auto trend = StepTrend(r);
     QCOMPARE(trend.size(), std::size_t(2)); // the stopped test is no point of the trend
     QCOMPARE(trend[0].t63S, std::optional<double>(1.0));
@@ -158,7 +158,7 @@ void TestDevices::windowListsSearchesAndShowsAController()
     QCOMPARE(window.listed().size(), std::size_t(2));
     // The connected controller is selected and its records shown.
     QVERIFY(shown.count() > 0 || shown.wait(5000));
-    QCOMPARE(window.selected().serial, QString("A137"));
+    QCOMPARE(window.selected().summary.serial, QString("A137"));
     auto* timeline = window.findChild<QTableWidget*>("grdTimeline");
     QCOMPARE(timeline->rowCount(), 8);
     auto* compare = window.findChild<QTableWidget*>("grdCompare");
