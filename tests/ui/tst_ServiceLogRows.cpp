@@ -1,7 +1,9 @@
+#include "Commands.h"
 #include "ControllerModel.h"
 #include "FakeSerialPort.h"
 #include "MainWindowUnderTest.h"
 #include "ParameterFile.h"
+#include "SampleParameters.h"
 #include "ServiceLog.h"
 #include "SimulatedPort.h"
 #include "frmCalOut.h"
@@ -30,6 +32,7 @@ private slots:
     void unwritableLogIsToldOnceAndTheServiceGoesOn();
     void aVisitThatChangedTheControllerOffersItsReport();
     void theOldLogComesAlongOnce();
+    void aChangeMadeElsewhereIsNoticed();
 
 private:
     QTemporaryDir settings_;
@@ -402,6 +405,38 @@ void TestServiceLogRows::theOldLogComesAlongOnce()
         }
     }
     QVERIFY(QFile::exists(legacy)); // left as it was
+}
+
+void TestServiceLogRows::aChangeMadeElsewhereIsNoticed()
+{
+    // Two visits to the same controller; between them its Pulse Delay went from 100 to 120 with no
+    // upload on record.
+    QTemporaryDir dir;
+    const QString records = dir.filePath("records.sqlite");
+    for (const std::int16_t pulseDelay : {100, 120}) {
+        MainWindowUnderTest<FakeSerialPort> m(RecordsAt{records});
+        m.port.placeController(3, "@1.07EHA4210315A137\r");
+        m.port.replyDelayMs = 10;
+        ParameterSet set = SampleParameters();
+        set.PulseDelay = pulseDelay;
+        // A "P" reply: block bytes 1 to 32 as an upload writes them, the rest zero.
+        m.port.replies[Commands::RequestParameters()] = {"P" + EncodeParameters(set, 0).mid(3).toLatin1() +
+                                                         QByteArray(32, '0') + "\r"};
+        m.window.configureParameters = [](frmParameters& dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+        };
+        m.window.load();
+        m.click({"cmdParameters"});
+    }
+    OpenedStore store(records);
+    const auto rows = LoggedRows(store);
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].command, QString("changed outside Tessavar"));
+    QCOMPARE(rows[0].detail, QString("PulseDelay 100→120"));
+    const auto blocks = store.snapshots("EHA4-210315", "A137");
+    QCOMPARE(blocks.size(), std::size_t(2));
+    QCOMPARE(blocks[0].tag, SnapshotTag::AsFound);
+    QCOMPARE(blocks[1].tag, SnapshotTag::AsFound); // each visit's first read
 }
 
 QTEST_MAIN(TestServiceLogRows)
