@@ -15,6 +15,8 @@ QString kindName(TimelineKind kind)
         return QStringLiteral("parameters");
     case TimelineKind::StepTests:
         return QStringLiteral("step test");
+    case TimelineKind::Recordings:
+        return QStringLiteral("recording");
     case TimelineKind::All:
         break;
     }
@@ -95,6 +97,13 @@ std::vector<TimelineRow> Timeline(const ControllerRecords& r, TimelineKind kind,
                 {t.timeUtc, TimelineKind::StepTests,
                  QStringLiteral("Step test") + (t.reference ? QStringLiteral(" (reference)") : QString()),
                  t.settings + QStringLiteral(": ") + t.outcome});
+    if (wanted(TimelineKind::Recordings))
+        for (const StoredRecording& rec : r.recordings)
+            rows.push_back({rec.timeUtc, TimelineKind::Recordings, QStringLiteral("Recording"),
+                            QStringLiteral("%1: %2 samples, %3 s")
+                                .arg(rec.path)
+                                .arg(rec.samples)
+                                .arg(QString::number(rec.seconds, 'f', 0))});
     if (from)
         std::erase_if(rows, [&](const TimelineRow& row) { return row.timeUtc.toLocalTime().date() < *from; });
     std::stable_sort(rows.begin(), rows.end(),

@@ -10,7 +10,7 @@
 
 // What the Devices window shows of one controller, worked out from its records.
 
-enum class TimelineKind { All, Visits, Actions, Parameters, StepTests };
+enum class TimelineKind { All, Visits, Actions, Parameters, StepTests, Recordings };
 
 struct TimelineRow
 {
@@ -24,7 +24,7 @@ struct TimelineRow
 // ones whole.
 QString ShortCommand(const QString& command);
 
-// The controller's visits, actions, parameter blocks and step tests, newest first; only one kind
+// The controller's visits, actions, parameter blocks, step tests and recordings, newest first; only one kind
 // unless All, and only from the day from when given.
 std::vector<TimelineRow> Timeline(const ControllerRecords& records, TimelineKind kind,
                                   std::optional<QDate> from = std::nullopt);

@@ -110,6 +110,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     cboKind_->addItem(QStringLiteral("Actions"), int(TimelineKind::Actions));
     cboKind_->addItem(QStringLiteral("Parameters"), int(TimelineKind::Parameters));
     cboKind_->addItem(QStringLiteral("Step tests"), int(TimelineKind::StepTests));
+    cboKind_->addItem(QStringLiteral("Recordings"), int(TimelineKind::Recordings));
     dtpFrom_ = new QDateEdit(QDate(2000, 1, 1));
     dtpFrom_->setObjectName(QStringLiteral("dtpFrom"));
     dtpFrom_->setCalendarPopup(true);
@@ -154,10 +155,21 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     picTrend_ = new StepTrendWidget;
     picTrend_->setObjectName(QStringLiteral("picTrend"));
     grdTests_ = table("grdTests", {"Time", "Test", "Outcome", "Reference"});
+    cmdReference_ = new QPushButton(QStringLiteral("Make reference"));
+    cmdReference_->setObjectName(QStringLiteral("cmdReference"));
+    cmdReference_->setAutoDefault(false);
+    cmdReference_->setEnabled(false);
     auto* tests = new QWidget;
     auto* testsLayout = new QVBoxLayout(tests);
     testsLayout->addWidget(picTrend_, 2);
     testsLayout->addWidget(grdTests_, 1);
+    testsLayout->addWidget(cmdReference_, 0, Qt::AlignRight);
+    connect(cmdReference_, &QPushButton::clicked, this, &frmDevices::clickMakeReference);
+    // A complete test that is not the reference yet can become it.
+    connect(grdTests_, &QTableWidget::currentCellChanged, this, [this] {
+        const StoredStepTest* test = selectedTest();
+        cmdReference_->setEnabled(makeReference && test && test->complete && !test->reference);
+    });
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("tabDevice"));
@@ -338,4 +350,25 @@ void frmDevices::clickReport()
     if (const auto error = WriteFileAtomically(path, VisitReportPdf(records_)))
         showNotice(
             WarningNotice(QStringLiteral("The visit report could not be written.\n%1").arg(*error), Title));
+}
+
+const StoredStepTest* frmDevices::selectedTest() const
+{
+    const int row = grdTests_->currentRow();
+    return row >= 0 && std::size_t(row) < records_.stepTests.size() ? &records_.stepTests[std::size_t(row)]
+                                                                    : nullptr;
+}
+
+void frmDevices::clickMakeReference()
+{
+    const StoredStepTest* test = selectedTest();
+    if (!makeReference || !test)
+        return;
+    if (const auto error = makeReference(test->id)) {
+        showNotice(WarningNotice(QStringLiteral("The test could not be made the reference.\n%1").arg(*error),
+                                 Title));
+        return;
+    }
+    cmdReference_->setEnabled(false);
+    loadRequest_ = reader_.loadController(records_.summary.model, records_.summary.serial);
 }

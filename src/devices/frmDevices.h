@@ -30,12 +30,17 @@ public:
     std::function<void(const Notice&)> showNotice;
     std::function<QString()> askExportPath;
     std::function<QString()> askReportPath;
+    // Makes a step test its controller's reference, through the program's own writing connection
+    // (this window only reads); the reason when it could not. Without it the button stays disabled.
+    std::function<std::optional<QString>(qint64 stepTestId)> makeReference;
 
     // The controller to select once the list has it (the connected one, say).
     void selectWhenListed(const QString& model, const QString& serial);
     void clickExport();
     // The report of the selected controller's latest visit, as a PDF.
     void clickReport();
+    // The step test selected in the list becomes the controller's reference.
+    void clickMakeReference();
 
     const std::vector<ControllerSummary>& listed() const { return listed_; }
     const ControllerRecords& selected() const { return records_; }
@@ -52,6 +57,7 @@ private:
     void showTimeline();
     void showComparison();
     void selectRow(int row);
+    const StoredStepTest* selectedTest() const;
 
     RecordsReader reader_;
     quint64 listRequest_ = 0;
@@ -74,4 +80,5 @@ private:
     QTableWidget* grdCompare_ = nullptr;
     StepTrendWidget* picTrend_ = nullptr;
     QTableWidget* grdTests_ = nullptr;
+    class QPushButton* cmdReference_ = nullptr;
 };

@@ -649,6 +649,27 @@ std::optional<QString> RecordsStore::addRecording(const StoredRecording& recordi
     });
 }
 
+std::vector<StoredRecording> RecordsStore::recordings(const QString& model, const QString& serial) const
+{
+    std::vector<StoredRecording> found;
+    if (opening_.state == StoreOpening::State::Failed)
+        return found;
+    const QString sql =
+        QStringLiteral("SELECT c.model, c.serial, r.time, r.path, r.samples, r.seconds FROM recordings r "
+                       "JOIN controllers c ON c.id = r.controller_id "
+                       "WHERE r.controller_id IN linked ORDER BY r.time, r.id");
+    forEachRow(controllerQuery(connectionOf(connection_), sql, model, serial), [&](const QSqlQuery& r) {
+        StoredRecording recording;
+        recording.identity = {r.value(0).toString(), r.value(1).toString(), QString()};
+        recording.timeUtc = timeOf(r.value(2));
+        recording.path = r.value(3).toString();
+        recording.samples = r.value(4).toInt();
+        recording.seconds = r.value(5).toDouble();
+        found.push_back(std::move(recording));
+    });
+    return found;
+}
+
 std::vector<StoredAction> RecordsStore::actions(const ActionQuery& query) const
 {
     std::vector<StoredAction> found;
@@ -901,5 +922,6 @@ ControllerRecords LoadControllerRecords(const RecordsStore& store, const QString
     records.visits = store.visits(model, serial);
     records.snapshots = store.snapshots(model, serial);
     records.stepTests = store.stepTests(model, serial);
+    records.recordings = store.recordings(model, serial);
     return records;
 }

@@ -200,6 +200,7 @@ public:
     std::vector<ParameterSnapshot> snapshots(const QString& model, const QString& serial) const;
     std::optional<ParameterSnapshot> lastSnapshot(const QString& model, const QString& serial) const;
     std::vector<StoredStepTest> stepTests(const QString& model, const QString& serial) const;
+    std::vector<StoredRecording> recordings(const QString& model, const QString& serial) const;
     // Controllers whose serial number begins with serialPrefix (all when empty), most recently seen
     // first.
     std::vector<ControllerSummary> controllers(const QString& serialPrefix = {}, int limit = 1000,
@@ -233,6 +234,7 @@ struct ControllerRecords
     std::vector<StoredAction> actions;
     std::vector<ParameterSnapshot> snapshots;
     std::vector<StoredStepTest> stepTests;
+    std::vector<StoredRecording> recordings;
 };
 
 // Reads all the records of one controller (model and serial number) from store.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -85,6 +86,7 @@ void fill(RecordsStore& store)
     QVERIFY(!store.addStepTest(test(at(21, 10), 2.0, false)));
     start.timeUtc = at(20, 9);
     QVERIFY(store.beginVisit(start));
+    QVERIFY(!store.addRecording({Pump, at(3, 9), "/srv/pump-a137.txt", 6000, 600.0}));
     ServiceLogEntry other{at(5, 8), "/dev/ttyUSB1", Valve, "%R1", ServiceOutcome::Fail, {}};
     QVERIFY(!store.addAction(other));
 }
@@ -98,7 +100,10 @@ void TestDevices::timelineOfAController()
     const ControllerRecords r = LoadControllerRecords(store, Pump.ModelNo, Pump.SerialNo);
 
     const auto all = Timeline(r, TimelineKind::All);
-    QCOMPARE(all.size(), std::size_t(2 + 1 + 2 + 3));
+    QCOMPARE(all.size(), std::size_t(2 + 1 + 2 + 3 + 1));
+    const auto recordings = Timeline(r, TimelineKind::Recordings);
+    QCOMPARE(recordings.size(), std::size_t(1));
+    QCOMPARE(recordings[0].detail, QString("/srv/pump-a137.txt: 6000 samples, 600 s"));
     QVERIFY(std::is_sorted(all.begin(), all.end(), [](auto& a, auto& b) { return a.timeUtc > b.timeUtc; }));
     const auto actions = Timeline(r, TimelineKind::Actions);
     QCOMPARE(actions.size(), std::size_t(1));
@@ -160,12 +165,29 @@ void TestDevices::windowListsSearchesAndShowsAController()
     QVERIFY(shown.count() > 0 || shown.wait(5000));
     QCOMPARE(window.selected().summary.serial, QString("A137"));
     auto* timeline = window.findChild<QTableWidget*>("grdTimeline");
-    QCOMPARE(timeline->rowCount(), 8);
+    QCOMPARE(timeline->rowCount(), 9);
     auto* compare = window.findChild<QTableWidget*>("grdCompare");
     QCOMPARE(compare->rowCount(), 3);
     QCOMPARE(compare->item(1, 2)->text(), QString("120"));
     QVERIFY(compare->item(1, 0)->font().bold()); // the changed field is marked
     QVERIFY(!compare->item(0, 0)->font().bold());
+
+    // A later complete test made the reference, through the program's writing connection.
+    OpenedStore writer(path);
+    window.makeReference = [&](qint64 id) { return writer.makeReference(id); };
+    auto* tests = window.findChild<QTableWidget*>("grdTests");
+    auto* reference = window.findChild<QPushButton*>("cmdReference");
+    tests->setCurrentCell(0, 0);
+    QVERIFY(!reference->isEnabled()); // the reference already
+    tests->setCurrentCell(2, 0);
+    QVERIFY(!reference->isEnabled()); // not complete
+    tests->setCurrentCell(1, 0);
+    QVERIFY(reference->isEnabled());
+    shown.clear();
+    reference->click();
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(tests->item(1, 3)->text(), QString("yes"));
+    QCOMPARE(tests->item(0, 3)->text(), QString());
 
     // A search by the start of the serial number.
     window.findChild<QLineEdit*>("txtSearch")->setText("B4");

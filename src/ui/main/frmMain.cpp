@@ -102,6 +102,7 @@ void frmMain::clickDevices()
     const DeviceIdentity& connected = link_.state().identity;
     if (link_.isConnected())
         window.selectWhenListed(connected.ModelNo, connected.SerialNo);
+    window.makeReference = [this](qint64 stepTestId) { return records_.makeReference(stepTestId); };
     if (configureDevices)
         configureDevices(window);
     window.exec();
