@@ -3,6 +3,7 @@
 #include "RecordsOrder.h"
 #include "StepReport.h"
 #include "StepResults.h"
+#include "StepTestRecord.h"
 #include "TerminalText.h"
 
 #include <QStringList>
@@ -100,26 +101,11 @@ QString secondsText(const std::optional<double>& seconds)
     return seconds ? FixedText(*seconds, 3) : QStringLiteral("-");
 }
 
-StepFigures stepFiguresOf(const StoredStepFigures& stored)
-{
-    StepFigures figures;
-    figures.move = {qRound(stored.fromPct * 10.0), qRound(stored.toPct * 10.0)};
-    figures.deadTimeS = stored.deadTimeS;
-    figures.t63S = stored.t63S;
-    figures.t86S = stored.t86S;
-    figures.t98S = stored.t98S;
-    figures.overshootPct = stored.overshootPct;
-    figures.finalErrorPct = stored.finalErrorPct;
-    figures.settlingS = stored.settlingS;
-    figures.gain = stored.gain;
-    return figures;
-}
-
 BaselineFigures baselineOf(const StoredStepTest& test)
 {
     BaselineFigures baseline;
     for (const StoredStepFigures& step : test.figures)
-        baseline.steps.push_back(stepFiguresOf(step));
+        baseline.steps.push_back(FiguresOf(step));
     return baseline;
 }
 
@@ -240,7 +226,7 @@ QString stepTestsText(const ControllerRecords& records)
         std::vector<QStringList> rows;
         for (std::size_t k = 0; k < test->figures.size(); ++k) {
             const StoredStepFigures& stored = test->figures[k];
-            const StepFigures figures = stepFiguresOf(stored);
+            const StepFigures figures = FiguresOf(stored);
             const StepFigures* before =
                 baseline && !test->reference ? MatchingStep(*baseline, figures.move, int(k)) : nullptr;
             QStringList row{QString::number(stored.step), FixedText(stored.fromPct, 1),

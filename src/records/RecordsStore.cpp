@@ -387,16 +387,18 @@ QSqlDatabase RecordsStore::database() const
     return db;
 }
 
+StoreOpening RecordsStore::remember(StoreOpening opening)
+{
+    opening_ = std::move(opening);
+    return opening_;
+}
+
 StoreOpening RecordsStore::open()
 {
     connectionOf(connection_).close();
     const QString shown = QDir::toNativeSeparators(path_);
-    const auto opened = [&](StoreOpening opening) {
-        opening_ = opening;
-        return opening_;
-    };
     if (auto reason = unopenable(Purpose::Write))
-        return opened(failed(*reason));
+        return remember(failed(*reason));
     QSqlDatabase db = database();
 
     // A store that exists is looked at read-only first: one this version must not write is never
@@ -404,34 +406,35 @@ StoreOpening RecordsStore::open()
     if (QFileInfo(path_).size() > 0) {
         db.setConnectOptions(connectOptions(true));
         if (!db.open())
-            return opened(failed(QStringLiteral("The records store %1 cannot be opened: %2")
-                                     .arg(shown, db.lastError().text())));
+            return remember(failed(QStringLiteral("The records store %1 cannot be opened: %2")
+                                       .arg(shown, db.lastError().text())));
         const SchemaVersionRead read = ReadSchemaVersion(db);
         if (read.error) {
             db.close();
-            return opened(
+            return remember(
                 failed(QStringLiteral("%1 is not a readable records store: %2").arg(shown, *read.error)));
         }
         if (read.version > SchemaVersion)
-            return opened({StoreOpening::State::ReadOnly,
-                           QStringLiteral("The records store %1 was written by a newer version of Tessavar "
-                                          "(its version %2, this program knows %3). It is only read, "
-                                          "never written.")
-                               .arg(shown)
-                               .arg(read.version)
-                               .arg(SchemaVersion)});
+            return remember({StoreOpening::State::ReadOnly,
+                             QStringLiteral("The records store %1 was written by a newer version of Tessavar "
+                                            "(its version %2, this program knows %3). It is only read, "
+                                            "never written.")
+                                 .arg(shown)
+                                 .arg(read.version)
+                                 .arg(SchemaVersion)});
         const QString findings = integrityFindings(db, QStringLiteral("PRAGMA quick_check"));
         if (!findings.isEmpty())
-            return opened({StoreOpening::State::ReadOnly,
-                           QStringLiteral("The records store %1 failed its integrity check (%2). It is only "
-                                          "read, never written.")
-                               .arg(shown, findings.left(500))});
+            return remember(
+                {StoreOpening::State::ReadOnly,
+                 QStringLiteral("The records store %1 failed its integrity check (%2). It is only "
+                                "read, never written.")
+                     .arg(shown, findings.left(500))});
         db.close();
     }
 
     db.setConnectOptions(connectOptions(false));
     if (!db.open())
-        return opened(failed(
+        return remember(failed(
             QStringLiteral("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text())));
     std::optional<QString> error =
         pragmaRefusal(db, QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("wal"));
@@ -443,38 +446,35 @@ StoreOpening RecordsStore::open()
         error = UpgradeSchema(db, RecordsSchemaSteps());
     if (error) {
         db.close();
-        return opened(failed(QStringLiteral("The records store %1 cannot be used: %2").arg(shown, *error)));
+        return remember(failed(QStringLiteral("The records store %1 cannot be used: %2").arg(shown, *error)));
     }
-    return opened({StoreOpening::State::Writable, QString()});
+    return remember({StoreOpening::State::Writable, QString()});
 }
 
 StoreOpening RecordsStore::openToRead()
 {
     connectionOf(connection_).close();
     const QString shown = QDir::toNativeSeparators(path_);
-    const auto opened = [&](StoreOpening opening) {
-        opening_ = opening;
-        return opening_;
-    };
     if (auto reason = unopenable(Purpose::Read))
-        return opened(failed(*reason));
+        return remember(failed(*reason));
     QSqlDatabase db = database();
     db.setConnectOptions(connectOptions(true));
     if (!db.open())
-        return opened(failed(
+        return remember(failed(
             QStringLiteral("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text())));
     const SchemaVersionRead read = ReadSchemaVersion(db);
     if (read.error) {
         db.close();
-        return opened(
+        return remember(
             failed(QStringLiteral("%1 is not a readable records store: %2").arg(shown, *read.error)));
     }
     if (read.version > SchemaVersion)
-        return opened({StoreOpening::State::ReadOnly,
-                       QStringLiteral("The records store %1 was written by a newer version of Tessavar: what "
-                                      "this version cannot read is left out.")
-                           .arg(shown)});
-    return opened({StoreOpening::State::ReadOnly, QString()});
+        return remember(
+            {StoreOpening::State::ReadOnly,
+             QStringLiteral("The records store %1 was written by a newer version of Tessavar: what "
+                            "this version cannot read is left out.")
+                 .arg(shown)});
+    return remember({StoreOpening::State::ReadOnly, QString()});
 }
 
 namespace {

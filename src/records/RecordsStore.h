@@ -220,6 +220,8 @@ private:
     std::optional<QString> unopenable(Purpose purpose) const;
     // This object's connection, named after it, on the file.
     QSqlDatabase database() const;
+    // Keeps how the store was opened, and returns it.
+    StoreOpening remember(StoreOpening opening);
 
     QString path_;
     QString connection_; // the QSqlDatabase connection's name, unique to this object

@@ -228,14 +228,6 @@ std::vector<ServiceLogEntry> ParseServiceLog(QByteArrayView content)
     return entries;
 }
 
-QByteArray ServiceLogCsv(const std::vector<ServiceLogEntry>& entries)
-{
-    QByteArray csv = QByteArray(ServiceLogHeader) + '\n';
-    for (const ServiceLogEntry& e : entries)
-        csv += ServiceLogRow(e);
-    return csv;
-}
-
 ServiceLog::ServiceLog(QString path) : path_(std::move(path)) {}
 
 QString ServiceLog::DefaultPath()
@@ -259,15 +251,4 @@ std::vector<ServiceLogEntry> ServiceLog::read() const
         return {};
     const BoundedRead file = ReadBoundedFile(path_, LargestLog);
     return file.ok() ? ParseServiceLog(file.content) : std::vector<ServiceLogEntry>{};
-}
-
-std::vector<ServiceLogEntry> ShownRows(const std::vector<ServiceLogEntry>& rows, const QString& serialNo,
-                                       bool showAll)
-{
-    std::vector<ServiceLogEntry> shown;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (showAll || serialNo.isEmpty() || it->identity.SerialNo == serialNo)
-            shown.push_back(*it);
-    }
-    return shown;
 }

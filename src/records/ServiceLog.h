@@ -85,9 +85,6 @@ private:
 // The rows of a log's text, oldest first; rows that cannot be read are skipped.
 std::vector<ServiceLogEntry> ParseServiceLog(QByteArrayView content);
 
-// The rows as a CSV file of their own, header first.
-QByteArray ServiceLogCsv(const std::vector<ServiceLogEntry>& entries);
-
 // The append-only service log file. Each row reaches the disk before append returns, so a crash
 // after the outcome message never loses it.
 class ServiceLog
@@ -109,8 +106,3 @@ public:
 private:
     QString path_;
 };
-
-// The rows the Service Log tab shows: newest first, only those of serialNo unless showAll (or no
-// controller is known).
-std::vector<ServiceLogEntry> ShownRows(const std::vector<ServiceLogEntry>& rows, const QString& serialNo,
-                                       bool showAll);
