@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
         return FinishCommandLine(line);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessavar-demo"));
     SimulatedPort port(3);
     // The demo's simulated controller keeps records of its own, never mixed with real controllers.
     frmMain window(port, RecordsStore::DemoPath());

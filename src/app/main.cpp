@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
         return FinishCommandLine(line);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessavar"));
     QtSerialPortBackend port(SystemPortNamer());
     frmMain window(port);
     // The port's terminal settings go back as the program ends, also when it is told to end.
