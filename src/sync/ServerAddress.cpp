@@ -96,7 +96,8 @@ std::optional<ServerAddress> ServerAddress::parse(const QString& url, QString* e
 
     // The user information is looked at first, so that no message that follows may show a password.
     const QString rest = text.mid(schemeEnd + 3);
-    const QString authority = rest.left(rest.indexOf(QRegularExpression(QStringLiteral("[/?#]"))));
+    static const QRegularExpression authorityEnd(QStringLiteral("[/?#]"));
+    const QString authority = rest.left(rest.indexOf(authorityEnd));
     const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
     if (at >= 0 && authority.left(at).contains(QLatin1Char(':')))
         return refuse(error, passwordRefusal());

@@ -233,6 +233,16 @@ std::optional<ServerInfo> ReadServerInfo(const QSqlDatabase& db, QString* error)
 ServerInit InitServer(const ServerAddress& address, const PasswordSource& askPassword)
 {
     ServerInit init;
+    // A template's tables would be copied into every database made after; postgres is every user's.
+    static const QStringList systemDatabases{QStringLiteral("postgres"), QStringLiteral("template0"),
+                                             QStringLiteral("template1")};
+    if (systemDatabases.contains(address.database())) {
+        init.error =
+            QStringLiteral("The records need a database of their own: the URL names %1, which is the "
+                           "server's.")
+                .arg(address.database());
+        return init;
+    }
     // The two connections ask for the password once.
     std::optional<std::optional<QString>> answer;
     const PasswordSource askOnce = [&](const ServerAddress& asked) {

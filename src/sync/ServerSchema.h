@@ -52,7 +52,8 @@ struct ServerInit
 // Sets up the records on the server at address, or brings them up to date: connects to the
 // maintenance database (address.maintenance()), creates the address's database and the two roles
 // when missing, then takes the schema's steps from the version found, each in one transaction. A
-// newer version than this program knows is refused; a second run changes nothing. Setups of one
+// newer version than this program knows is refused, and so are the server's own databases
+// (postgres, template0, template1); a second run changes nothing. Setups of one
 // server take turns. The address's user must be allowed to create databases and roles (a
 // superuser). askPassword is asked at most once.
 ServerInit InitServer(const ServerAddress& address, const PasswordSource& askPassword = {});

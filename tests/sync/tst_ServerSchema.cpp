@@ -194,6 +194,27 @@ private slots:
                  QStringList{QString::number(newer)});
     }
 
+    void refusesTheServersOwnDatabases_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::newRow("maintenance") << "postgres";
+        QTest::newRow("template") << "template1";
+        QTest::newRow("frozen template") << "template0";
+    }
+
+    // Before anything reaches the server. (No test connects to template1: a database is made from it
+    // only while nobody is connected to it.)
+    void refusesTheServersOwnDatabases()
+    {
+        QFETCH(QString, database);
+        const ServerInit init = InitServer(addressOf(database));
+        QCOMPARE(init.error,
+                 QStringLiteral("The records need a database of their own: the URL names %1, which is "
+                                "the server's.")
+                     .arg(database));
+        QCOMPARE(init.rolesCreated, QStringList());
+    }
+
     // Two PCs set up the same new server at once: one makes it, the other finds it made.
     void setupsAtOnceTakeTurns()
     {
