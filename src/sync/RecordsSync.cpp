@@ -95,10 +95,11 @@ std::optional<QString> RecordsSync::push(SyncResult& result)
         for (size_t i = 0; i < events.size(); ++i)
             rows.append(QStringLiteral("(?::uuid, ?, ?, ?, ?, ?, ?::jsonb, ?)"));
         QSqlQuery insert(server_);
-        insert.prepare(QStringLiteral("INSERT INTO events (origin, kind, origin_seq, model, serial, recorded, "
-                                      "body, samples) VALUES ") +
-                       rows.join(QLatin1Char(',')) +
-                       QStringLiteral(" ON CONFLICT (origin, kind, origin_seq) DO NOTHING"));
+        insert.prepare(
+            QStringLiteral("INSERT INTO events (origin, kind, origin_seq, model, serial, recorded, "
+                           "body, samples) VALUES ") +
+            rows.join(QLatin1Char(',')) +
+            QStringLiteral(" ON CONFLICT (origin, kind, origin_seq) DO NOTHING"));
         for (const SharedEvent& e : events) {
             insert.addBindValue(e.origin);
             insert.addBindValue(int(e.kind));
@@ -107,7 +108,8 @@ std::optional<QString> RecordsSync::push(SyncResult& result)
             insert.addBindValue(textOrNull(e.serial));
             insert.addBindValue(e.recordedMs);
             insert.addBindValue(QString::fromUtf8(QJsonDocument(e.body).toJson(QJsonDocument::Compact)));
-            insert.addBindValue(e.samples.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(e.samples));
+            insert.addBindValue(e.samples.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
+                                                    : QVariant(e.samples));
         }
         // Pushes take turns, so that the server's receipt order is its commit order and a reader
         // that has everything up to a row misses nothing before it.
@@ -146,8 +148,8 @@ std::optional<QString> RecordsSync::pull(SyncResult& result)
         for (;;) {
             QSqlQuery q(server_);
             q.setForwardOnly(true);
-            q.prepare(EventColumns + QStringLiteral("WHERE seq > ? AND seq <= ? AND origin <> ?::uuid ") + where +
-                      QStringLiteral(" ORDER BY seq LIMIT ?"));
+            q.prepare(EventColumns + QStringLiteral("WHERE seq > ? AND seq <= ? AND origin <> ?::uuid ") +
+                      where + QStringLiteral(" ORDER BY seq LIMIT ?"));
             q.addBindValue(after);
             q.addBindValue(upTo);
             q.addBindValue(me);
@@ -185,7 +187,8 @@ std::optional<QString> RecordsSync::pull(SyncResult& result)
                 pairs.append(QStringLiteral("(?, ?)"));
                 values << model << serial;
             }
-            const QString where = QStringLiteral("AND (model, serial) IN (%1)").arg(pairs.join(QLatin1Char(',')));
+            const QString where =
+                QStringLiteral("AND (model, serial) IN (%1)").arg(pairs.join(QLatin1Char(',')));
             // Up to the mark only: the rows after it come with everyone's below.
             auto error = fetch(where, values, 0, mark, [&](RecordsStore::SharedIntake& intake, bool last) {
                 if (last)

@@ -1,15 +1,13 @@
 #include "SharingService.h"
 
 #include "RecordsStore.h"
+#include "ServerSchema.h"
 
-#include <QAtomicInteger>
 #include <QSqlQuery>
 
 SharingService::SharingService(Setup setup, QObject* parent) : QObject(parent), setup_(std::move(setup))
 {
-    static QAtomicInteger<quint64> services;
-    connection_ = QStringLiteral("tessavar-server-%1").arg(++services);
-    status_.server = setup_.serverShown;
+    status_.server = setup_.server.hostAndPort();
 }
 
 SharingService::~SharingService()
@@ -31,17 +29,8 @@ void SharingService::start()
 void SharingService::stop()
 {
     timer_.reset();
-    closeServer();
+    server_.reset();
     local_.reset();
-}
-
-void SharingService::closeServer()
-{
-    if (QSqlDatabase::contains(connection_)) {
-        QSqlDatabase::database(connection_, false).close();
-        QSqlDatabase::removeDatabase(connection_);
-    }
-    serverOpen_ = false;
 }
 
 void SharingService::tell(SharingStatus status)
@@ -50,12 +39,33 @@ void SharingService::tell(SharingStatus status)
     emit statusChanged(status_);
 }
 
+std::optional<ServerProblem> SharingService::connectServer()
+{
+    if (server_)
+        return std::nullopt;
+    auto connection = std::make_unique<ServerConnection>(UniqueConnectionName(QStringLiteral("sharing")));
+    if (auto problem = connection->open(setup_.server, setup_.password))
+        return problem;
+    QString error;
+    const std::optional<ServerInfo> info = ReadServerInfo(connection->database(), &error);
+    if (!info)
+        return ServerProblem{ServerFailure::Other, error};
+    if (info->version != ServerSchemaVersion)
+        return ServerProblem{ServerFailure::Other,
+                             QStringLiteral("the server's records are of version %1; run tessavar-records "
+                                            "init-server to bring them up to date")
+                                 .arg(info->version)};
+    serverId_ = info->id.toString(QUuid::WithoutBraces);
+    server_ = std::move(connection);
+    return std::nullopt;
+}
+
 void SharingService::syncNow()
 {
     if (!local_)
         return;
     SharingStatus status = status_;
-    status.server = setup_.serverShown;
+    status.server = setup_.server.hostAndPort();
     auto offline = [&](const QString& reason) {
         if (status_.state != SharingStatus::State::Offline)
             status.offlineSinceUtc = QDateTime::currentDateTimeUtc();
@@ -68,32 +78,26 @@ void SharingService::syncNow()
         tell(status);
         return;
     }
-    if (!serverOpen_) {
-        const ServerOpened opened = setup_.openServer(connection_);
-        if (opened.error) {
-            closeServer();
-            status.waiting = serverId_.isEmpty() ? 0 : local_->unsharedCount(serverId_);
-            if (opened.unreachable) {
-                offline(*opened.error);
-            } else {
-                status.state = SharingStatus::State::Failed;
-                status.reason = *opened.error;
-            }
-            tell(status);
-            return;
+    if (const auto problem = connectServer()) {
+        // The rows waiting for the server last known; all of them before the first sync.
+        status.waiting = local_->unsharedCount(serverId_);
+        if (problem->failure == ServerFailure::Unreachable) {
+            offline(problem->message);
+        } else {
+            status.state = SharingStatus::State::Failed;
+            status.reason = problem->message;
         }
-        serverOpen_ = true;
-        serverId_ = opened.serverId;
+        tell(status);
+        return;
     }
-    const QSqlDatabase server = QSqlDatabase::database(connection_, false);
+    const QSqlDatabase server = server_->database();
     const SyncResult result = RecordsSync(*local_, server, serverId_, setup_.scope).run();
     status.waiting = result.waiting;
     if (result.error) {
-        // A connection that no longer answers is opened anew next time: the server may be back.
+        // A connection that no longer answers is made anew next time: the server may be back.
         QSqlQuery probe(server);
-        const bool reachable = probe.exec(QStringLiteral("SELECT 1"));
-        if (!reachable) {
-            closeServer();
+        if (!probe.exec(QStringLiteral("SELECT 1"))) {
+            server_.reset();
             offline(*result.error);
         } else {
             status.state = SharingStatus::State::Failed;

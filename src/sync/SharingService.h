@@ -1,10 +1,10 @@
 #pragma once
 
 #include "RecordsSync.h"
+#include "ServerConnection.h"
 #include "SharingStatus.h"
 
 #include <QObject>
-#include <QSqlDatabase>
 #include <QTimer>
 
 #include <functional>
@@ -12,14 +12,6 @@
 #include <optional>
 
 class RecordsStore;
-
-// What opening the server connection gave.
-struct ServerOpened
-{
-    std::optional<QString> error; // for the user
-    bool unreachable = false;     // the server could not be reached at all (offline)
-    QString serverId;             // the server's id when opened
-};
 
 // Keeps a PC's records store shared with a records server, on a thread of its own with its own
 // connections to both: a sync when started, when asked (a controller found or lost, the user) and
@@ -31,10 +23,10 @@ public:
     struct Setup
     {
         QString storePath;
-        QString serverShown; // host:port, for the status
+        ServerAddress server;
         PullScope scope = PullScope::KnownControllers;
-        // Opens the server connection named connection on the calling thread (the service's).
-        std::function<ServerOpened(const QString& connection)> openServer;
+        // Asked on the service's thread when the server wants a password ~/.pgpass does not hold.
+        PasswordSource password;
     };
 
     static constexpr int SyncIntervalMs = 30000;
@@ -54,15 +46,16 @@ signals:
     void synced(const SyncResult& result);
 
 private:
-    void closeServer();
+    // Connects when not connected; nothing when connected, else why not and whether the server could
+    // not be reached at all.
+    std::optional<ServerProblem> connectServer();
     void tell(SharingStatus status);
 
     Setup setup_;
-    QString connection_;
     std::unique_ptr<RecordsStore> local_;
+    std::unique_ptr<ServerConnection> server_;
     std::unique_ptr<QTimer> timer_;
     SharingStatus status_;
-    bool serverOpen_ = false;
     QString serverId_;
 };
 

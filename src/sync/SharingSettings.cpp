@@ -34,7 +34,8 @@ std::optional<QString> SetSharedServerUrl(const QString& url)
 
 PullScope SharedPullScope()
 {
-    return QSettings().value(PullKey, PullKnown).toString() == PullAll ? PullScope::All : PullScope::KnownControllers;
+    return QSettings().value(PullKey, PullKnown).toString() == PullAll ? PullScope::All
+                                                                       : PullScope::KnownControllers;
 }
 
 void SetSharedPullScope(PullScope scope)

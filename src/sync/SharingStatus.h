@@ -14,10 +14,10 @@ struct SharingStatus
         Failed,    // the server answered but the sync failed
     };
     State state = State::LocalOnly;
-    QString server;       // host (and port) of the server
-    qint64 waiting = 0;   // rows of this PC the server does not have yet
+    QString server;     // host (and port) of the server
+    qint64 waiting = 0; // rows of this PC the server does not have yet
     QDateTime offlineSinceUtc;
-    QString reason;       // why a sync failed or the server cannot be reached
+    QString reason;        // why a sync failed or the server cannot be reached
     QDateTime lastSyncUtc; // the last sync that got through
 };
 
