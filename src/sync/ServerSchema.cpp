@@ -109,23 +109,32 @@ QString newerMessage(int version)
         .arg(ServerSchemaVersion);
 }
 
-// The records' identity and version in db: nothing inside when it has none yet; nothing at all and
-// why in error when it cannot be read.
-std::optional<std::optional<ServerInfo>> readInfo(const QSqlDatabase& db, QString* error)
+// The records' identity and version as read from a database.
+struct InfoRead
 {
+    std::optional<ServerInfo> info; // nothing: the database has no records yet
+    std::optional<QString> error;   // why they could not be read, for the user
+};
+
+InfoRead readInfo(const QSqlDatabase& db)
+{
+    QString error;
+    const auto unreadable = [&] {
+        return InfoRead{std::nullopt, QStringLiteral("The server's records cannot be read: %1").arg(error)};
+    };
     const std::optional<bool> exists = anyRow(
-        db, QStringLiteral("SELECT 1 WHERE to_regclass('public.tessavar_server') IS NOT NULL"), {}, error);
+        db, QStringLiteral("SELECT 1 WHERE to_regclass('public.tessavar_server') IS NOT NULL"), {}, &error);
     if (!exists)
-        return std::nullopt;
+        return unreadable();
     if (!*exists)
-        return std::optional<ServerInfo>();
+        return {};
     std::optional<QSqlQuery> query =
-        run(db, QStringLiteral("SELECT id, version FROM tessavar_server"), {}, error);
+        run(db, QStringLiteral("SELECT id, version FROM tessavar_server"), {}, &error);
     if (!query)
-        return std::nullopt;
+        return unreadable();
     if (!query->next())
-        return std::optional<ServerInfo>();
-    return std::optional<ServerInfo>(ServerInfo{QUuid(query->value(0).toString()), query->value(1).toInt()});
+        return {};
+    return {ServerInfo{QUuid(query->value(0).toString()), query->value(1).toInt()}, std::nullopt};
 }
 
 // One step in one transaction, which ends by writing the version it reached.
@@ -185,17 +194,16 @@ std::optional<QString> upgrade(const QSqlDatabase& db, ServerInit& init)
 {
     const std::vector<QStringList>& steps = ServerSchemaSteps();
     for (bool first = true;; first = false) {
-        QString error;
-        const std::optional<std::optional<ServerInfo>> read = readInfo(db, &error);
-        if (!read)
-            return QStringLiteral("The server's records cannot be read: %1").arg(error);
-        const int version = *read ? (*read)->version : 0;
+        const InfoRead read = readInfo(db);
+        if (read.error)
+            return read.error;
+        const int version = read.info ? read.info->version : 0;
         if (first)
             init.versionBefore = version;
         if (version > int(steps.size()))
             return newerMessage(version);
         if (version == int(steps.size())) {
-            init.info = **read;
+            init.info = *read.info;
             return std::nullopt;
         }
         if (auto failed = takeStep(db, version, steps[size_t(version)]))
@@ -213,18 +221,18 @@ const std::vector<QStringList>& ServerSchemaSteps()
 
 std::optional<ServerInfo> ReadServerInfo(const QSqlDatabase& db, QString* error)
 {
+    const InfoRead read = readInfo(db);
     QString why;
-    const std::optional<std::optional<ServerInfo>> read = readInfo(db, &why);
-    if (!read)
-        why = QStringLiteral("The server's records cannot be read: %1").arg(why);
-    else if (!*read)
+    if (read.error)
+        why = *read.error;
+    else if (!read.info)
         why = QStringLiteral("The server's database %1 is not set up for Tessavar: run tessavar-records "
                              "init-server URL.")
                   .arg(db.databaseName());
-    else if ((*read)->version > ServerSchemaVersion)
-        why = newerMessage((*read)->version);
+    else if (read.info->version > ServerSchemaVersion)
+        why = newerMessage(read.info->version);
     else
-        return **read;
+        return read.info;
     if (error)
         *error = why;
     return std::nullopt;

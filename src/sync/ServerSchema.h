@@ -53,9 +53,9 @@ struct ServerInit
 // maintenance database (address.maintenance()), creates the address's database and the two roles
 // when missing, then takes the schema's steps from the version found, each in one transaction. A
 // newer version than this program knows is refused, and so are the server's own databases
-// (postgres, template0, template1); a second run changes nothing. Setups of one
-// server take turns. The address's user must be allowed to create databases and roles (a
-// superuser). askPassword is asked at most once.
+// (postgres, template0, template1). A second run changes nothing; setups of one server take turns.
+// The address's user must be allowed to create databases and roles (a superuser). askPassword is
+// asked at most once.
 ServerInit InitServer(const ServerAddress& address, const PasswordSource& askPassword = {});
 
 // What keeps name from being a technician's login name, which is a plain lower-case PostgreSQL
