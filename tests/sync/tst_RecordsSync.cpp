@@ -87,7 +87,11 @@ class TestRecordsSync : public QObject
     {
         return server_->address(PgTestServer::Tls::On, database_, technician_);
     }
-    QString pathOf(const QString& name) const { return dir_.filePath(QTest::currentTestFunction() + name); }
+    QString pathOf(const QString& name) const
+    {
+        const QString tag = QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-');
+        return dir_.filePath(QTest::currentTestFunction() + tag + name);
+    }
     std::unique_ptr<Pc> pc(const QString& name)
     {
         return std::make_unique<Pc>(pathOf(name + ".sqlite"), technicianAddress(), password_);
