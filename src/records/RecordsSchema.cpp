@@ -99,6 +99,63 @@ const QStringList Version1{
                    " torn INTEGER NOT NULL)"),
 };
 
+// Version 2: sharing with a records server. Every row recorded here keeps a NULL origin; a row taken
+// from the server keeps the store it was recorded in (origin), its id there (origin_seq) and when the
+// server received it. The store's own origin is a random UUID made once.
+QStringList SharedColumns(const QString& table)
+{
+    return {QStringLiteral("ALTER TABLE %1 ADD COLUMN origin TEXT").arg(table),
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN origin_seq INTEGER").arg(table),
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN received INTEGER").arg(table),
+            QStringLiteral("CREATE UNIQUE INDEX %1_by_origin ON %1 (origin, origin_seq) "
+                           "WHERE origin IS NOT NULL")
+                .arg(table)};
+}
+
+QStringList Version2()
+{
+    QStringList steps{
+        QStringLiteral("CREATE TABLE store_identity (origin TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO store_identity (origin) VALUES (lower("
+                       "hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || "
+                       "substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + abs(random()) % 4, 1) || "
+                       "substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6))))"),
+        // The end of a visit recorded here, in the order the ends came, to be shared.
+        QStringLiteral("CREATE TABLE visit_ends (id INTEGER PRIMARY KEY,"
+                       " visit_id INTEGER NOT NULL UNIQUE REFERENCES visits(id))"),
+        QStringLiteral("INSERT INTO visit_ends (visit_id) SELECT id FROM visits WHERE ended IS NOT NULL "
+                       "ORDER BY ended, id"),
+        // A test made the reference by hand; the latest choice holds.
+        QStringLiteral("CREATE TABLE reference_choices ("
+                       " id INTEGER PRIMARY KEY,"
+                       " controller_id INTEGER NOT NULL REFERENCES controllers(id),"
+                       " test_id INTEGER NOT NULL REFERENCES step_tests(id),"
+                       " time INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX reference_choices_by_controller ON reference_choices "
+                       "(controller_id, time)"),
+        // A reference a version 1 store kept that is not its controller's first complete test was
+        // chosen by hand.
+        QStringLiteral("INSERT INTO reference_choices (controller_id, test_id, time) "
+                       "SELECT c.id, c.reference_test, CAST(strftime('%s', 'now') AS INTEGER) * 1000 "
+                       "FROM controllers c WHERE c.reference_test IS NOT NULL AND c.reference_test IS NOT "
+                       "(SELECT t.id FROM step_tests t WHERE t.controller_id = c.id AND t.complete "
+                       " ORDER BY t.time, t.id LIMIT 1)"),
+        // Per server (by its id) and kind of row: the last row of this store the server has.
+        QStringLiteral("CREATE TABLE shared_marks (server TEXT NOT NULL, kind INTEGER NOT NULL,"
+                       " pushed INTEGER NOT NULL, PRIMARY KEY (server, kind)) WITHOUT ROWID"),
+        // Per server: the last of its rows taken in, and the controllers whose earlier rows were
+        // taken in.
+        QStringLiteral("CREATE TABLE shared_pulls (server TEXT PRIMARY KEY, pulled INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE shared_caught_up (server TEXT NOT NULL,"
+                       " controller_id INTEGER NOT NULL REFERENCES controllers(id),"
+                       " PRIMARY KEY (server, controller_id)) WITHOUT ROWID"),
+    };
+    for (const char* table :
+         {"visits", "actions", "snapshots", "step_tests", "recordings", "serial_links", "reference_choices"})
+        steps += SharedColumns(QString::fromLatin1(table));
+    return steps;
+}
+
 std::optional<QString> run(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery query(db);
@@ -141,7 +198,7 @@ std::optional<QString> takeStep(const QSqlDatabase& db, int from, const QStringL
 
 const std::vector<QStringList>& RecordsSchemaSteps()
 {
-    static const std::vector<QStringList> steps{Version1};
+    static const std::vector<QStringList> steps{Version1, Version2()};
     return steps;
 }
 

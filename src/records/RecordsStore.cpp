@@ -2,6 +2,7 @@
 
 #include "BoundedRead.h"
 #include "RecordsSchema.h"
+#include "RecordsSql.h"
 #include "WriteTarget.h"
 
 #include <QAtomicInteger>
@@ -21,6 +22,8 @@
 #include <iterator>
 #include <limits>
 
+using namespace records_sql;
+
 namespace {
 
 // A service log of a busy workshop over many years stays far below this; the bound only keeps a
@@ -28,134 +31,6 @@ namespace {
 constexpr qint64 LargestImport = qint64(1) << 30;
 constexpr int BusyTimeoutMs = 5000;
 constexpr char ImportSource[] = "import";
-
-// A failed statement inside a write: carries SQLite's reason out to the transaction, which rolls back.
-struct StoreError
-{
-    QString reason;
-};
-
-QSqlDatabase connectionOf(const QString& name)
-{
-    return QSqlDatabase::database(name, false);
-}
-
-// A value as bound: Qt binds a null text or byte array as NULL, but an empty one is what was meant.
-QVariant bound(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QString && value.toString().isNull())
-        return QStringLiteral("");
-    if (value.typeId() == QMetaType::QByteArray && value.toByteArray().isNull())
-        return QByteArray("");
-    return value;
-}
-
-// Prepares sql, binds values in order and runs it; throws the reason when any of it fails.
-QSqlQuery run(const QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values = {})
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw StoreError{query.lastError().text()};
-    for (const QVariant& value : values)
-        query.addBindValue(bound(value));
-    if (!query.exec())
-        throw StoreError{query.lastError().text()};
-    return query;
-}
-
-// Runs a read; a failed read gives no rows (a read-only store may be damaged).
-template <typename Row> void forEachRow(QSqlQuery&& query, Row row)
-{
-    while (query.next())
-        row(query);
-}
-
-template <typename Body> std::optional<QString> inTransaction(const QSqlDatabase& db, Body body)
-{
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return begin.lastError().text();
-    std::optional<QString> error;
-    try {
-        body();
-        QSqlQuery commit(db);
-        if (!commit.exec(QStringLiteral("COMMIT")))
-            error = commit.lastError().text();
-    } catch (const StoreError& failure) {
-        error = failure.reason;
-    }
-    if (error) {
-        QSqlQuery rollback(db);
-        rollback.exec(QStringLiteral("ROLLBACK")); // SQLite may have rolled back already
-    }
-    return error;
-}
-
-QVariant timeValue(const QDateTime& time)
-{
-    return time.toMSecsSinceEpoch();
-}
-
-QDateTime timeOf(const QVariant& value)
-{
-    return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC);
-}
-
-QVariant optionalValue(const std::optional<double>& value)
-{
-    return value ? QVariant(*value) : QVariant();
-}
-
-QVariant optionalValue(const std::optional<qint64>& value)
-{
-    return value ? QVariant(*value) : QVariant();
-}
-
-std::optional<double> optionalDouble(const QVariant& value)
-{
-    return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
-}
-
-std::optional<qint64> optionalId(const QVariant& value)
-{
-    return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
-}
-
-// A row without model and serial number belongs to no known controller.
-bool isKnown(const DeviceIdentity& identity)
-{
-    return !identity.ModelNo.isEmpty() || !identity.SerialNo.isEmpty();
-}
-
-// The controller's id, made when it is new; NULL when the identity is unknown.
-QVariant controllerOf(const QSqlDatabase& db, const DeviceIdentity& identity)
-{
-    if (!isKnown(identity))
-        return QVariant();
-    run(db, QStringLiteral("INSERT OR IGNORE INTO controllers (model, serial) VALUES (?, ?)"),
-        {identity.ModelNo, identity.SerialNo});
-    QSqlQuery found = run(db, QStringLiteral("SELECT id FROM controllers WHERE model = ? AND serial = ?"),
-                          {identity.ModelNo, identity.SerialNo});
-    if (!found.next())
-        throw StoreError{QStringLiteral("The controller could not be recorded.")};
-    return found.value(0);
-}
-
-// A row of the controller at timeMs: it was seen then, and by technician when one is named.
-void touchController(const QSqlDatabase& db, const QVariant& controller, qint64 timeMs,
-                     const QString& technician = {})
-{
-    if (controller.isNull())
-        return;
-    run(db,
-        QStringLiteral("UPDATE controllers SET "
-                       "last_technician = CASE WHEN ? <> '' AND (last_seen IS NULL OR last_seen <= ?) "
-                       " THEN ? ELSE last_technician END, "
-                       "last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? THEN ? ELSE last_seen END "
-                       "WHERE id = ?"),
-        {technician, timeMs, technician, timeMs, timeMs, controller});
-}
 
 // Writes actions inside a transaction: one prepared statement, and each controller looked up once,
 // so that an import of a million rows stays quick.
@@ -212,7 +87,7 @@ private:
         const QPair<QString, QString> key(identity.ModelNo, identity.SerialNo);
         auto known = ids_.constFind(key);
         if (known == ids_.cend())
-            known = ids_.insert(key, ::controllerOf(db_, identity));
+            known = ids_.insert(key, records_sql::controllerOf(db_, identity));
         return known.value();
     }
 
@@ -537,6 +412,7 @@ std::optional<QString> RecordsStore::endVisit(qint64 visitId, VisitEnd end, cons
             {timeValue(timeUtc), int(end), visitId});
         if (update.numRowsAffected() != 1)
             throw StoreError{QStringLiteral("There is no open visit %1.").arg(visitId)};
+        run(db, QStringLiteral("INSERT INTO visit_ends (visit_id) VALUES (?)"), {visitId});
         QSqlQuery controller =
             run(db, QStringLiteral("SELECT controller_id FROM visits WHERE id = ?"), {visitId});
         if (controller.next())
@@ -630,6 +506,9 @@ std::optional<QString> RecordsStore::makeReference(qint64 stepTestId)
                 QStringLiteral("There is no step test %1 of a known controller.").arg(stepTestId)};
         if (!test.value(1).toBool())
             throw StoreError{QStringLiteral("Only a complete step test can be the reference.")};
+        run(db,
+            QStringLiteral("INSERT INTO reference_choices (controller_id, test_id, time) VALUES (?, ?, ?)"),
+            {test.value(0), stepTestId, timeValue(QDateTime::currentDateTimeUtc())});
         run(db, QStringLiteral("UPDATE controllers SET reference_test = ? WHERE id = ?"),
             {stepTestId, test.value(0)});
     });

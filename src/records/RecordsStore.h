@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ServiceLog.h"
+#include "SharedEvent.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -157,7 +158,7 @@ struct LogImport
 class RecordsStore
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // records.sqlite in the application data folder shared by tessavar and tessavar-steptest.
     static QString DefaultPath();
@@ -213,6 +214,34 @@ public:
 
     // Runs SQLite's integrity check: nothing when sound, else what it found.
     std::optional<QString> check() const;
+
+    // Sharing with a records server, named by its id (see SharedEvent.h).
+    // This store's own id: every row recorded here is the store's.
+    QString origin() const;
+    // Up to limit rows recorded here that server does not have yet, in the order they are sent.
+    std::vector<SharedEvent> unsharedEvents(const QString& server, int limit) const;
+    // Notes that server has the given rows of unsharedEvents().
+    std::optional<QString> markShared(const QString& server, const std::vector<SharedEvent>& events);
+    // How many rows recorded here server does not have yet.
+    qint64 unsharedCount(const QString& server) const;
+    // The last of server's rows taken in (its receipt order), 0 before the first.
+    qint64 pulledThrough(const QString& server) const;
+    // Controllers (model, serial number) known here whose rows recorded elsewhere have not been taken
+    // in from server yet.
+    std::vector<QPair<QString, QString>> controllersToCatchUp(const QString& server, int limit) const;
+    // Takes in rows recorded elsewhere, in one transaction; a row already here is left as it is, and
+    // this store's own rows are skipped. With onlyKnownControllers, rows of controllers not known
+    // here are skipped too. Then server's mark moves to pulledThrough (when given) and caughtUp are
+    // noted as caught up.
+    struct SharedIntake
+    {
+        std::vector<SharedEvent> events;
+        bool onlyKnownControllers = true;
+        std::optional<qint64> pulledThrough;
+        std::vector<QPair<QString, QString>> caughtUp;
+    };
+    std::optional<QString> takeShared(const QString& server, const SharedIntake& intake,
+                                      int* taken = nullptr);
 
 private:
     enum class Purpose { Read, Write };

@@ -568,8 +568,9 @@ void TestRecordsStore::schemaStepsRunOneTransactionEach()
         QVERIFY_WRITTEN(store.addAction(entry(at(1), "kept")));
     }
     std::vector<QStringList> steps = RecordsSchemaSteps();
+    const int known = int(steps.size());
     steps.push_back({"ALTER TABLE actions ADD COLUMN note TEXT NOT NULL DEFAULT ''",
-                     "UPDATE actions SET note = 'from version 1'"});
+                     "UPDATE actions SET note = 'from the version before'"});
     steps.push_back({"CREATE TABLE scratch (a)", "NOT SQL AT ALL"});
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "steps");
@@ -577,12 +578,13 @@ void TestRecordsStore::schemaStepsRunOneTransactionEach()
         QVERIFY(db.open());
         const auto error = UpgradeSchema(db, steps);
         QVERIFY(error);
-        QVERIFY2(error->contains("from version 2 to 3"), qPrintable(*error));
-        QCOMPARE(ReadSchemaVersion(db).version, 2);
+        QVERIFY2(error->contains(QString("from version %1 to %2").arg(known + 1).arg(known + 2)),
+                 qPrintable(*error));
+        QCOMPARE(ReadSchemaVersion(db).version, known + 1);
         db.close();
     }
     QSqlDatabase::removeDatabase("steps");
-    QCOMPARE(rawQuery(storePath(), "SELECT note FROM actions"), QStringList{"from version 1"});
+    QCOMPARE(rawQuery(storePath(), "SELECT note FROM actions"), QStringList{"from the version before"});
     QCOMPARE(rawQuery(storePath(), "SELECT name FROM sqlite_master WHERE name = 'scratch'"), QStringList());
     // A store now newer than this program knows.
     RecordsStore store(storePath());
