@@ -2,6 +2,7 @@
 #include "LastPort.h"
 #include "QtSerialPortBackend.h"
 #include "QuitOnInterrupt.h"
+#include "RecordsSharing.h"
 #include "ServiceLog.h"
 #include "SetAccessCode.h"
 #include "frmMain.h"
@@ -29,6 +30,10 @@ int main(int argc, char* argv[])
     QuitOnInterrupt quit(port, [&window] { window.endWithoutDialogs(); });
     UseLastPort(window.link(), line.port);
     window.openRecords(ServiceLog::DefaultPath());
+    // Shared through the server in the settings, when one is set.
+    RecordsSharing sharing(window.records().path());
+    window.useSharing(sharing);
+    sharing.restart();
     window.load();
     window.show();
     return quit.exec();

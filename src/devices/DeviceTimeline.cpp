@@ -1,6 +1,7 @@
 #include "DeviceTimeline.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -30,7 +31,8 @@ QString visitDetail(const StoredVisit& v)
         end = (*v.end == VisitEnd::Lost ? QStringLiteral("lost at ") : QStringLiteral("closed at ")) +
               v.endedUtc.value_or(QDateTime()).toString(QStringLiteral("HH:mm"));
     const QString who = v.technician.isEmpty() ? QStringLiteral("(no technician named)") : v.technician;
-    return QStringLiteral("%1 on %2, %3; %4").arg(who, v.pc, v.port, end);
+    return QStringLiteral("%1 on %2, %3; %4").arg(who, v.pc, v.port, end) +
+           ReceivedNote(v.startedUtc, v.receivedUtc);
 }
 
 std::optional<double> mean(const std::vector<StoredStepFigures>& figures,
@@ -62,6 +64,15 @@ QByteArray csvField(const QString& text)
 
 } // namespace
 
+QString ReceivedNote(const QDateTime& recordedUtc, const std::optional<QDateTime>& receivedUtc)
+{
+    constexpr qint64 ClocksAgreeMs = 60 * 1000;
+    if (!receivedUtc || std::abs(recordedUtc.msecsTo(*receivedUtc)) <= ClocksAgreeMs)
+        return {};
+    return QStringLiteral(" (the server received it %1)")
+        .arg(receivedUtc->toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
 QString ShortCommand(const QString& command)
 {
     constexpr int Longest = 16;
@@ -84,6 +95,9 @@ std::vector<TimelineRow> Timeline(const ControllerRecords& r, TimelineKind kind,
                 detail += QStringLiteral(", ") + a.entry.detail;
             if (!a.context.reason.isEmpty())
                 detail += QStringLiteral("; reason: ") + a.context.reason;
+            if (a.receivedUtc) // recorded on another PC
+                detail += QStringLiteral("; %1 on %2").arg(a.context.technician, a.context.pc);
+            detail += ReceivedNote(a.entry.timeUtc, a.receivedUtc);
             rows.push_back({a.entry.timeUtc, TimelineKind::Actions, ShortCommand(a.entry.command), detail});
         }
     if (wanted(TimelineKind::Parameters))

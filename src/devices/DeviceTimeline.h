@@ -20,6 +20,10 @@ struct TimelineRow
     QString detail; // port, PC and technician; outcome and detail; how a test ended
 };
 
+// Beside a row recorded on another PC: when the server received it, where that is more than a minute
+// from the time the PC recorded (PC clocks differ, and a PC may have been offline); empty otherwise.
+QString ReceivedNote(const QDateTime& recordedUtc, const std::optional<QDateTime>& receivedUtc);
+
 // A command as the timeline names it: a settings block by its start ("*P1… (63 characters)"), short
 // ones whole.
 QString ShortCommand(const QString& command);

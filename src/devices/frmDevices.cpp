@@ -2,6 +2,9 @@
 
 #include "AtomicWrite.h"
 #include "NoticeBox.h"
+#include "RecordsSharing.h"
+#include "ServerDialog.h"
+#include "SharingStatus.h"
 #include "StepTrendWidget.h"
 #include "VisitReport.h"
 
@@ -95,6 +98,16 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     leftLayout->addWidget(txtSearch_);
     leftLayout->addWidget(grdDevices_);
     leftLayout->addWidget(lblStore_);
+    // How the records are shared: shown once the program hands its sharing over.
+    sharingRow_ = new QWidget;
+    sharingRow_->hide();
+    lblSharing_ = new QLabel;
+    lblSharing_->setObjectName(QStringLiteral("lblSharing"));
+    lblSharing_->setWordWrap(true);
+    auto* sharingLayout = new QHBoxLayout(sharingRow_);
+    sharingLayout->setContentsMargins(0, 0, 0, 0);
+    sharingLayout->addWidget(lblSharing_, 1);
+    leftLayout->addWidget(sharingRow_);
 
     lblController_ = new QLabel(QStringLiteral("Select a controller"));
     lblController_->setObjectName(QStringLiteral("lblController"));
@@ -217,6 +230,28 @@ void frmDevices::selectWhenListed(const QString& model, const QString& serial)
 {
     selectModel_ = model;
     selectSerial_ = serial;
+}
+
+void frmDevices::useSharing(RecordsSharing& sharing)
+{
+    auto show = [this](const SharingStatus& status) {
+        lblSharing_->setText(SharingStatusText(status));
+        lblSharing_->setToolTip(status.reason);
+    };
+    show(sharing.status());
+    connect(&sharing, &RecordsSharing::statusChanged, this, show);
+    auto* server = new QPushButton(QStringLiteral("Ser&ver..."));
+    server->setObjectName(QStringLiteral("cmdServer"));
+    sharingRow_->layout()->addWidget(server);
+    connect(server, &QPushButton::clicked, this, [this, &sharing] { ServerDialog(sharing, this).exec(); });
+    connect(&sharing, &RecordsSharing::rowsArrived, this, [this] {
+        const QString model = records_.summary.model;
+        const QString serial = records_.summary.serial;
+        if (!serial.isEmpty() || !model.isEmpty())
+            selectWhenListed(model, serial);
+        search();
+    });
+    sharingRow_->show();
 }
 
 void frmDevices::search()

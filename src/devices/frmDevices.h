@@ -34,6 +34,10 @@ public:
     // (this window only reads); the reason when it could not. Without it the button stays disabled.
     std::function<std::optional<QString>(qint64 stepTestId)> makeReference;
 
+    // Shows how the records are shared, with a button to set the server; the list and the selected
+    // controller's records load again when rows of other PCs arrive.
+    void useSharing(class RecordsSharing& sharing);
+
     // The controller to select once the list has it (the connected one, say).
     void selectWhenListed(const QString& model, const QString& serial);
     void clickExport();
@@ -68,6 +72,8 @@ private:
     std::vector<TimelineRow> timeline_;
 
     QLabel* lblStore_ = nullptr;
+    QLabel* lblSharing_ = nullptr;
+    QWidget* sharingRow_ = nullptr;
     QLineEdit* txtSearch_ = nullptr;
     QTableWidget* grdDevices_ = nullptr;
     QLabel* lblController_ = nullptr;

@@ -557,7 +557,7 @@ std::vector<StoredAction> RecordsStore::actions(const ActionQuery& query) const
     const bool one = !query.model.isEmpty() || !query.serial.isEmpty();
     const QString columns = QStringLiteral(
         "SELECT a.id, a.time, a.port, c.model, c.serial, a.version, a.command, a.outcome, a.detail, "
-        "a.visit_id, a.reason, a.technician, a.pc, a.source "
+        "a.visit_id, a.reason, a.technician, a.pc, a.source, a.received "
         "FROM actions a LEFT JOIN controllers c ON c.id = a.controller_id ");
     const QString order = QStringLiteral("ORDER BY a.time DESC, a.id DESC LIMIT ? OFFSET ?");
     QSqlQuery q(connectionOf(connection_));
@@ -583,6 +583,8 @@ std::vector<StoredAction> RecordsStore::actions(const ActionQuery& query) const
         a.entry.detail = r.value(8).toString();
         a.context = {optionalId(r.value(9)), r.value(10).toString(), r.value(11).toString(),
                      r.value(12).toString(), r.value(13).toString()};
+        if (!r.value(14).isNull())
+            a.receivedUtc = timeOf(r.value(14));
         found.push_back(std::move(a));
     });
     return found;
@@ -595,7 +597,7 @@ std::vector<StoredVisit> RecordsStore::visits(const QString& model, const QStrin
         return found;
     const QString sql =
         QStringLiteral("SELECT v.id, c.model, c.serial, v.port, v.pc, v.technician, v.started, v.ended, "
-                       "v.end_kind FROM visits v JOIN controllers c ON c.id = v.controller_id "
+                       "v.end_kind, v.received FROM visits v JOIN controllers c ON c.id = v.controller_id "
                        "WHERE v.controller_id IN linked ORDER BY v.started, v.id");
     forEachRow(controllerQuery(connectionOf(connection_), sql, model, serial), [&](const QSqlQuery& r) {
         StoredVisit v;
@@ -609,6 +611,8 @@ std::vector<StoredVisit> RecordsStore::visits(const QString& model, const QStrin
             v.endedUtc = timeOf(r.value(7));
         if (!r.value(8).isNull())
             v.end = r.value(8).toInt() == int(VisitEnd::Closed) ? VisitEnd::Closed : VisitEnd::Lost;
+        if (!r.value(9).isNull())
+            v.receivedUtc = timeOf(r.value(9));
         found.push_back(std::move(v));
     });
     return found;

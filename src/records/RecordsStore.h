@@ -49,6 +49,8 @@ struct StoredAction
     qint64 id = 0;
     ServiceLogEntry entry;
     ActionContext context;
+    // When the records server received it, for an action recorded on another PC.
+    std::optional<QDateTime> receivedUtc;
 };
 
 // Which actions to read: of one controller (both fields set) or of all; newest first.
@@ -81,6 +83,8 @@ struct StoredVisit
     QDateTime startedUtc;
     std::optional<QDateTime> endedUtc;
     std::optional<VisitEnd> end;
+    // When the records server received it, for a visit recorded on another PC.
+    std::optional<QDateTime> receivedUtc;
 };
 
 enum class SnapshotTag { AsFound, Sent, AsLeft };

@@ -50,6 +50,7 @@ void VisitTracker::begin()
         recorder_.tellUnwritable(error);
     visitIdentity_ = start.identity;
     readThisVisit_ = false;
+    emit visitStarted();
 }
 
 void VisitTracker::end(VisitEnd how, bool tell)

@@ -32,6 +32,8 @@ public:
     void parametersSent(const DeviceIdentity& identity, const Fields& fields, const QByteArray& raw);
 
 signals:
+    // A visit began: a controller answered.
+    void visitStarted();
     // A visit ended: the controller was lost, or the user scanned again (not at the program's end).
     // changed: an action of the visit changed the controller (its outcome OK).
     void visitEnded(qint64 visit, const DeviceIdentity& identity, VisitEnd how, bool changed);

@@ -9,8 +9,10 @@
 #include "LegacyLogImport.h"
 #include "LinkStepChannel.h"
 #include "NoticeBox.h"
+#include "RecordsSharing.h"
 #include "SetupAccess.h"
 #include "ShapeWidget.h"
+#include "SharingStatus.h"
 #include "TrendChartWidget.h"
 #include "Twips.h"
 #include "VisitReport.h"
@@ -31,10 +33,12 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -60,8 +64,16 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     setWindowIcon(Artwork::AppIcon());
     setFont(SansFont(8.25));
     SetBackground(this, palette().color(QPalette::Midlight));
-    setFixedSize(Px(FrmMainClientWidth), Px(FrmMainClientHeight));
     ui_ = BuildFrmMain(this);
+    // The status bar goes below the laid-out window, which keeps its size and places.
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("sbrStatus"));
+    status->setSizeGripEnabled(false);
+    lblRecords_ = new QLabel(SharingStatusText({}), status);
+    lblRecords_->setObjectName(QStringLiteral("lblRecords"));
+    status->addWidget(lblRecords_, 1);
+    status->setGeometry(0, Px(FrmMainClientHeight), Px(FrmMainClientWidth), status->sizeHint().height());
+    setFixedSize(Px(FrmMainClientWidth), Px(FrmMainClientHeight) + status->height());
     makeLampsOpaque();
 
     tmrDisp_.setInterval(250);
@@ -95,9 +107,24 @@ void frmMain::askToSaveVisitReport(qint64 visit, const DeviceIdentity& on)
             WarningNotice(QStringLiteral("The visit report could not be written.\n%1").arg(*error), title));
 }
 
+void frmMain::useSharing(RecordsSharing& sharing)
+{
+    sharing_ = &sharing;
+    auto show = [this](const SharingStatus& status) {
+        lblRecords_->setText(SharingStatusText(status));
+        lblRecords_->setToolTip(status.reason);
+    };
+    show(sharing.status());
+    connect(&sharing, &RecordsSharing::statusChanged, this, show);
+    connect(&visits_, &VisitTracker::visitStarted, &sharing, &RecordsSharing::syncNow);
+    connect(&visits_, &VisitTracker::visitEnded, &sharing, [&sharing] { sharing.syncNow(); });
+}
+
 void frmMain::clickDevices()
 {
     frmDevices window(records_.path(), this);
+    if (sharing_)
+        window.useSharing(*sharing_);
     // The controller on the line, when there is one, is selected once listed.
     const DeviceIdentity& connected = link_.state().identity;
     if (link_.isConnected())

@@ -82,6 +82,9 @@ public:
     // records store could be opened read-only or not at all, and what the import could not read.
     void openRecords(const QString& legacyLogPath);
     VisitTracker& visits() { return visits_; }
+    // Shares the records through sharing: its status shows in the status bar, a sync follows each
+    // controller found or lost, and the Devices window shows the server.
+    void useSharing(class RecordsSharing& sharing);
     // The port the log names in place of the link's, such as "simulated" for the demo.
     void setServiceLogPort(const QString& port) { serviceLogPort_ = port; }
 
@@ -127,6 +130,8 @@ private:
     RemoteSetPoint remote_;
     RecordsStore records_;
     ServiceRecorder serviceRecorder_{records_};
+    class RecordsSharing* sharing_ = nullptr;
+    class QLabel* lblRecords_ = nullptr; // in the status bar below the laid-out window
     VisitTracker visits_{link_, serviceRecorder_, QStringLiteral("tessavar")};
     QString serviceLogPort_;
     ParameterExchange parameterExchange_;
