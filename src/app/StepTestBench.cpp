@@ -244,8 +244,11 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options,
                     StepTestLogDetail(end.outcome, saved));
     if (stored)
         recorder.tellUnwritable(records.addStepTest(*stored));
-    if (server)
+    if (server) {
+        // The program ends with the sync: the visit ends now, so that the server has it whole.
+        visits.close();
         shareRecords(records.path(), *server);
+    }
     if (failed)
         return Failed;
     return exceeded.isEmpty() ? Done : LimitExceeded;
