@@ -46,7 +46,8 @@ ProgramText textOf(Program program)
         return {"tessavar-records",
                 "Reads the workshop's records of every controller, kept by tessavar and\n"
                 "tessavar-steptest (records.sqlite in the application data folder), for scripts\n"
-                "and the workshop. Text goes to stdout; CSV and JSON only to the file named by --out.\n"
+                "and the workshop, and shares them through the workshop's records server. Text\n"
+                "goes to stdout; CSV and JSON only to the file named by --out.\n"
                 "\n"
                 "Commands:\n"
                 "  list [--serial PREFIX]       the controllers, most recently seen first: model,\n"
@@ -62,10 +63,33 @@ ProgramText textOf(Program program)
                 "  import-log FILE              imports a service log (service-log.csv) once\n"
                 "  check                        checks the store's integrity\n"
                 "\n"
-                "Exit status: 0 when done, 1 when nothing was found (no such controller, no\n"
-                "controllers, no store yet), 2 on an error (bad arguments, a store that cannot be\n"
-                "opened or is not sound, a file not written).",
-                "COMMAND [FILE]"};
+                "The records server (PostgreSQL), named by a URL without a password:\n"
+                "postgresql://USER@HOST[:PORT]/DATABASE[?sslmode=MODE]. The password comes from\n"
+                "~/.pgpass (or the file PGPASSFILE names), else it is asked on the terminal without\n"
+                "echo; with no terminal to ask on, the command fails at once.\n"
+                "  init-server URL              sets up the records' database, roles and schema on\n"
+                "                               the server, or brings them up to date; prints what\n"
+                "                               it did and the server's id. USER must be a superuser\n"
+                "                               (such as postgres)\n"
+                "  add-technician URL NAME      adds the login NAME of a technician, who may add and\n"
+                "                               read records; its password is typed twice without\n"
+                "                               echo, or read as one line from stdin when that is no\n"
+                "                               terminal. USER must be allowed to create roles\n"
+                "  set-server URL [--pull known|all]\n"
+                "                               shares this PC's records through the server from now\n"
+                "                               on (the setting tessavar reads, too); --pull: which\n"
+                "                               rows of other PCs it takes in, of the controllers it\n"
+                "                               has records of (known, the first setting) or all\n"
+                "  set-server --off             the records stay on this PC (so does an empty URL)\n"
+                "  sync [--server URL]          one sync of the store with the server set (or URL):\n"
+                "                               rows pushed, pulled and waiting, and the status\n"
+                "\n"
+                "Exit status: 0 when done (sync: up to date), 1 when nothing was found (no such\n"
+                "controller, no controllers, no store yet; sync: no server is set), 2 on an error\n"
+                "(bad arguments, a store that cannot be opened or is not sound, a file not\n"
+                "written, a server that refused or failed; sync: also when the server cannot be\n"
+                "reached, which it says as offline).",
+                "COMMAND [ARGUMENT...]"};
     }
     return {"tessavar", ""};
 }
@@ -166,6 +190,14 @@ struct StepTestParser
                                QStringLiteral("The records store to write the test and its visit into (the "
                                               "user's records.sqlite when not given)."),
                                QStringLiteral("FILE")};
+    QCommandLineOption recordsServer{
+        QStringLiteral("records-server"),
+        QStringLiteral("The records server (postgresql://USER@HOST[:PORT]/DATABASE, without a password) to "
+                       "share the records with once the test is written to the records store: one sync, "
+                       "its outcome on stderr. A sync that fails leaves the rows waiting in the store and "
+                       "does not change the exit status. The password comes from ~/.pgpass, else it is "
+                       "asked on the terminal."),
+        QStringLiteral("URL")};
     QCommandLineOption maxDeadTime{QStringLiteral("max-dead-time"),
                                    QStringLiteral("Longest dead time of a step in seconds."),
                                    QStringLiteral("S")};
@@ -195,9 +227,9 @@ struct StepTestParser
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({from,   to,           step,     noRoundTrip, sequence,    smallSteps, hold,
-                           settle, out,          baseline, records,     maxDeadTime, maxT63,     maxT86,
-                           maxT98, maxOvershoot, customer, tag,         technician,  yes});
+        parser.addOptions({from,   to,     step,         noRoundTrip, sequence,      smallSteps,  hold,
+                           settle, out,    baseline,     records,     recordsServer, maxDeadTime, maxT63,
+                           maxT86, maxT98, maxOvershoot, customer,    tag,           technician,  yes});
     }
 
     // The options read into the test; the error when one is missing, not a number or not allowed
@@ -290,6 +322,9 @@ struct StepTestParser
         options.recordsPath = parser.value(records);
         if (parser.isSet(records) && options.recordsPath.isEmpty())
             return QStringLiteral("--records names no file");
+        options.recordsServer = parser.value(recordsServer);
+        if (parser.isSet(recordsServer) && options.recordsServer.isEmpty())
+            return QStringLiteral("--records-server names no URL");
         return std::nullopt;
     }
 };
@@ -325,38 +360,133 @@ struct RecordsParser
         QStringLiteral("report: the visit's number, as show lists it (the latest when not "
                        "given)."),
         QStringLiteral("N")};
+    QCommandLineOption off{QStringLiteral("off"),
+                           QStringLiteral("set-server: stops sharing; the records stay on this PC.")};
+    QCommandLineOption pull{
+        QStringLiteral("pull"),
+        QStringLiteral("set-server: the rows of other PCs taken in: known (of the controllers this PC has "
+                       "records of) or all. Left as it was when not given."),
+        QStringLiteral("WHICH")};
+    QCommandLineOption server{QStringLiteral("server"),
+                              QStringLiteral("sync: the server's URL, in place of the one set-server set."),
+                              QStringLiteral("URL")};
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({records, serial, model, format, out, visit});
+        parser.addOptions({records, serial, model, format, out, visit, off, pull, server});
         parser.addPositionalArgument(QStringLiteral("command"),
-                                     QStringLiteral("list, show, export, report, import-log or check."),
+                                     QStringLiteral("list, show, export, report, import-log, check, "
+                                                    "init-server, add-technician, set-server or sync."),
                                      QStringLiteral("COMMAND"));
     }
 
-    // The options each command reads besides --records.
+    // The options each command reads.
     std::vector<const QCommandLineOption*> optionsOf(Command command) const
     {
         switch (command) {
         case Command::List:
-            return {&serial};
+            return {&records, &serial};
         case Command::Show:
-            return {&serial, &model};
+            return {&records, &serial, &model};
         case Command::Export:
-            return {&serial, &model, &format, &out};
+            return {&records, &serial, &model, &format, &out};
         case Command::Report:
-            return {&serial, &model, &out, &visit};
+            return {&records, &serial, &model, &out, &visit};
         case Command::ImportLog:
         case Command::Check:
+            return {&records};
+        case Command::InitServer:
+        case Command::AddTechnician:
             return {};
+        case Command::SetServer:
+            return {&off, &pull};
+        case Command::Sync:
+            return {&records, &server};
         }
         return {};
+    }
+
+    // The operands each command takes after its name.
+    static qsizetype operandCountOf(Command command)
+    {
+        switch (command) {
+        case Command::ImportLog:
+        case Command::InitServer:
+        case Command::SetServer:
+            return 1;
+        case Command::AddTechnician:
+            return 2;
+        case Command::List:
+        case Command::Show:
+        case Command::Export:
+        case Command::Report:
+        case Command::Check:
+        case Command::Sync:
+            return 0;
+        }
+        return 0;
+    }
+
+    // The operands of the server commands, and the options that go with them only.
+    std::optional<QString> readServer(const QCommandLineParser& parser, const QStringList& operands,
+                                      RecordsOptions& options) const
+    {
+        const QString url = operands.value(0);
+        switch (options.command) {
+        case Command::InitServer:
+        case Command::AddTechnician: {
+            const QString command = options.command == Command::InitServer ? QStringLiteral("init-server")
+                                                                           : QStringLiteral("add-technician");
+            if (url.isEmpty())
+                return QStringLiteral("%1 names no URL").arg(command);
+            options.serverUrl = url;
+            if (options.command == Command::AddTechnician) {
+                options.technician = operands.value(1);
+                if (options.technician.isEmpty())
+                    return QStringLiteral("add-technician names no technician");
+            }
+            return std::nullopt;
+        }
+        case Command::SetServer:
+            if (parser.isSet(off) && !operands.isEmpty())
+                return QStringLiteral("set-server takes a URL or --off, not both");
+            if (!parser.isSet(off) && operands.isEmpty())
+                return QStringLiteral("set-server names no URL: give one, or --off to stop sharing");
+            options.serverUrl = url; // empty: stop sharing
+            if (parser.isSet(pull)) {
+                if (options.serverUrl.isEmpty())
+                    return QStringLiteral("--pull goes with a URL, not with stopping");
+                const QString which = parser.value(pull);
+                if (which == QLatin1String("known"))
+                    options.pull = RecordsOptions::Pull::KnownControllers;
+                else if (which == QLatin1String("all"))
+                    options.pull = RecordsOptions::Pull::All;
+                else
+                    return QStringLiteral("'%1' is not for --pull: give known or all")
+                        .arg(TerminalText(which));
+            }
+            return std::nullopt;
+        case Command::Sync:
+            options.serverUrl = parser.value(server);
+            if (parser.isSet(server) && options.serverUrl.isEmpty())
+                return QStringLiteral("--server names no URL");
+            return std::nullopt;
+        case Command::List:
+        case Command::Show:
+        case Command::Export:
+        case Command::Report:
+        case Command::ImportLog:
+        case Command::Check:
+            break;
+        }
+        return std::nullopt;
     }
 
     std::optional<QString> read(const QCommandLineParser& parser, RecordsOptions& options) const
     {
         const auto name = [](const QCommandLineOption& option) { return option.names().constFirst(); };
-        const QLatin1String commandList("give list, show, export, report, import-log or check");
+        const QLatin1String commandList("give list, show, export, report, import-log, check, init-server, "
+                                        "add-technician, set-server or sync");
         const QStringList operands = parser.positionalArguments();
         if (operands.isEmpty())
             return QStringLiteral("no command: %1").arg(commandList);
@@ -367,27 +497,36 @@ struct RecordsParser
             {QLatin1String("export"), Command::Export},
             {QLatin1String("report"), Command::Report},
             {QLatin1String("import-log"), Command::ImportLog},
-            {QLatin1String("check"), Command::Check}};
+            {QLatin1String("check"), Command::Check},
+            {QLatin1String("init-server"), Command::InitServer},
+            {QLatin1String("add-technician"), Command::AddTechnician},
+            {QLatin1String("set-server"), Command::SetServer},
+            {QLatin1String("sync"), Command::Sync}};
         const auto found = std::find_if(std::begin(commands), std::end(commands),
                                         [&](const auto& command) { return command.first == word; });
         if (found == std::end(commands))
             return QStringLiteral("'%1' is not a command: %2").arg(TerminalText(word), commandList);
         options.command = found->second;
 
-        // The file import-log reads is the only operand after a command.
-        const qsizetype operandCount = options.command == Command::ImportLog ? 2 : 1;
-        if (operands.size() > operandCount)
-            return QStringLiteral("unexpected argument '%1'").arg(TerminalText(operands[operandCount]));
+        const QStringList after = operands.mid(1);
+        const qsizetype operandCount = operandCountOf(options.command);
+        if (after.size() > operandCount)
+            return QStringLiteral("unexpected argument '%1'").arg(TerminalText(after[operandCount]));
+
+        const auto taken = optionsOf(options.command);
+        for (const QCommandLineOption* option :
+             {&records, &serial, &model, &format, &out, &visit, &off, &pull, &server}) {
+            if (parser.isSet(*option) && std::find(taken.begin(), taken.end(), option) == taken.end())
+                return QStringLiteral("--%1 does not go with %2").arg(name(*option), word);
+        }
         if (options.command == Command::ImportLog) {
-            options.logPath = operands.size() == 2 ? operands[1] : QString();
+            options.logPath = after.value(0);
             if (options.logPath.isEmpty())
                 return QStringLiteral("import-log names no file");
         }
-
-        const auto taken = optionsOf(options.command);
-        for (const QCommandLineOption* option : {&serial, &model, &format, &out, &visit}) {
-            if (parser.isSet(*option) && std::find(taken.begin(), taken.end(), option) == taken.end())
-                return QStringLiteral("--%1 does not go with %2").arg(name(*option), word);
+        if (IsServerCommand(options.command)) {
+            if (auto error = readServer(parser, after, options))
+                return error;
         }
 
         options.recordsPath = parser.value(records);
@@ -469,6 +608,13 @@ std::optional<std::optional<LagPlantSettings>> plantFrom(const QString& value)
 }
 
 } // namespace
+
+bool IsServerCommand(RecordsOptions::Command command)
+{
+    using Command = RecordsOptions::Command;
+    return command == Command::InitServer || command == Command::AddTechnician ||
+           command == Command::SetServer || command == Command::Sync;
+}
 
 CommandLine CommandLineFailure(Program program, const QString& error)
 {

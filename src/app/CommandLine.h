@@ -26,8 +26,9 @@ struct StepTestOptions
     double holdS = 0.0;
     std::optional<double> settleS; // before the first step; empty: the test's own
     QString outDir;
-    QString baselinePath; // empty: no baseline
-    QString recordsPath;  // --records FILE; empty: the user's records store
+    QString baselinePath;  // empty: no baseline
+    QString recordsPath;   // --records FILE; empty: the user's records store
+    QString recordsServer; // --records-server URL as typed: synced with once the test is written; empty: none
     // The limits, each empty when not given.
     std::optional<double> maxDeadTimeS;
     std::optional<double> maxT63S;
@@ -45,8 +46,22 @@ struct StepTestOptions
 // tessavar-records: what to do with which store and controller.
 struct RecordsOptions
 {
-    enum class Command { List, Show, Export, Report, ImportLog, Check };
+    enum class Command {
+        List,
+        Show,
+        Export,
+        Report,
+        ImportLog,
+        Check,
+        // The records' server, run by RunServerCommand.
+        InitServer,
+        AddTechnician,
+        SetServer,
+        Sync,
+    };
     enum class Format { Csv, Json };
+    // set-server --pull: which rows of other PCs this PC takes in.
+    enum class Pull { KnownControllers, All };
 
     Command command = Command::List;
     QString recordsPath; // the store; empty: the default one
@@ -57,7 +72,15 @@ struct RecordsOptions
     QString outPath;             // export and report
     std::optional<qint64> visit; // report: the visit's number; the latest when not given
     QString logPath;             // import-log: the CSV service log
+    // init-server, add-technician and set-server: the URL operand as typed (set-server: empty stops
+    // sharing); sync: --server (empty: the server in the settings).
+    QString serverUrl;
+    QString technician;       // add-technician: the new login's name
+    std::optional<Pull> pull; // set-server --pull; empty: as it was
 };
+
+// Whether command works with the records' server rather than the local store alone.
+bool IsServerCommand(RecordsOptions::Command command);
 
 // What a command line asks for.
 struct CommandLine

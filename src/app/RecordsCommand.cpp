@@ -72,6 +72,8 @@ public:
 
     RecordsExit run()
     {
+        if (IsServerCommand(options_.command))
+            return fail(QStringLiteral("not a command of the store"));
         const QString store = TerminalText(source_.path());
         // Reading makes no store: a path mistyped, or a PC that never serviced a controller.
         if (options_.command != Command::ImportLog && !source_.exists()) {
@@ -109,6 +111,11 @@ public:
             return importLog();
         case Command::Check:
             return check();
+        case Command::InitServer:
+        case Command::AddTechnician:
+        case Command::SetServer:
+        case Command::Sync:
+            break;
         }
         return RecordsExit::Error;
     }

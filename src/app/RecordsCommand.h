@@ -12,8 +12,9 @@
 // How tessavar-records ends.
 enum class RecordsExit {
     Done = 0,
-    NothingFound = 1, // no such controller, no controllers, no store yet
-    Error = 2,        // a store that cannot be opened or is not sound, a file not written, ...
+    NothingFound = 1, // no such controller, no controllers, no store yet; sync: no server is set
+    Error = 2,        // a store that cannot be opened or is not sound, a file not written, a server that
+                      // refused, failed or cannot be reached, ...
 };
 
 // The controller a serial number names among candidates (the controllers whose serial number begins
@@ -27,8 +28,8 @@ struct ControllerChoice
 ControllerChoice ChooseController(const std::vector<ControllerSummary>& candidates, const QString& serial,
                                   const QString& model);
 
-// Runs a command of tessavar-records: what it shows goes to out, messages and errors to err. The
-// reading commands use a read-only store (saying so on err) and never make a store that is not there;
-// import-log refuses a read-only store.
+// Runs a command of tessavar-records on its store (the server commands are RunServerCommand's): what it
+// shows goes to out, messages and errors to err. The reading commands use a read-only store (saying so
+// on err) and never make a store that is not there; import-log refuses a read-only store.
 RecordsExit RunRecordsCommand(const RecordsOptions& options, RecordsSource& source, QTextStream& out,
                               QTextStream& err);

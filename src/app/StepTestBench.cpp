@@ -1,12 +1,15 @@
 #include "StepTestBench.h"
 
 #include "Interrupt.h"
+#include "SyncOnce.h"
+#include "TerminalPasswords.h"
 #include "TerminalQuestion.h"
 
 #include "ControllerLink.h"
 #include "LinkStepChannel.h"
 #include "QtSerialPortBackend.h"
 #include "ServiceRecorder.h"
+#include "SharingSettings.h"
 #include "StepLimits.h"
 #include "StepTestFiles.h"
 #include "StepTestRecord.h"
@@ -63,6 +66,21 @@ StepLimits benchLimits(const StepTestOptions& options, const BaselineFigures* ba
     return limits;
 }
 
+// One sync of the records store with the server, once the test is in the store: the bench's rows
+// reach the server without waiting for a window to share them.
+void shareRecords(const QString& storePath, const ServerAddress& server)
+{
+    say(QStringLiteral("sharing the records with %1").arg(server.hostAndPort()));
+    const OneSync sync = SyncOnce(storePath, server, SharedPullScope(), TerminalPassword(say));
+    for (const QString& line : OneSyncLines(sync))
+        say(line);
+    if (const auto problem = OneSyncProblem(sync)) {
+        say(QStringLiteral("the records were not shared: %1").arg(*problem));
+        say(QStringLiteral("the test's rows wait in %1 for the next sync (tessavar-records sync)")
+                .arg(native(storePath)));
+    }
+}
+
 } // namespace
 
 ReadSettingsResult BenchSettings(const StepTestOptions& options)
@@ -93,7 +111,8 @@ ReadSettingsResult BenchSettings(const StepTestOptions& options)
     return result;
 }
 
-int RunStepTestBench(const PortName& port, const StepTestOptions& options)
+int RunStepTestBench(const PortName& port, const StepTestOptions& options,
+                     const std::optional<ServerAddress>& server)
 {
     const StepTestSettings settings = BenchSettings(options).settings;
     // Nobody to ask and nobody has agreed: the port is not even opened.
@@ -225,6 +244,11 @@ int RunStepTestBench(const PortName& port, const StepTestOptions& options)
                     StepTestLogDetail(end.outcome, saved));
     if (stored)
         recorder.tellUnwritable(records.addStepTest(*stored));
+    if (server) {
+        // The program ends with the sync: the visit ends now, so that the server has it whole.
+        visits.close();
+        shareRecords(records.path(), *server);
+    }
     if (failed)
         return Failed;
     return exceeded.isEmpty() ? Done : LimitExceeded;

@@ -1,4 +1,4 @@
-// The only platform code of tessavar-steptest: whether standard input is a terminal.
+// The platform code of the questions on the terminal: whether standard input is a terminal.
 #include "TerminalQuestion.h"
 
 #include "Interrupt.h"

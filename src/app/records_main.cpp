@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 #include "RecordsCommand.h"
 #include "RecordsStoreSource.h"
+#include "ServerCommand.h"
+#include "TerminalPasswords.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -24,13 +26,23 @@ int main(int argc, char* argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    // The name tessavar and tessavar-steptest run under: the same application data folder.
+    // The name tessavar and tessavar-steptest run under: the same application data folder and settings.
     QCoreApplication::setApplicationName(QStringLiteral("Tessavar"));
-    RecordsStoreSource store(options.recordsPath.isEmpty() ? RecordsStore::DefaultPath()
-                                                           : options.recordsPath);
+    const QString storePath =
+        options.recordsPath.isEmpty() ? RecordsStore::DefaultPath() : options.recordsPath;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const RecordsExit exit = RunRecordsCommand(options, store, out, err);
+    RecordsExit exit = RecordsExit::Error;
+    if (IsServerCommand(options.command)) {
+        const ServerPrompts prompts{TerminalPassword([&err](const QString& message) {
+                                        err << "tessavar-records: " << message << Qt::endl;
+                                    }),
+                                    ReadNewPassword};
+        exit = RunServerCommand(options, storePath, prompts, out, err);
+    } else {
+        RecordsStoreSource store(storePath);
+        exit = RunRecordsCommand(options, store, out, err);
+    }
     out.flush();
     err.flush();
     // A full disk or a closed pipe on stdout: what was shown is not all there.

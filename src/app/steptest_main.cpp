@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "StepTestBench.h"
+#include "TerminalText.h"
 
 #include <QGuiApplication>
 
@@ -11,10 +12,18 @@ int main(int argc, char* argv[])
         return FinishCommandLine(line);
     if (const auto error = BenchSettings(line.stepTest).error)
         return FinishCommandLine(CommandLineFailure(Program::StepTest, *error));
+    // A server URL that cannot serve is found before the actuator moves, not after the test.
+    std::optional<ServerAddress> server;
+    if (!line.stepTest.recordsServer.isEmpty()) {
+        QString error;
+        server = ServerAddress::parse(line.stepTest.recordsServer, &error);
+        if (!server)
+            return FinishCommandLine(CommandLineFailure(Program::StepTest, TerminalText(error)));
+    }
     // The report's text needs the fonts of a GUI application; no window is ever shown, so no
     // display is needed either.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tessavar"));
-    return RunStepTestBench(*line.port, line.stepTest);
+    return RunStepTestBench(*line.port, line.stepTest, server);
 }

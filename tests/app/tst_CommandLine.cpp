@@ -224,6 +224,25 @@ void TestCommandLine::parse_data()
     QTest::newRow("no tab in the tag")
         << S << QStringList{"--port", "3", "--tag", "FV\t101"} + test << A::Fail << ""
         << "for --tag holds";
+    QTest::newRow("records server") << S
+                                    << QStringList{"--port", "3", "--records-server",
+                                                   "postgresql://bench@server/tessavar"} +
+                                           test
+                                    << A::Run << "3"
+                                    << "";
+    // What a URL may be is the server address's rule, checked before the test runs.
+    QTest::newRow("records server URL not judged here")
+        << S << QStringList{"--port", "3", "--records-server", "http://x"} + test << A::Run << "3"
+        << "";
+    QTest::newRow("records server names no URL")
+        << S << QStringList{"--port", "3", "--records-server", ""} + test << A::Fail << ""
+        << "tessavar-steptest: --records-server names no URL";
+    QTest::newRow("records server without value")
+        << S << test + QStringList{"--port", "3", "--records-server"} << A::Fail << ""
+        << "Missing value";
+    QTest::newRow("tessavar takes no records server")
+        << T << QStringList{"--records-server", "postgresql://a@b/c"} << A::Fail << ""
+        << "Unknown option 'records-server'";
     QTest::newRow("step test takes no toolkit option")
         << S << QStringList{"-platform", "xcb", "--port", "3"} + test << A::Fail << ""
         << "Unknown option";
@@ -234,7 +253,8 @@ void TestCommandLine::parse_data()
     for (const char* option :
          {"--max-dead-time <S>", "--max-t63 <S>", "--max-t86 <S>", "--max-overshoot <PCT>", "--settle <S>",
           "--sequence <LIST>", "--small-steps <PCT>", "--customer <TEXT>", "--tag <TEXT>",
-          "--technician <TEXT>", "--yes", "outcome: Complete"})
+          "--technician <TEXT>", "--yes", "outcome: Complete", "--records-server <URL>",
+          "does not change the exit status"})
         QTest::addRow("step test help names %s", option)
             << S << QStringList{"--help"} << A::ShowHelp << "" << QString(option);
 }
@@ -276,6 +296,7 @@ void TestCommandLine::stepTestOptionsAreRead()
     QVERIFY(!o.maxDeadTimeS && !o.maxT63S && !o.maxT86S && !o.maxOvershootPct);
     QVERIFY(o.customer.isEmpty() && o.tag.isEmpty() && o.technician.isEmpty());
     QVERIFY(!o.yes);
+    QVERIFY(o.recordsServer.isEmpty()); // the test stays in the local store
 }
 
 void TestCommandLine::sequenceLimitsAndReportFieldsAreRead()
@@ -306,6 +327,8 @@ void TestCommandLine::sequenceLimitsAndReportFieldsAreRead()
                                              "FV-101",
                                              "--technician",
                                              "A. Bauer",
+                                             "--records-server",
+                                             "postgresql://bench@server/tessavar",
                                              "--yes"});
     QCOMPARE(line.action, CommandLine::Action::Run);
     const StepTestOptions& o = line.stepTest;
@@ -320,6 +343,7 @@ void TestCommandLine::sequenceLimitsAndReportFieldsAreRead()
     QCOMPARE(o.customer, QStringView(u"M\u00fcller & S\u00f6hne").toString());
     QCOMPARE(o.tag, QString("FV-101"));
     QCOMPARE(o.technician, QString("A. Bauer"));
+    QCOMPARE(o.recordsServer, QString("postgresql://bench@server/tessavar"));
     QVERIFY(o.yes);
 
     const CommandLine small =

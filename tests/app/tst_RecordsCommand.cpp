@@ -308,7 +308,69 @@ void TestRecordsCommand::parse_data()
     QTest::newRow("check") << QStringList{"check"} << A::Run << 0 << "";
     QTest::newRow("another store") << QStringList{"--records", "/tmp/r.sqlite", "check"} << A::Run << 0 << "";
 
-    const QString commands = "give list, show, export, report, import-log or check";
+    const QString url = "postgresql://anna@server/tessavar";
+    QTest::newRow("init-server") << QStringList{"init-server", url} << A::Run << 0 << "";
+    QTest::newRow("add-technician") << QStringList{"add-technician", url, "ben"} << A::Run << 0 << "";
+    QTest::newRow("set-server") << QStringList{"set-server", url} << A::Run << 0 << "";
+    QTest::newRow("set-server, pulling all")
+        << QStringList{"set-server", url, "--pull", "all"} << A::Run << 0 << "";
+    QTest::newRow("set-server off") << QStringList{"set-server", "--off"} << A::Run << 0 << "";
+    QTest::newRow("set-server of an empty URL stops") << QStringList{"set-server", ""} << A::Run << 0 << "";
+    QTest::newRow("sync") << QStringList{"sync"} << A::Run << 0 << "";
+    QTest::newRow("sync of another store with another server")
+        << QStringList{"--records", "/tmp/r.sqlite", "sync", "--server", url} << A::Run << 0 << "";
+    // What a URL may be is the server address's rule, checked as the command runs.
+    QTest::newRow("URL not judged here") << QStringList{"init-server", "http://x"} << A::Run << 0 << "";
+
+    QTest::newRow("init-server names no URL")
+        << QStringList{"init-server"} << A::Fail << 2 << "init-server names no URL";
+    QTest::newRow("init-server of an empty URL")
+        << QStringList{"init-server", ""} << A::Fail << 2 << "init-server names no URL";
+    QTest::newRow("init-server of two URLs")
+        << QStringList{"init-server", url, url} << A::Fail << 2 << "unexpected argument '" + url + "'";
+    QTest::newRow("init-server works on no store")
+        << QStringList{"init-server", url, "--records", "r.sqlite"} << A::Fail << 2
+        << "--records does not go with init-server";
+    QTest::newRow("add-technician names no URL")
+        << QStringList{"add-technician"} << A::Fail << 2 << "add-technician names no URL";
+    QTest::newRow("add-technician names no technician")
+        << QStringList{"add-technician", url} << A::Fail << 2 << "add-technician names no technician";
+    QTest::newRow("add-technician of an empty name")
+        << QStringList{"add-technician", url, ""} << A::Fail << 2 << "add-technician names no technician";
+    QTest::newRow("add-technician of two technicians")
+        << QStringList{"add-technician", url, "ben", "carl"} << A::Fail << 2 << "unexpected argument 'carl'";
+    QTest::newRow("no password on the command line")
+        << QStringList{"add-technician", url, "ben", "--password", "x"} << A::Fail << 2
+        << "Unknown option 'password'";
+    QTest::newRow("set-server names no URL") << QStringList{"set-server"} << A::Fail << 2
+                                             << "set-server names no URL: give one, or --off to stop sharing";
+    QTest::newRow("set-server of a URL and off") << QStringList{"set-server", url, "--off"} << A::Fail << 2
+                                                 << "set-server takes a URL or --off, not both";
+    QTest::newRow("set-server of two URLs")
+        << QStringList{"set-server", url, url} << A::Fail << 2 << "unexpected argument";
+    QTest::newRow("pull of some") << QStringList{"set-server", url, "--pull", "some"} << A::Fail << 2
+                                  << "'some' is not for --pull: give known or all";
+    QTest::newRow("pull in capitals")
+        << QStringList{"set-server", url, "--pull", "ALL"} << A::Fail << 2 << "is not for --pull";
+    QTest::newRow("pull while stopping") << QStringList{"set-server", "--off", "--pull", "all"} << A::Fail
+                                         << 2 << "--pull goes with a URL, not with stopping";
+    QTest::newRow("pull with sync") << QStringList{"sync", "--pull", "all"} << A::Fail << 2
+                                    << "--pull does not go with sync";
+    QTest::newRow("off with sync") << QStringList{"sync", "--off"} << A::Fail << 2
+                                   << "--off does not go with sync";
+    QTest::newRow("server with set-server") << QStringList{"set-server", url, "--server", url} << A::Fail << 2
+                                            << "--server does not go with set-server";
+    QTest::newRow("server with list")
+        << QStringList{"list", "--server", url} << A::Fail << 2 << "--server does not go with list";
+    QTest::newRow("sync of an empty server")
+        << QStringList{"sync", "--server", ""} << A::Fail << 2 << "--server names no URL";
+    QTest::newRow("sync takes no operand")
+        << QStringList{"sync", url} << A::Fail << 2 << "unexpected argument '" + url + "'";
+    QTest::newRow("server command shown harmless")
+        << QStringList{"set-server", url, "--pull", "\x1b[2J"} << A::Fail << 2 << "'\\x1b[2J' is not for";
+
+    const QString commands =
+        "give list, show, export, report, import-log, check, init-server, add-technician, set-server or sync";
     QTest::newRow("no command") << QStringList{} << A::Fail << 2
                                 << "tessavar-records: no command: " + commands;
     QTest::newRow("unknown command") << QStringList{"delete"} << A::Fail << 2
@@ -365,7 +427,13 @@ void TestRecordsCommand::parse_data()
         << QStringList{"list", "--port", "3"} << A::Fail << 2 << "Unknown option 'port'";
 
     QTest::newRow("help") << QStringList{"--help"} << A::ShowHelp << 0
-                          << "Usage: tessavar-records [options] COMMAND [FILE]";
+                          << "Usage: tessavar-records [options] COMMAND [ARGUMENT...]";
+    for (const char* piece :
+         {"init-server URL", "USER must be a superuser", "add-technician URL NAME",
+          "its password is typed twice without", "set-server URL [--pull known|all]", "set-server --off",
+          "sync [--server URL]", "~/.pgpass", "sync: no server is set", "which it says as offline",
+          "--pull <WHICH>", "--server <URL>", "--off"})
+        QTest::addRow("help names %s", piece) << QStringList{"--help"} << A::ShowHelp << 0 << QString(piece);
     QTest::newRow("help names the commands") << QStringList{"-h"} << A::ShowHelp << 0
                                              << "export --serial S [--model M] --format csv|json --out FILE";
     QTest::newRow("help names the exit status")
@@ -416,6 +484,32 @@ void TestRecordsCommand::optionsAreRead()
     QCOMPARE(o.serial, "A1");
     QCOMPARE(optionsOf({"show", "--serial", "B2"}).command, C::Show);
     QCOMPARE(optionsOf({"check"}).command, C::Check);
+
+    // The server's commands: the URL as typed, for the address to judge.
+    const QString url = " postgres://anna@server/tessavar?sslmode=verify-full";
+    o = optionsOf({"init-server", url});
+    QCOMPARE(o.command, C::InitServer);
+    QCOMPARE(o.serverUrl, url);
+    QVERIFY(IsServerCommand(o.command));
+    o = optionsOf({"add-technician", url, "ben"});
+    QCOMPARE(o.command, C::AddTechnician);
+    QCOMPARE(o.serverUrl, url);
+    QCOMPARE(o.technician, "ben");
+    o = optionsOf({"set-server", url});
+    QCOMPARE(o.command, C::SetServer);
+    QCOMPARE(o.serverUrl, url);
+    QVERIFY(!o.pull); // left as it was
+    QCOMPARE(optionsOf({"set-server", url, "--pull", "known"}).pull, RecordsOptions::Pull::KnownControllers);
+    QCOMPARE(optionsOf({"set-server", url, "--pull=all"}).pull, RecordsOptions::Pull::All);
+    o = optionsOf({"set-server", "--off"});
+    QCOMPARE(o.command, C::SetServer);
+    QVERIFY(o.serverUrl.isEmpty());
+    o = optionsOf({"--records", "/tmp/r.sqlite", "sync"});
+    QCOMPARE(o.command, C::Sync);
+    QCOMPARE(o.recordsPath, "/tmp/r.sqlite");
+    QVERIFY(o.serverUrl.isEmpty()); // the server set
+    QCOMPARE(optionsOf({"sync", "--server", url}).serverUrl, url);
+    QVERIFY(!IsServerCommand(C::ImportLog));
 }
 
 void TestRecordsCommand::terminalText_data()
