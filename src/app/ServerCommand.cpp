@@ -1,5 +1,6 @@
 #include "ServerCommand.h"
 
+#include "ProgramSettings.h"
 #include "ServerSchema.h"
 #include "SharingSettings.h"
 #include "SyncOnce.h"
@@ -25,8 +26,8 @@ QString namesText(const QStringList& names)
 // tries again at the next sync, which then fails; a file that could not even be made is not there.
 std::optional<QString> settingsNotWritten(bool fileExpected)
 {
-    const QString path = QSettings().fileName();
-    QSettings file(path, QSettings::NativeFormat);
+    const QString path = ProgramSettings().fileName();
+    QSettings file(path, QSettings::IniFormat);
     file.sync();
     if (file.status() == QSettings::NoError && (!fileExpected || QFileInfo(path).isFile()))
         return std::nullopt;

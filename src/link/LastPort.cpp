@@ -1,24 +1,21 @@
 #include "LastPort.h"
+#include "ProgramSettings.h"
 
 #include "ControllerLink.h"
 
-#include <QSettings>
-
 namespace {
 const QString Key = QStringLiteral("link/lastPort");
-const QString Organisation = QStringLiteral("Tessavar");
-const QString Application = QStringLiteral("Tessavar");
 } // namespace
 
 std::optional<PortName> LoadLastPort()
 {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+    const ProgramSettings settings;
     return ParsePortName(settings.value(Key).toString());
 }
 
 void SaveLastPort(const PortName& port)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+    ProgramSettings settings;
     settings.setValue(Key, port.text());
 }
 

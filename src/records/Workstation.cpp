@@ -1,6 +1,6 @@
 #include "Workstation.h"
 
-#include <QSettings>
+#include "ProgramSettings.h"
 #include <QSysInfo>
 
 namespace {
@@ -23,11 +23,11 @@ QString PcName()
 
 QString TechnicianName()
 {
-    const QString set = QSettings().value(TechnicianKey).toString().trimmed();
+    const QString set = ProgramSettings().value(TechnicianKey).toString().trimmed();
     return set.isEmpty() ? OsUserName() : set;
 }
 
 void SetTechnicianName(const QString& name)
 {
-    QSettings().setValue(TechnicianKey, name.trimmed());
+    ProgramSettings().setValue(TechnicianKey, name.trimmed());
 }

@@ -1,25 +1,22 @@
 #include "AccessCodeSetting.h"
+#include "ProgramSettings.h"
 
 #include "AccessCode.h"
 
-#include <QSettings>
-
 namespace {
-const QString Organisation = QStringLiteral("Tessavar");
-const QString Application = QStringLiteral("Tessavar");
 } // namespace
 
 namespace AccessCodeSetting {
 
 QVariant Load()
 {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+    const ProgramSettings settings;
     return settings.value(QLatin1String(Key));
 }
 
 bool Store(const QString& code)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
+    ProgramSettings settings;
     settings.setValue(QLatin1String(Key), AccessCode::Hash(code));
     settings.sync();
     return settings.status() == QSettings::NoError;

@@ -2,7 +2,7 @@
 
 #include "ServerAddress.h"
 
-#include <QSettings>
+#include "ProgramSettings.h"
 
 namespace {
 const QString ServerKey = QStringLiteral("records/server");
@@ -13,14 +13,14 @@ const QString PullKnown = QStringLiteral("known");
 
 QString SharedServerUrl()
 {
-    return QSettings().value(ServerKey).toString().trimmed();
+    return ProgramSettings().value(ServerKey).toString().trimmed();
 }
 
 std::optional<QString> SetSharedServerUrl(const QString& url)
 {
     const QString trimmed = url.trimmed();
     if (trimmed.isEmpty()) {
-        QSettings().remove(ServerKey);
+        ProgramSettings().remove(ServerKey);
         return std::nullopt;
     }
     QString error;
@@ -28,17 +28,17 @@ std::optional<QString> SetSharedServerUrl(const QString& url)
     if (!address)
         return error;
     // Kept in one form, and never with a password (parse refuses one).
-    QSettings().setValue(ServerKey, address->text());
+    ProgramSettings().setValue(ServerKey, address->text());
     return std::nullopt;
 }
 
 PullScope SharedPullScope()
 {
-    return QSettings().value(PullKey, PullKnown).toString() == PullAll ? PullScope::All
-                                                                       : PullScope::KnownControllers;
+    return ProgramSettings().value(PullKey, PullKnown).toString() == PullAll ? PullScope::All
+                                                                             : PullScope::KnownControllers;
 }
 
 void SetSharedPullScope(PullScope scope)
 {
-    QSettings().setValue(PullKey, scope == PullScope::All ? PullAll : PullKnown);
+    ProgramSettings().setValue(PullKey, scope == PullScope::All ? PullAll : PullKnown);
 }
