@@ -17,6 +17,11 @@ QVariant Load()
     return settings.value(QLatin1String(Key));
 }
 
+QString FileName()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application).fileName();
+}
+
 bool Store(const QString& code)
 {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
