@@ -16,7 +16,7 @@ AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent) : QDialog(par
     setWindowTitle(QStringLiteral("About Tessavar"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* title = new QLabel(QStringLiteral("Tessavar %1").arg(facts.version), this);
+    auto* title = new QLabel(ProgramTitle(), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setFont(SansFont(12, true));
     layout->addWidget(title);
@@ -26,7 +26,6 @@ AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent) : QDialog(par
         // A path is copied from here into a file manager or a terminal.
         auto* value = new QLabel(line.value, this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setWordWrap(true);
         form->addRow(line.label + QLatin1Char(':'), value);
     }
     layout->addLayout(form);
@@ -35,12 +34,14 @@ AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent) : QDialog(par
     auto* copy =
         buttons->addButton(QStringLiteral("Copy diagnostic information"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("cmdCopy"));
-    connect(copy, &QPushButton::clicked, this, [facts] { CopyDiagnosticText(facts); });
+    connect(copy, &QPushButton::clicked, this, [facts, copy] {
+        CopyDiagnosticText(facts);
+        copy->setText(QStringLiteral("Copied to the clipboard"));
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    // Long paths wrap rather than widen the dialog past a screen.
-    setMinimumWidth(Px(7500));
-    setMaximumWidth(Px(12000));
+    // As large as its lines, a path each: no room to spare, none to lack.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void CopyDiagnosticText(const AboutFacts& facts)

@@ -98,7 +98,7 @@ QList<AboutLine> AboutLines(const AboutFacts& facts)
 
 QString DiagnosticText(const AboutFacts& facts)
 {
-    QString text = QStringLiteral("Tessavar %1\n").arg(facts.version);
+    QString text = ProgramTitle() + QLatin1Char('\n');
     for (const AboutLine& line : AboutLines(facts))
         text += line.label + QStringLiteral(": ") + line.value + QLatin1Char('\n');
     return text;

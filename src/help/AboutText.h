@@ -16,16 +16,21 @@ struct AboutFacts
 {
     QString version;
     QString buildDate;
-    QString licence;                          // "MIT License"
-    QString platform;                         // the Qt version and the system
-    std::optional<DeviceIdentity> controller; // nothing when none is connected
-    QString settingsFile;                     // the access code's hash and the last port
-    QString recordsSettingsFile;              // the records' server and the technician; often the same file
+    QString licence;  // "MIT License"
+    QString platform; // the Qt version and the system
+    // Nothing when no controller is connected.
+    std::optional<DeviceIdentity> controller;
+    // The access code's hash and the last port are kept in the one, the records' server and the
+    // technician in the other (the application's default settings); the second is named when it differs.
+    QString settingsFile;
+    QString recordsSettingsFile;
     QString recordsStore;
-    QString recordsServer; // the URL without a password; empty when the records stay on this PC
-    bool recordsServerUnreadable =
-        false;          // a setting that is no server URL: not shown, it may hold a password
-    QString dataFolder; // logs, recordings saved on the way out
+    // The URL, never with a password; empty when the records stay on this PC.
+    QString recordsServer;
+    // A setting that is no server URL: not shown, for it may hold a password.
+    bool recordsServerUnreadable = false;
+    // Logs, and the recordings saved when the program is told to end.
+    QString dataFolder;
 };
 
 // The facts as they stand: the settings, the folders, the program. connected is the controller on the

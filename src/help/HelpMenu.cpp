@@ -4,7 +4,6 @@
 #include "HelpWindow.h"
 
 #include <QPushButton>
-#include <QToolTip>
 
 HelpMenu::HelpMenu(QPushButton* button, std::function<AboutFacts()> facts)
     : QMenu(button), button_(button), facts_(std::move(facts))
@@ -28,9 +27,7 @@ void HelpMenu::showAbout()
 void HelpMenu::copyDiagnostics()
 {
     CopyDiagnosticText(facts_());
-    // Nothing else shows that it was done.
-    QToolTip::showText(button_->mapToGlobal(QPoint(0, button_->height())),
-                       QStringLiteral("Diagnostic information copied to the clipboard"), button_);
+    emit diagnosticsCopied();
 }
 
 void HelpMenu::showUsing()

@@ -24,6 +24,10 @@ public:
     // One help window: asked again, it comes to the front.
     void showUsing();
 
+signals:
+    // The diagnostic information is on the clipboard: the window says so where it tells such things.
+    void diagnosticsCopied();
+
 private:
     QPushButton* button_;
     std::function<AboutFacts()> facts_;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -129,6 +130,11 @@ void TestHelpButton::aboutTellsTheControllerOnTheLineAndClosesOnEsc()
              qPrintable(shown.join('|')));
     QVERIFY(shown.contains(QDir::toNativeSeparators(m.recordsPath())));
 
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Control<QPushButton>(*about, "cmdCopy"), Qt::LeftButton);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(
+        "\nController: model EHA4-210315, serial number A137, version 1.07\n"));
+
     const QPointer<QDialog> closing = about;
     QTest::keyClick(about, Qt::Key_Escape);
     QTRY_VERIFY(!closing); // closed and gone
@@ -144,6 +150,9 @@ void TestHelpButton::copyPutsTheDiagnosticTextOnTheClipboard()
     QVERIFY2(copied.startsWith(QStringLiteral("Tessavar %1\n").arg(TessavarVersion)), qPrintable(copied));
     QVERIFY(copied.contains("\nController: no controller connected\n"));
     QVERIFY(copied.contains("\nRecords store: " + QDir::toNativeSeparators(m.recordsPath()) + "\n"));
+    // Nothing else shows that it was done.
+    QCOMPARE(m.control<QStatusBar>("sbrStatus")->currentMessage(),
+             QString("Diagnostic information copied to the clipboard"));
 }
 
 void TestHelpButton::usingShowsTheReadmeSectionOnceAndClosesOnEsc()
@@ -157,7 +166,7 @@ void TestHelpButton::usingShowsTheReadmeSectionOnceAndClosesOnEsc()
     const QString shown = Control<QTextBrowser>(*help, "txtUsing")->toPlainText();
     QVERIFY2(shown.startsWith("Using it\n"), qPrintable(shown.left(80)));
     QVERIFY(shown.contains("Start with Scan")); // Markdown shown, not its text: no "**Scan**"
-    QVERIFY(!shown.contains("\nLayout\n")); // the README's next section
+    QVERIFY(!shown.contains("\nLayout\n"));     // the README's next section
 
     // Asked again, the same window comes back.
     choose(openHelpMenu(m), "Using Tessavar");

@@ -88,9 +88,12 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     wireControls();
     wireServiceLog();
     wireDiagnostics();
-    new HelpMenu(ui_.cmdHelp, [this] {
+    auto* help = new HelpMenu(ui_.cmdHelp, [this] {
         return CollectAboutFacts(link_.isConnected() ? std::optional(link_.state().identity) : std::nullopt,
                                  records_.path());
+    });
+    connect(help, &HelpMenu::diagnosticsCopied, status, [status] {
+        status->showMessage(QStringLiteral("Diagnostic information copied to the clipboard"), 5000);
     });
 }
 
