@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DemoWindow.h"
 #include "QuitOnInterrupt.h"
 #include "SimulatedPort.h"
 #include "frmMain.h"
@@ -17,7 +18,7 @@ int main(int argc, char* argv[])
     SimulatedPort port(3);
     // The demo's simulated controller keeps records of its own, never mixed with real controllers.
     frmMain window(port, RecordsStore::DemoPath());
-    window.setServiceLogPort(QStringLiteral("simulated"));
+    MakeDemoWindow(window);
     // Ends as tessavar does when told to.
     QuitOnInterrupt quit(port, [&window] { window.endWithoutDialogs(); });
     window.openRecords({});

@@ -21,7 +21,7 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
 
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 2415, 2895),
-                                    QStringLiteral("Set Ouput"));
+                                    QStringLiteral("Set Output"));
     auto* up = Place<QPushButton>(frame1, QStringLiteral("cmdUp"), TwipsRect(360, 360, 495, 495), QString());
     auto* down =
         Place<QPushButton>(frame1, QStringLiteral("cmdDown"), TwipsRect(1200, 360, 495, 495), QString());

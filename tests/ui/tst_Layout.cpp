@@ -52,6 +52,7 @@ void TestLayout::controlsSitWhereLaidOut_data()
     QTest::newRow("FrameConnect") << "Frame10" << QRect(240, 240, 3735, 1455);
     QTest::newRow("cmdRun") << "FrameConnect" << QRect(240, 360, 1455, 495);
     QTest::newRow("lblConnect") << "FrameConnect" << QRect(1920, 360, 1455, 255);
+    QTest::newRow("cmdHelp") << "Frame2" << QRect(6120, 1200, 495, 495);
 }
 
 void TestLayout::controlsSitWhereLaidOut()

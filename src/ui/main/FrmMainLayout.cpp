@@ -225,6 +225,11 @@ FrmMainControls BuildFrmMain(QWidget* window)
 
     auto* frame2 = Place<QFrame>(window, "Frame2", TwipsRect(240, 7680, 6735, 1815));
     BuildBanner(frame2);
+    // Beside the maker's address, in the banner's free corner.
+    c.cmdHelp = button(frame2, "cmdHelp", TwipsRect(6120, 1200, 495, 495), "?");
+    c.cmdHelp->setFont(SansFont(12, true));
+    c.cmdHelp->setToolTip(QStringLiteral("Help"));
+    c.cmdHelp->setAccessibleName(QStringLiteral("Help"));
     buildConnection(c, window);
     return c;
 }

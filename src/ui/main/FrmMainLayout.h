@@ -68,6 +68,7 @@ struct FrmMainControls
     QLabel* lblModel;
     QLabel* lblSerial;
     QLabel* lblVersion;
+    QPushButton* cmdHelp; // in the banner: About, diagnostic information, help
 };
 
 // Client size of the main window, in twips.

@@ -1,11 +1,13 @@
 #include "frmMain.h"
 
+#include "AboutText.h"
 #include "AccessCodeSetting.h"
 #include "Artwork.h"
 #include "AtomicWrite.h"
 #include "Commands.h"
 #include "Dial.h"
 #include "DialWidget.h"
+#include "HelpMenu.h"
 #include "LegacyLogImport.h"
 #include "LinkStepChannel.h"
 #include "NoticeBox.h"
@@ -60,7 +62,7 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
 {
     records_.open();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Tessavar"));
+    setWindowTitle(ProgramTitle());
     setWindowIcon(Artwork::AppIcon());
     setFont(SansFont(8.25));
     SetBackground(this, palette().color(QPalette::Midlight));
@@ -86,6 +88,13 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     wireControls();
     wireServiceLog();
     wireDiagnostics();
+    auto* help = new HelpMenu(ui_.cmdHelp, [this] {
+        return CollectAboutFacts(link_.isConnected() ? std::optional(link_.state().identity) : std::nullopt,
+                                 records_.path());
+    });
+    connect(help, &HelpMenu::diagnosticsCopied, status, [status] {
+        status->showMessage(QStringLiteral("Diagnostic information copied to the clipboard"), 5000);
+    });
 }
 
 void frmMain::askToSaveVisitReport(qint64 visit, const DeviceIdentity& on)

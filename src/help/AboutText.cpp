@@ -1,0 +1,105 @@
+#include "AboutText.h"
+
+#include "AccessCodeSetting.h"
+#include "ServerAddress.h"
+#include "SharingSettings.h"
+#include "Version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+namespace {
+
+// The licence's name: the first line of the LICENSE built into the program.
+QString licenceName()
+{
+    QFile file(QStringLiteral(":/help/LICENSE"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("see the LICENSE file");
+    return QString::fromUtf8(file.readLine()).trimmed();
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString controllerText(const std::optional<DeviceIdentity>& controller)
+{
+    if (!controller)
+        return QStringLiteral("no controller connected");
+    if (controller->ModelNo.isEmpty())
+        return QStringLiteral("connected, not identified yet");
+    return QStringLiteral("model %1, serial number %2, version %3")
+        .arg(controller->ModelNo, controller->SerialNo, controller->VersionNo);
+}
+
+QString serverText(const AboutFacts& facts)
+{
+    if (facts.recordsServerUnreadable)
+        return QStringLiteral("set, but not a server URL Tessavar can use");
+    if (facts.recordsServer.isEmpty())
+        return QStringLiteral("none: the records stay on this PC");
+    return facts.recordsServer;
+}
+
+} // namespace
+
+QString ProgramTitle()
+{
+    return QStringLiteral("Tessavar %1").arg(QLatin1String(TessavarVersion));
+}
+
+AboutFacts CollectAboutFacts(const std::optional<DeviceIdentity>& connected, const QString& recordsPath)
+{
+    AboutFacts facts;
+    facts.version = QString::fromLatin1(TessavarVersion);
+    facts.buildDate = QString::fromLatin1(TessavarBuildDate);
+    facts.licence = licenceName();
+    facts.platform =
+        QStringLiteral("Qt %1 on %2").arg(QLatin1String(qVersion()), QSysInfo::prettyProductName());
+    facts.controller = connected;
+    facts.settingsFile = native(AccessCodeSetting::FileName());
+    facts.recordsSettingsFile = native(QSettings().fileName());
+    facts.recordsStore = native(recordsPath);
+    // Shown in the one form an address takes, which never holds a password; a setting edited by hand
+    // into something else is not repeated.
+    const QString server = SharedServerUrl();
+    if (const std::optional<ServerAddress> address = ServerAddress::parse(server))
+        facts.recordsServer = address->text();
+    else
+        facts.recordsServerUnreadable = !server.isEmpty();
+    facts.dataFolder = native(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return facts;
+}
+
+QList<AboutLine> AboutLines(const AboutFacts& facts)
+{
+    QList<AboutLine> lines{
+        {QStringLiteral("Version"), facts.version},
+        {QStringLiteral("Built"), facts.buildDate},
+        {QStringLiteral("Licence"), facts.licence},
+        {QStringLiteral("Running on"), facts.platform},
+        {QStringLiteral("Controller"), controllerText(facts.controller)},
+        {QStringLiteral("Settings file"), facts.settingsFile},
+    };
+    if (facts.recordsSettingsFile != facts.settingsFile)
+        lines.append({QStringLiteral("Records settings file"), facts.recordsSettingsFile});
+    lines.append({
+        {QStringLiteral("Records store"), facts.recordsStore},
+        {QStringLiteral("Records server"), serverText(facts)},
+        {QStringLiteral("Application data and logs"), facts.dataFolder},
+    });
+    return lines;
+}
+
+QString DiagnosticText(const AboutFacts& facts)
+{
+    QString text = ProgramTitle() + QLatin1Char('\n');
+    for (const AboutLine& line : AboutLines(facts))
+        text += line.label + QStringLiteral(": ") + line.value + QLatin1Char('\n');
+    return text;
+}
