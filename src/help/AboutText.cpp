@@ -1,13 +1,12 @@
 #include "AboutText.h"
 
-#include "AccessCodeSetting.h"
+#include "ProgramSettings.h"
 #include "ServerAddress.h"
 #include "SharingSettings.h"
 #include "Version.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -62,8 +61,7 @@ AboutFacts CollectAboutFacts(const std::optional<DeviceIdentity>& connected, con
     facts.platform =
         QStringLiteral("Qt %1 on %2").arg(QLatin1String(qVersion()), QSysInfo::prettyProductName());
     facts.controller = connected;
-    facts.settingsFile = native(AccessCodeSetting::FileName());
-    facts.recordsSettingsFile = native(QSettings().fileName());
+    facts.settingsFile = native(ProgramSettings().fileName());
     facts.recordsStore = native(recordsPath);
     // Shown in the one form an address takes, which never holds a password; a setting edited by hand
     // into something else is not repeated.
@@ -86,8 +84,6 @@ QList<AboutLine> AboutLines(const AboutFacts& facts)
         {QStringLiteral("Controller"), controllerText(facts.controller)},
         {QStringLiteral("Settings file"), facts.settingsFile},
     };
-    if (facts.recordsSettingsFile != facts.settingsFile)
-        lines.append({QStringLiteral("Records settings file"), facts.recordsSettingsFile});
     lines.append({
         {QStringLiteral("Records store"), facts.recordsStore},
         {QStringLiteral("Records server"), serverText(facts)},

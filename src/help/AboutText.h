@@ -23,7 +23,6 @@ struct AboutFacts
     // The access code's hash and the last port are kept in the one, the records' server and the
     // technician in the other (the application's default settings); the second is named when it differs.
     QString settingsFile;
-    QString recordsSettingsFile;
     QString recordsStore;
     // The URL, never with a password; empty when the records stay on this PC.
     QString recordsServer;

@@ -14,11 +14,6 @@ QVariant Load()
     return settings.value(QLatin1String(Key));
 }
 
-QString FileName()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, Organisation, Application).fileName();
-}
-
 bool Store(const QString& code)
 {
     ProgramSettings settings;

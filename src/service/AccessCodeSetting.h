@@ -12,9 +12,6 @@ inline constexpr char Key[] = "service/accessCode";
 // The setting as it stands; an invalid QVariant when there is none.
 QVariant Load();
 
-// The settings file it lives in, for About.
-QString FileName();
-
 // Replaces the setting with a fresh hash of code; false when the settings file could not be written.
 bool Store(const QString& code);
 

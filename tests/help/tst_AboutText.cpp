@@ -1,5 +1,6 @@
 #include "AboutText.h"
 #include "AccessCodeSetting.h"
+#include "ProgramSettings.h"
 #include "Version.h"
 
 #include <QDir>
@@ -47,13 +48,12 @@ void TestAboutText::initTestCase()
 
 void TestAboutText::init()
 {
-    QSettings().clear();
-    QSettings(AccessCodeSetting::FileName(), QSettings::IniFormat).clear();
+    ProgramSettings().clear();
 }
 
 void TestAboutText::tellsTheProgramTheControllerAndThePaths()
 {
-    QSettings().setValue("records/server", "postgresql://anna@shop-server:5432/tessavar");
+    ProgramSettings().setValue("records/server", "postgresql://anna@shop-server:5432/tessavar");
     const QString text = diagnosticText();
     QVERIFY2(text.startsWith(QStringLiteral("Tessavar %1\n").arg(TessavarVersion)), qPrintable(text));
     const QStringList lines = text.split('\n');
@@ -64,7 +64,6 @@ void TestAboutText::tellsTheProgramTheControllerAndThePaths()
     QVERIFY(lines.contains("Records server: postgresql://anna@shop-server:5432/tessavar"));
     const QString settingsFile = QDir::toNativeSeparators(settings_.filePath("Tessavar/Tessavar.ini"));
     QVERIFY2(lines.contains("Settings file: " + settingsFile), qPrintable(text));
-    QVERIFY(lines.contains("Records settings file: " + QDir::toNativeSeparators(QSettings().fileName())));
     QVERIFY(lines.contains(
         "Application data and logs: " +
         QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))));
@@ -110,7 +109,7 @@ void TestAboutText::neverTellsASecret()
     const QString storedHash = AccessCodeSetting::Load().toString();
     QVERIFY(storedHash.size() > 20);
     if (!server.isEmpty())
-        QSettings().setValue("records/server", server);
+        ProgramSettings().setValue("records/server", server);
 
     const QString text = diagnosticText();
     QVERIFY2(text.split('\n').contains(serverLine), qPrintable(text));
