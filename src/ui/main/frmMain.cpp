@@ -188,6 +188,9 @@ void frmMain::wireControls()
 {
     showNotice = [this](const Notice& n) { showNoticeBox(n); };
     connect(&panel_, &ControlPanel::notify, this, [this](const Notice& n) { showNotice(n); });
+    panel_.askWithReason = [this](const QString& text, const QString& title, QString& reason) {
+        return askYesNoWithReason(this, text, title, reason);
+    };
     connect(&parameterExchange_, &ParameterExchange::notify, this,
             [this](const Notice& n) { showNotice(n); });
     parameterExchange_.showWindow = [this](const ParameterSet& settings, const ControllerSession& session) {
@@ -256,6 +259,9 @@ void frmMain::openOutputCalibration(int index)
     {
         frmCalOut window(link_, CalibFeedback, &serviceRecorder_, this);
         window.showNotice = showNotice;
+        window.askWithReason = [this, &window](const QString& text, const QString& title, QString& reason) {
+            return askYesNoWithReason(&window, text, title, reason);
+        };
         if (configureCalOut)
             configureCalOut(window);
         window.exec();

@@ -68,6 +68,11 @@ public:
     // A question with Yes and No; true for Yes. Tests answer it directly.
     std::function<bool(const QString& text, const QString& title)> askYesNo =
         [this](const QString& text, const QString& title) { return AskYesNo(this, text, title); };
+    // A question with Yes and No and a box for the reason of the change, modal over the window that
+    // asks: before a calibration or a new serial number is written. True for Yes, with what was typed
+    // in reason. Tests answer it directly.
+    std::function<bool(QWidget* over, const QString& text, const QString& title, QString& reason)>
+        askYesNoWithReason = AskYesNoWithReason;
     // The access code prompt; returns what was typed, nothing when cancelled.
     std::function<std::optional<QString>()> askAccessCode;
 
