@@ -54,7 +54,12 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
       link_(cm), remote_(link_), records_(recordsPath.isEmpty() ? RecordsStore::DefaultPath() : recordsPath),
       parameterExchange_(link_, parameters, &serviceRecorder_), panel_(link_, remote_, &serviceRecorder_)
 {
-    records_.open();
+    // A large store takes a while to check: the window does not wait for it, its first write does.
+    records_.checked = [this](const StoreOpening& opening) {
+        if (!opening.message.isEmpty())
+            QTimer::singleShot(0, this, [this, notice = recordsOpeningNotice()] { showNotice(notice); });
+    };
+    records_.open(IntegrityCheck::InBackground);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessavar"));
     setWindowIcon(Artwork::AppIcon());
@@ -108,14 +113,19 @@ void frmMain::clickDevices()
     window.exec();
 }
 
+Notice frmMain::recordsOpeningNotice() const
+{
+    return WarningNotice(QStringLiteral("The records %1: %2")
+                             .arg(QDir::toNativeSeparators(records_.path()), records_.opening().message),
+                         QStringLiteral("Records"));
+}
+
 void frmMain::openRecords(const QString& legacyLogPath)
 {
     const QString title = QStringLiteral("Records");
-    const QString store = QDir::toNativeSeparators(records_.path());
     QList<Notice> told;
     if (!records_.opening().message.isEmpty())
-        told << WarningNotice(QStringLiteral("The records %1: %2").arg(store, records_.opening().message),
-                              title);
+        told << recordsOpeningNotice();
     if (!legacyLogPath.isEmpty() && QFileInfo(legacyLogPath).isFile() && records_.isWritable()) {
         const LogImport imported = ImportLegacyLog(records_.path(), legacyLogPath);
         const QString log = QDir::toNativeSeparators(legacyLogPath);

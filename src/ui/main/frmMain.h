@@ -84,7 +84,9 @@ public:
     RecordsStore& records() { return records_; }
     // At the start, before load(): brings the CSV service log of earlier versions (legacyLogPath, when
     // it is a file) into the store once, with a progress dialog; once the window shows, says when the
-    // records store could be opened read-only or not at all, and what the import could not read.
+    // records store could be opened read-only or not at all, and what the import could not read. The
+    // store's integrity check runs in the background meanwhile: a store it finds damaged turns
+    // read-only, and that is told once the check has ended.
     void openRecords(const QString& legacyLogPath);
     VisitTracker& visits() { return visits_; }
     // The port the log names in place of the link's, such as "simulated" for the demo.
@@ -123,6 +125,8 @@ private:
     void wireServiceLog();
     void clickDevices();
     void askToSaveVisitReport(qint64 visit, const DeviceIdentity& on);
+    // Why the records store is read-only or cannot be used.
+    Notice recordsOpeningNotice() const;
     // A saved history file goes into the records of the controller it was recorded from.
     void fileRecording(const QString& path);
     void wireDiagnostics();
