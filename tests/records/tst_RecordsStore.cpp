@@ -1,8 +1,11 @@
 #include "DamagedStore.h"
+#include "FakeSerialPort.h"
 #include "Fifo.h"
 #include "FileSizeLimit.h"
 #include "RecordsSchema.h"
 #include "RecordsStore.h"
+#include "ServiceRecorder.h"
+#include "VisitTracker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,6 +128,8 @@ private slots:
     void corruptedStoreIsNeverRewritten();
     void backgroundCheckHoldsWritesUntilItsVerdict_data();
     void backgroundCheckHoldsWritesUntilItsVerdict();
+    void controllerFoundDuringTheCheckDoesNotWaitForIt_data();
+    void controllerFoundDuringTheCheckDoesNotWaitForIt();
     void emptyFileIsBroughtToTheSchema();
     void schemaStepsRunOneTransactionEach();
     void importIsIdempotentAndTellsTornRows();
@@ -583,6 +588,53 @@ void TestRecordsStore::backgroundCheckHoldsWritesUntilItsVerdict()
         QCOMPARE(contentOf(storePath()), file);
     else
         QCOMPARE(rowsOf(storePath(), "actions"), 2);
+}
+
+void TestRecordsStore::controllerFoundDuringTheCheckDoesNotWaitForIt_data()
+{
+    QTest::addColumn<bool>("actionFirst"); // an action is recorded before the check has ended
+    QTest::newRow("the check ends first") << false;
+    QTest::newRow("an action comes first") << true;
+}
+
+// The visit of a controller found while the store is checked in the background is written once the
+// check has found the store sound, with the time the controller was found, or right before a row that
+// belongs to it.
+void TestRecordsStore::controllerFoundDuringTheCheckDoesNotWaitForIt()
+{
+    {
+        RecordsStore earlier(storePath());
+        QCOMPARE(earlier.open().state, StoreOpening::State::Writable);
+        QVERIFY_WRITTEN(earlier.addAction(entry(at(1), "earlier")));
+    }
+    RecordsStore store(storePath());
+    ServiceRecorder recorder(store);
+    FakeSerialPort port;
+    ControllerLink link(port);
+    VisitTracker visits(link, recorder, "tessavar");
+    recorder.context = [&] { return visits.context(); };
+    store.checked = [&](const StoreOpening&) { visits.storeChecked(); };
+    QCOMPARE(store.open(IntegrityCheck::InBackground).state, StoreOpening::State::Writable);
+
+    const qint64 found = QDateTime::currentMSecsSinceEpoch();
+    emit link.controllerFound(PortName{1, {}});
+    QVERIFY(store.isChecking()); // the controller found did not wait for the check
+    QCOMPARE(rowsOf(storePath(), "visits"), 0);
+    QFETCH(bool, actionFirst);
+    if (actionFirst)
+        recorder.record("#A\r", ServiceOutcome::Ok);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!store.isChecking(), 60000);
+    const qint64 written = QDateTime::currentMSecsSinceEpoch();
+    QCOMPARE(rowsOf(storePath(), "visits"), 1);
+    const qint64 started = rawQuery(storePath(), "SELECT started FROM visits").value(0).toLongLong();
+    QVERIFY2(started >= found && started <= written, qPrintable(QString::number(started - found)));
+    recorder.record("#B\r", ServiceOutcome::Ok);
+    const std::vector<StoredAction> actions = store.actions({});
+    QCOMPARE(actions.size(), std::size_t(actionFirst ? 3 : 2));
+    for (std::size_t i = 0; i + 1 < actions.size(); ++i)
+        QVERIFY(actions[i].context.visitId.has_value());
+    QCOMPARE(rowsOf(storePath(), "visits"), 1);
 }
 
 void TestRecordsStore::emptyFileIsBroughtToTheSchema()

@@ -54,8 +54,10 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
       link_(cm), remote_(link_), records_(recordsPath.isEmpty() ? RecordsStore::DefaultPath() : recordsPath),
       parameterExchange_(link_, parameters, &serviceRecorder_), panel_(link_, remote_, &serviceRecorder_)
 {
-    // A large store takes a while to check: the window does not wait for it, its first write does.
+    // A large store takes a while to check: neither the window nor the controller found at the start
+    // waits for it (the visit is written with the verdict); only a row written before the verdict does.
     records_.checked = [this](const StoreOpening& opening) {
+        visits_.storeChecked();
         if (!opening.message.isEmpty())
             QTimer::singleShot(0, this, [this, notice = recordsOpeningNotice()] { showNotice(notice); });
     };
