@@ -19,6 +19,15 @@ struct DeviceIdentity
     QString VersionNo; // four characters
 };
 
+// The controller as a question names it: "EHA4-210315 A137", or "the controller" before it has said
+// who it is.
+inline QString ControllerName(const DeviceIdentity& identity)
+{
+    if (identity.ModelNo.isEmpty() && identity.SerialNo.isEmpty())
+        return QStringLiteral("the controller");
+    return (identity.ModelNo + QLatin1Char(' ') + identity.SerialNo).trimmed();
+}
+
 // Everything the reply reader fills in. Lives as long as the program.
 struct ControllerState
 {

@@ -26,3 +26,10 @@ inline Notice WarningNotice(const QString& text, const QString& title)
 {
     return {Notice::Icon::Warning, text, title};
 }
+
+// A question for the user, answered Yes or No.
+struct Question
+{
+    QString text;
+    QString title;
+};

@@ -100,10 +100,8 @@ QString ReviewQuestion(const QList<FieldChange>& changes, const DeviceIdentity& 
     }
     const QString what =
         changes.size() == 1 ? QStringLiteral("1 change") : QStringLiteral("%1 changes").arg(changes.size());
-    const QString to = controller.ModelNo.isEmpty() && controller.SerialNo.isEmpty()
-                           ? QStringLiteral("the controller")
-                           : (controller.ModelNo + QLatin1Char(' ') + controller.SerialNo).trimmed();
-    return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\nSend %1 to %2?").arg(what, to);
+    return lines.join(QLatin1Char('\n')) +
+           QStringLiteral("\n\nSend %1 to %2?").arg(what, ControllerName(controller));
 }
 
 QString ChangeDetail(const QList<FieldChange>& changes)

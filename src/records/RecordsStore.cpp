@@ -3,6 +3,7 @@
 #include "BoundedRead.h"
 #include "RecordsSchema.h"
 #include "RecordsSql.h"
+#include "StoreIntegrity.h"
 #include "WriteTarget.h"
 
 #include <QAtomicInteger>
@@ -160,22 +161,17 @@ const QString SnapshotColumns = QStringLiteral(
     "SELECT s.id, c.model, c.serial, s.visit_id, s.time, s.tag, s.fields, s.raw "
     "FROM snapshots s JOIN controllers c ON c.id = s.controller_id WHERE s.controller_id IN linked ");
 
-QString integrityFindings(const QSqlDatabase& db, const QString& pragma)
-{
-    QSqlQuery query(db);
-    if (!query.exec(pragma))
-        return query.lastError().text();
-    QStringList findings;
-    while (query.next())
-        findings.append(query.value(0).toString());
-    if (findings.isEmpty())
-        return QStringLiteral("no answer");
-    return findings == QStringList{QStringLiteral("ok")} ? QString() : findings.join(QLatin1Char('\n'));
-}
-
 StoreOpening failed(const QString& message)
 {
     return {StoreOpening::State::Failed, message};
+}
+
+StoreOpening damaged(const QString& shown, const QString& findings)
+{
+    return {StoreOpening::State::ReadOnly,
+            QStringLiteral(
+                "The records store %1 failed its integrity check (%2). It is only read, never written.")
+                .arg(shown, findings.left(500))};
 }
 
 std::optional<QString> pragmaRefusal(const QSqlDatabase& db, const QString& pragma,
@@ -230,6 +226,7 @@ RecordsStore::RecordsStore(QString path) : path_(std::move(path))
 
 RecordsStore::~RecordsStore()
 {
+    check_.reset(); // its thread ends first
     {
         QSqlDatabase db = connectionOf(connection_);
         db.close();
@@ -268,8 +265,9 @@ StoreOpening RecordsStore::remember(StoreOpening opening)
     return opening_;
 }
 
-StoreOpening RecordsStore::open()
+StoreOpening RecordsStore::open(IntegrityCheck integrity)
 {
+    endCheck();
     connectionOf(connection_).close();
     const QString shown = QDir::toNativeSeparators(path_);
     if (auto reason = unopenable(Purpose::Write))
@@ -297,20 +295,28 @@ StoreOpening RecordsStore::open()
                                  .arg(shown)
                                  .arg(read.version)
                                  .arg(SchemaVersion)});
-        const QString findings = integrityFindings(db, QStringLiteral("PRAGMA quick_check"));
+        if (integrity == IntegrityCheck::InBackground) {
+            // Read through the read-only connection meanwhile; opened for writing once found sound.
+            check_ =
+                std::make_unique<BackgroundQuickCheck>(path_, connectOptions(true), [this] { awaitCheck(); });
+            return remember({StoreOpening::State::Writable, QString()});
+        }
+        const QString findings = IntegrityFindings(db, QStringLiteral("PRAGMA quick_check"));
         if (!findings.isEmpty())
-            return remember(
-                {StoreOpening::State::ReadOnly,
-                 QStringLiteral("The records store %1 failed its integrity check (%2). It is only "
-                                "read, never written.")
-                     .arg(shown, findings.left(500))});
-        db.close();
+            return remember(damaged(shown, findings));
     }
+    return remember(openForWriting());
+}
 
+StoreOpening RecordsStore::openForWriting()
+{
+    const QString shown = QDir::toNativeSeparators(path_);
+    QSqlDatabase db = database();
+    db.close();
     db.setConnectOptions(connectOptions(false));
     if (!db.open())
-        return remember(failed(
-            QStringLiteral("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text())));
+        return failed(
+            QStringLiteral("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text()));
     std::optional<QString> error =
         pragmaRefusal(db, QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("wal"));
     if (!error)
@@ -321,13 +327,44 @@ StoreOpening RecordsStore::open()
         error = UpgradeSchema(db, RecordsSchemaSteps());
     if (error) {
         db.close();
-        return remember(failed(QStringLiteral("The records store %1 cannot be used: %2").arg(shown, *error)));
+        return failed(QStringLiteral("The records store %1 cannot be used: %2").arg(shown, *error));
     }
-    return remember({StoreOpening::State::Writable, QString()});
+    return {StoreOpening::State::Writable, QString()};
+}
+
+bool RecordsStore::isChecking() const
+{
+    return check_ && !checkTaken_;
+}
+
+void RecordsStore::awaitCheck()
+{
+    if (!isChecking())
+        return;
+    checkTaken_ = true;
+    const QString findings = check_->findings();
+    remember(findings.isEmpty() ? openForWriting() : damaged(QDir::toNativeSeparators(path_), findings));
+    if (checked)
+        checked(opening_);
+}
+
+void RecordsStore::endCheck()
+{
+    check_.reset();
+    checkTaken_ = false;
+}
+
+std::optional<QString> RecordsStore::writeRefusal()
+{
+    awaitCheck();
+    if (opening_.state == StoreOpening::State::Writable)
+        return std::nullopt;
+    return opening_.message.isEmpty() ? QStringLiteral("The records store is not open.") : opening_.message;
 }
 
 StoreOpening RecordsStore::openToRead()
 {
+    endCheck();
     connectionOf(connection_).close();
     const QString shown = QDir::toNativeSeparators(path_);
     if (auto reason = unopenable(Purpose::Read))
@@ -352,21 +389,9 @@ StoreOpening RecordsStore::openToRead()
     return remember({StoreOpening::State::ReadOnly, QString()});
 }
 
-namespace {
-
-// Why a store in this state takes no writes; nothing when it does.
-std::optional<QString> writeRefusal(const StoreOpening& opening)
-{
-    if (opening.state == StoreOpening::State::Writable)
-        return std::nullopt;
-    return opening.message.isEmpty() ? QStringLiteral("The records store is not open.") : opening.message;
-}
-
-} // namespace
-
 std::optional<QString> RecordsStore::addAction(const ServiceLogEntry& entry, const ActionContext& context)
 {
-    if (auto refusal = writeRefusal(opening_))
+    if (auto refusal = writeRefusal())
         return refusal;
     const QSqlDatabase db = connectionOf(connection_);
     return inTransaction(db, [&] {
@@ -378,7 +403,7 @@ std::optional<QString> RecordsStore::addAction(const ServiceLogEntry& entry, con
 
 std::optional<qint64> RecordsStore::beginVisit(const VisitStart& start, QString* error)
 {
-    std::optional<QString> refusal = writeRefusal(opening_);
+    std::optional<QString> refusal = writeRefusal();
     std::optional<qint64> id;
     if (!refusal) {
         const QSqlDatabase db = connectionOf(connection_);
@@ -403,7 +428,7 @@ std::optional<qint64> RecordsStore::beginVisit(const VisitStart& start, QString*
 
 std::optional<QString> RecordsStore::endVisit(qint64 visitId, VisitEnd end, const QDateTime& timeUtc)
 {
-    if (auto refusal = writeRefusal(opening_))
+    if (auto refusal = writeRefusal())
         return refusal;
     const QSqlDatabase db = connectionOf(connection_);
     return inTransaction(db, [&] {
@@ -423,7 +448,7 @@ std::optional<QString> RecordsStore::endVisit(qint64 visitId, VisitEnd end, cons
 std::optional<QString> RecordsStore::linkSerialChange(const DeviceIdentity& before,
                                                       const DeviceIdentity& after, const QDateTime& timeUtc)
 {
-    if (auto refusal = writeRefusal(opening_))
+    if (auto refusal = writeRefusal())
         return refusal;
     if (!isKnown(before) || !isKnown(after) ||
         (before.ModelNo == after.ModelNo && before.SerialNo == after.SerialNo))
@@ -445,7 +470,7 @@ std::optional<QString> RecordsStore::linkSerialChange(const DeviceIdentity& befo
 
 std::optional<QString> RecordsStore::addSnapshot(const ParameterSnapshot& snapshot)
 {
-    if (auto refusal = writeRefusal(opening_))
+    if (auto refusal = writeRefusal())
         return refusal;
     const QSqlDatabase db = connectionOf(connection_);
     return inTransaction(db, [&] {
@@ -460,7 +485,7 @@ std::optional<QString> RecordsStore::addSnapshot(const ParameterSnapshot& snapsh
 
 std::optional<QString> RecordsStore::addStepTest(const StoredStepTest& test, qint64* id)
 {
-    if (auto refusal = writeRefusal(opening_))
+    if (auto refusal = writeRefusal())
         return refusal;
     const QSqlDatabase db = connectionOf(connection_);
     qint64 added = 0;
@@ -495,7 +520,7 @@ std::optional<QString> RecordsStore::addStepTest(const StoredStepTest& test, qin
 
 std::optional<QString> RecordsStore::makeReference(qint64 stepTestId)
 {
-    if (auto refusal = writeRefusal(opening_))
+    if (auto refusal = writeRefusal())
         return refusal;
     const QSqlDatabase db = connectionOf(connection_);
     return inTransaction(db, [&] {
@@ -516,7 +541,7 @@ std::optional<QString> RecordsStore::makeReference(qint64 stepTestId)
 
 std::optional<QString> RecordsStore::addRecording(const StoredRecording& recording)
 {
-    if (auto refusal = writeRefusal(opening_))
+    if (auto refusal = writeRefusal())
         return refusal;
     const QSqlDatabase db = connectionOf(connection_);
     return inTransaction(db, [&] {
@@ -739,7 +764,7 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath,
                                      const std::function<void(qint64 done, qint64 total)>& progress)
 {
     LogImport result;
-    if (auto refusal = writeRefusal(opening_)) {
+    if (auto refusal = writeRefusal()) {
         result.error = refusal;
         return result;
     }
@@ -787,7 +812,7 @@ std::optional<QString> RecordsStore::check() const
         return opening_.message.isEmpty() ? QStringLiteral("The records store is not open.")
                                           : opening_.message;
     const QString findings =
-        integrityFindings(connectionOf(connection_), QStringLiteral("PRAGMA integrity_check"));
+        IntegrityFindings(connectionOf(connection_), QStringLiteral("PRAGMA integrity_check"));
     return findings.isEmpty() ? std::nullopt : std::optional<QString>(findings);
 }
 

@@ -11,15 +11,18 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class BackgroundQuickCheck;
 class QSqlDatabase;
 
 // The workshop's records of every controller it serviced, in one SQLite file: visits, service
 // actions, parameter snapshots, step tests and recordings. A controller is its model and serial
 // number. Every write is one transaction, so a row is there whole or not at all (full disk, kill -9,
-// power loss). One store object is one connection: use it on one thread only.
+// power loss). One store object is one connection: use it on one thread only (an integrity check in
+// the background has a connection of its own, on its own thread).
 
 // What the store was opened as.
 struct StoreOpening
@@ -31,6 +34,12 @@ struct StoreOpening
     };
     State state = State::Failed;
     QString message; // why it is read-only or failed, for the user; empty when writable
+};
+
+// When open() runs SQLite's integrity check on a store that holds records already.
+enum class IntegrityCheck {
+    BeforeOpening, // open() returns with its verdict
+    InBackground,  // on a thread of its own, while the program goes on (see open())
 };
 
 // Where an action happened, beside the row of the service log it is.
@@ -176,7 +185,14 @@ public:
 
     // Opens the file (made when missing, with its folder), brings an older schema up to date version
     // by version, checks integrity. May be called again after a failure.
-    StoreOpening open();
+    //
+    // With IntegrityCheck::InBackground a store that holds records is opened to be read at once and
+    // said Writable while its check runs on a thread and a connection of its own: nothing is written,
+    // not even by the opening, before the check has found the store sound. A write that comes earlier
+    // waits for the verdict; a damaged store turns ReadOnly with the message a check before the
+    // opening gives, and refuses the write. Needs an event loop on this thread for the verdict to be
+    // taken without a write.
+    StoreOpening open(IntegrityCheck integrity = IntegrityCheck::BeforeOpening);
     // Opens the file only to read it, as a window that never writes does: nothing is made or brought
     // up to date, and the integrity check is left to the program's own writing connection, so a large
     // store opens at once. ReadOnly (with no message) when it could be opened.
@@ -184,6 +200,14 @@ public:
     const QString& path() const { return path_; }
     bool isWritable() const { return opening_.state == StoreOpening::State::Writable; }
     const StoreOpening& opening() const { return opening_; }
+
+    // The background check has not given its verdict yet.
+    bool isChecking() const;
+    // Waits for the background check, when its verdict is still to come, and takes it: the store is
+    // then opened for writing, or turns ReadOnly. Every write does this first.
+    void awaitCheck();
+    // Told on this thread once the background check's verdict was taken, with how the store stands.
+    std::function<void(const StoreOpening&)> checked;
 
     // Writes: nothing on success, else the reason (the row is not there then).
     std::optional<QString> addAction(const ServiceLogEntry& entry, const ActionContext& context = {});
@@ -255,10 +279,18 @@ private:
     QSqlDatabase database() const;
     // Keeps how the store was opened, and returns it.
     StoreOpening remember(StoreOpening opening);
+    // The connection opened for writing and the schema brought up to date, after the checks.
+    StoreOpening openForWriting();
+    // Forgets the background check of an earlier opening, once it has ended.
+    void endCheck();
+    // Why the store takes no writes, once the background check's verdict is in; nothing when it does.
+    std::optional<QString> writeRefusal();
 
     QString path_;
     QString connection_; // the QSqlDatabase connection's name, unique to this object
     StoreOpening opening_;
+    std::unique_ptr<BackgroundQuickCheck> check_; // of the last opening in the background
+    bool checkTaken_ = false;                     // its verdict is in opening_
 };
 
 // Everything the store keeps of one controller.

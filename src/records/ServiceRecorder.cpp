@@ -1,5 +1,7 @@
 #include "ServiceRecorder.h"
 
+#include "OneLineReason.h"
+
 void ServiceRecorder::record(QByteArrayView command, ServiceOutcome outcome, const QString& detail)
 {
     record(identity ? identity() : DeviceIdentity{}, command, outcome, detail);
@@ -16,7 +18,7 @@ void ServiceRecorder::record(const DeviceIdentity& on, QByteArrayView command, S
     entry.outcome = outcome;
     entry.detail = detail;
     ActionContext where = context ? context() : ActionContext{};
-    where.reason = reason;
+    where.reason = OneLineReason(reason); // what was typed never spans lines in the records
     tellUnwritable(store_.addAction(entry, where));
 }
 

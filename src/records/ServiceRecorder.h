@@ -24,7 +24,7 @@ public:
         record(command, OutcomeOf(ack), detail);
     }
     // A row for the controller a window works for, which may no longer be the one on the line; with
-    // the reason the technician gave, when asked.
+    // the reason the technician gave, when asked, kept as one line.
     void record(const DeviceIdentity& on, QByteArrayView command, ServiceOutcome outcome,
                 const QString& detail = {}, const QString& reason = {});
 

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 VisitTracker::VisitTracker(ControllerLink& link, ServiceRecorder& recorder, QString source, QObject* parent)
     : QObject(parent), link_(link), recorder_(recorder), source_(std::move(source)),
       technician_(TechnicianName()), pc_(PcName())
@@ -19,8 +21,9 @@ VisitTracker::~VisitTracker()
     close();
 }
 
-ActionContext VisitTracker::context() const
+ActionContext VisitTracker::context()
 {
+    writeWaitingVisit();
     ActionContext where;
     where.visitId = visit_;
     where.technician = technician_;
@@ -44,17 +47,33 @@ void VisitTracker::begin()
     start.pc = pc_;
     start.technician = technician_;
     start.timeUtc = QDateTime::currentDateTimeUtc();
+    visitIdentity_ = start.identity;
+    readThisVisit_ = false;
+    waiting_ = start;
+    if (!recorder_.store().isChecking())
+        writeWaitingVisit();
+}
+
+void VisitTracker::storeChecked()
+{
+    writeWaitingVisit();
+}
+
+void VisitTracker::writeWaitingVisit()
+{
+    if (!waiting_)
+        return;
+    const VisitStart start = *std::exchange(waiting_, std::nullopt);
     QString error;
     visit_ = recorder_.store().beginVisit(start, &error);
     if (!visit_)
         recorder_.tellUnwritable(error);
-    visitIdentity_ = start.identity;
-    readThisVisit_ = false;
     emit visitStarted();
 }
 
 void VisitTracker::end(VisitEnd how, bool tell)
 {
+    writeWaitingVisit();
     if (!visit_)
         return;
     const qint64 visit = *visit_;
@@ -101,6 +120,7 @@ void VisitTracker::parametersSent(const DeviceIdentity& identity, const Fields& 
 void VisitTracker::file(const DeviceIdentity& identity, SnapshotTag tag, const Fields& fields,
                         const QByteArray& raw)
 {
+    writeWaitingVisit();
     ParameterSnapshot snapshot;
     snapshot.identity = identity;
     snapshot.visitId = visit_;

@@ -9,6 +9,8 @@
 
 // Keeps the visits of the records store as the link finds and loses controllers: a visit begins when
 // a controller answers and ends when it is lost, when the user scans again or when the program ends.
+// A controller found while the store is still being checked does not wait for the check: its visit is
+// written with the check's verdict, or first thing when something of the visit is.
 // Every action recorded meanwhile names its visit, the technician and the PC. Also files the
 // parameter blocks read and sent during a visit: the first read "as found", later reads "as left",
 // what an upload wrote "sent"; an as-found block that differs from the controller's last known one is
@@ -20,12 +22,15 @@ public:
     VisitTracker(ControllerLink& link, ServiceRecorder& recorder, QString source, QObject* parent = nullptr);
     ~VisitTracker() override;
 
-    // Where an action happens now.
-    ActionContext context() const;
+    // Where an action happens now; a visit that waits for the store's integrity check is written first.
+    ActionContext context();
     std::optional<qint64> currentVisit() const { return visit_; }
 
     // The program ends: the visit closes.
     void close();
+    // The store's integrity check in the background has given its verdict: a visit found meanwhile is
+    // written now.
+    void storeChecked();
 
     using Fields = QList<QPair<QString, QString>>;
     void parametersRead(const DeviceIdentity& identity, const Fields& fields, const QByteArray& raw);
@@ -40,6 +45,8 @@ signals:
 
 private:
     void begin();
+    // Writes the visit found while the store was being checked, when there is one.
+    void writeWaitingVisit();
     void end(VisitEnd how, bool tell = true);
     // Whether an action of the visit changed the controller.
     bool changedDuring(qint64 visit) const;
@@ -51,6 +58,7 @@ private:
     QString technician_;
     QString pc_;
     std::optional<qint64> visit_;
+    std::optional<VisitStart> waiting_; // found while the store was being checked, not written yet
     DeviceIdentity visitIdentity_;
     bool readThisVisit_ = false;
 };

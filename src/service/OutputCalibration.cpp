@@ -34,18 +34,26 @@ QString OutputPointCaption(int index)
                                                     : QString();
 }
 
-QList<Notice> OutputCalibration::save(int index)
+QString OutputCalibration::pointText(int index) const
+{
+    return QStringLiteral("%1 %2 at %3")
+        .arg(feedback_ ? QStringLiteral("feedback") : QStringLiteral("output"), OutputPointCaption(index))
+        .arg(OutputValue);
+}
+
+Question OutputCalibration::saveQuestion(int index) const
+{
+    return {QStringLiteral("Save %1 to %2?").arg(pointText(index), ControllerName(session_.identity)), Title};
+}
+
+QList<Notice> OutputCalibration::save(int index, const QString& reason)
 {
     const auto command = Commands::OutputCalibCommand(feedback_, char('0' + index), OutputValue);
     if (!command)
         return {};
     const AckResult ack = link_.SendAndWait(*command, session_);
     if (recorder_)
-        recorder_->record(session_.identity, *command, OutcomeOf(ack),
-                          QStringLiteral("%1 %2 at %3")
-                              .arg(feedback_ ? QStringLiteral("feedback") : QStringLiteral("output"),
-                                   OutputPointCaption(index))
-                              .arg(OutputValue));
+        recorder_->record(session_.identity, *command, OutcomeOf(ack), pointText(index), reason);
     return AckNotices(ack, InformationNotice(QStringLiteral("Calibration successful"), Title),
                       WarningNotice(QStringLiteral("Calibration failed"), Title));
 }

@@ -32,13 +32,20 @@ public:
     // Steps and sends the new setting at once; nothing is awaited. Returns what to tell the user:
     // nothing, or that the controller is not connected or was disconnected.
     QList<Notice> step(int size, bool up);
-    // Saves the present setting as point 0 to 4 and returns what to tell the user.
-    QList<Notice> save(int index);
+    // What to ask before the present setting is saved as point 0 to 4: "Save output 0% = 4mA at 3300
+    // to EHA4-210315 A137?".
+    Question saveQuestion(int index) const;
+    // Saves the present setting as point 0 to 4, with the reason the technician gave for the records,
+    // and returns what to tell the user.
+    QList<Notice> save(int index, const QString& reason = {});
 
     // The controller it was made for is still the one on the line.
     bool isCurrent() const { return link_.isCurrent(session_); }
 
 private:
+    // The point as the records and the question name it: "output 0% = 4mA at 3300".
+    QString pointText(int index) const;
+
     ControllerLink& link_;
     const ControllerSession session_;
     bool feedback_;

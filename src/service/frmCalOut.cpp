@@ -19,6 +19,9 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
     setFont(SansFont(8.25));
     setFixedSize(Px(5520), Px(3690));
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
+    askWithReason = [this](const QString& text, const QString& title, QString& reason) {
+        return AskYesNoWithReason(this, text, title, reason);
+    };
 
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 2415, 2895),
                                     QStringLiteral("Set Output"));
@@ -42,9 +45,9 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
     auto* frame2 = Place<QGroupBox>(this, QStringLiteral("Frame2"), TwipsRect(2880, 120, 2415, 2895),
                                     QStringLiteral("Save Values"));
     for (int i = 0; i < 5; ++i) {
-        auto* save = Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
-                                        TwipsRect(360, 360 + 480 * i, 1575, 375), OutputPointCaption(i));
-        connect(save, &QPushButton::clicked, this, [this, i] { tell(calibration_.save(i)); });
+        auto* point = Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
+                                         TwipsRect(360, 360 + 480 * i, 1575, 375), OutputPointCaption(i));
+        connect(point, &QPushButton::clicked, this, [this, i] { save(i); });
     }
     auto* exit = Place<QPushButton>(this, QStringLiteral("cmdExit"), TwipsRect(1920, 3120, 1815, 435),
                                     QStringLiteral("Exit"));
@@ -76,6 +79,14 @@ void frmCalOut::tell(const QList<Notice>& notices)
 {
     for (const Notice& n : notices)
         showNotice(n);
+}
+
+void frmCalOut::save(int index)
+{
+    const Question question = calibration_.saveQuestion(index);
+    QString reason;
+    if (askWithReason(question.text, question.title, reason))
+        tell(calibration_.save(index, reason));
 }
 
 int frmCalOut::stepSize() const

@@ -21,11 +21,15 @@ public:
 
     // Shows a message box; tests put a recorder here.
     std::function<void(const Notice&)> showNotice;
+    // Asks before a point is saved, with a box for the reason; true for Yes, with what was typed in
+    // reason. A message box over this window unless changed.
+    std::function<bool(const QString& text, const QString& title, QString& reason)> askWithReason;
 
     const OutputCalibration& calibration() const { return calibration_; }
 
 private:
     void step(bool up);
+    void save(int index);
     int stepSize() const;
     void tell(const QList<Notice>& notices);
 

@@ -1,7 +1,11 @@
+#include "DamagedStore.h"
+#include "FakeSerialPort.h"
 #include "Fifo.h"
 #include "FileSizeLimit.h"
 #include "RecordsSchema.h"
 #include "RecordsStore.h"
+#include "ServiceRecorder.h"
+#include "VisitTracker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,6 +126,10 @@ private slots:
     void notADatabaseFails();
     void newerStoreIsOnlyRead();
     void corruptedStoreIsNeverRewritten();
+    void backgroundCheckHoldsWritesUntilItsVerdict_data();
+    void backgroundCheckHoldsWritesUntilItsVerdict();
+    void controllerFoundDuringTheCheckDoesNotWaitForIt_data();
+    void controllerFoundDuringTheCheckDoesNotWaitForIt();
     void emptyFileIsBroughtToTheSchema();
     void schemaStepsRunOneTransactionEach();
     void importIsIdempotentAndTellsTornRows();
@@ -510,25 +518,9 @@ void TestRecordsStore::newerStoreIsOnlyRead()
 
 void TestRecordsStore::corruptedStoreIsNeverRewritten()
 {
-    {
-        RecordsStore store(storePath());
-        QCOMPARE(store.open().state, StoreOpening::State::Writable);
-        ParameterSnapshot snapshot;
-        snapshot.identity = Controller;
-        snapshot.raw = QByteArray(200, 'r');
-        for (int n = 0; n < 200; ++n) {
-            QVERIFY_WRITTEN(
-                store.addAction(entry(at(n % 60), QString::number(n), Controller, detailOf("d"))));
-            QVERIFY_WRITTEN(store.addSnapshot(snapshot));
-        }
-    }
-    QByteArray damaged = contentOf(storePath());
-    const int pageSize = rawQuery(storePath(), "PRAGMA page_size").value(0).toInt();
-    QVERIFY(pageSize > 0 && damaged.size() > 8 * pageSize);
-    const qsizetype page = (damaged.size() / pageSize / 2) * pageSize;
-    damaged.replace(page, 100, QByteArray(100, '\xA5'));
-    QVERIFY(writeFile(storePath(), damaged));
-
+    QVERIFY(QDir().mkpath(QFileInfo(storePath()).path()));
+    const QByteArray damaged = MakeDamagedStore(storePath());
+    QVERIFY(!damaged.isEmpty());
     {
         RecordsStore store(storePath());
         const StoreOpening opening = store.open();
@@ -538,6 +530,111 @@ void TestRecordsStore::corruptedStoreIsNeverRewritten()
         QVERIFY(store.addSnapshot({}));
     }
     QCOMPARE(contentOf(storePath()), damaged);
+}
+
+void TestRecordsStore::backgroundCheckHoldsWritesUntilItsVerdict_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("writeFirst"); // a write comes before the check has ended, or after
+    QTest::newRow("sound, a write waits for the check") << false << true;
+    QTest::newRow("sound, the check ends first") << false << false;
+    QTest::newRow("damaged, a write waits for the check") << true << true;
+    QTest::newRow("damaged, the check ends first") << true << false;
+}
+
+// Opened with the check in the background, a store is read at once; nothing is written before the
+// check has found it sound, and a damaged one ends read-only with the message a check at the opening
+// gives, told once.
+void TestRecordsStore::backgroundCheckHoldsWritesUntilItsVerdict()
+{
+    QFETCH(bool, damaged);
+    QFETCH(bool, writeFirst);
+    QVERIFY(QDir().mkpath(QFileInfo(storePath()).path()));
+    QString messageAtOpening; // as a check before the opening words it
+    if (damaged) {
+        QVERIFY(!MakeDamagedStore(storePath()).isEmpty());
+        RecordsStore checkedFirst(storePath());
+        messageAtOpening = checkedFirst.open().message;
+        QVERIFY(!messageAtOpening.isEmpty());
+    } else {
+        RecordsStore sound(storePath());
+        QCOMPARE(sound.open().state, StoreOpening::State::Writable);
+        QVERIFY_WRITTEN(sound.addAction(entry(at(0), "before")));
+    }
+    const QByteArray file = contentOf(storePath());
+    {
+        RecordsStore store(storePath());
+        QList<StoreOpening> told;
+        store.checked = [&](const StoreOpening& opening) { told << opening; };
+        const StoreOpening opening = store.open(IntegrityCheck::InBackground);
+        QCOMPARE(opening.state, StoreOpening::State::Writable);
+        QVERIFY(store.isChecking()); // no write came, no event was handled: the verdict is still to come
+        if (!damaged)
+            QCOMPARE(store.actions({}).size(), size_t(1)); // read meanwhile
+        if (!writeFirst)
+            QTRY_VERIFY_WITH_TIMEOUT(!store.isChecking(), 60000);
+        const std::optional<QString> error = store.addAction(entry(at(1), "after"));
+        QVERIFY(!store.isChecking());
+        QCoreApplication::sendPostedEvents(); // the check's own end, if it was still to be handled
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].state, damaged ? StoreOpening::State::ReadOnly : StoreOpening::State::Writable);
+        QCOMPARE(told[0].message, messageAtOpening);
+        QCOMPARE(store.opening().state, told[0].state);
+        QCOMPARE(error.has_value(), damaged);
+        if (damaged)
+            QCOMPARE(*error, messageAtOpening);
+    }
+    if (damaged)
+        QCOMPARE(contentOf(storePath()), file);
+    else
+        QCOMPARE(rowsOf(storePath(), "actions"), 2);
+}
+
+void TestRecordsStore::controllerFoundDuringTheCheckDoesNotWaitForIt_data()
+{
+    QTest::addColumn<bool>("actionFirst"); // an action is recorded before the check has ended
+    QTest::newRow("the check ends first") << false;
+    QTest::newRow("an action comes first") << true;
+}
+
+// The visit of a controller found while the store is checked in the background is written once the
+// check has found the store sound, with the time the controller was found, or right before a row that
+// belongs to it.
+void TestRecordsStore::controllerFoundDuringTheCheckDoesNotWaitForIt()
+{
+    {
+        RecordsStore earlier(storePath());
+        QCOMPARE(earlier.open().state, StoreOpening::State::Writable);
+        QVERIFY_WRITTEN(earlier.addAction(entry(at(1), "earlier")));
+    }
+    RecordsStore store(storePath());
+    ServiceRecorder recorder(store);
+    FakeSerialPort port;
+    ControllerLink link(port);
+    VisitTracker visits(link, recorder, "tessavar");
+    recorder.context = [&] { return visits.context(); };
+    store.checked = [&](const StoreOpening&) { visits.storeChecked(); };
+    QCOMPARE(store.open(IntegrityCheck::InBackground).state, StoreOpening::State::Writable);
+
+    const qint64 found = QDateTime::currentMSecsSinceEpoch();
+    emit link.controllerFound(PortName{1, {}});
+    QVERIFY(store.isChecking()); // the controller found did not wait for the check
+    QCOMPARE(rowsOf(storePath(), "visits"), 0);
+    QFETCH(bool, actionFirst);
+    if (actionFirst)
+        recorder.record("#A\r", ServiceOutcome::Ok);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!store.isChecking(), 60000);
+    const qint64 written = QDateTime::currentMSecsSinceEpoch();
+    QCOMPARE(rowsOf(storePath(), "visits"), 1);
+    const qint64 started = rawQuery(storePath(), "SELECT started FROM visits").value(0).toLongLong();
+    QVERIFY2(started >= found && started <= written, qPrintable(QString::number(started - found)));
+    recorder.record("#B\r", ServiceOutcome::Ok);
+    const std::vector<StoredAction> actions = store.actions({});
+    QCOMPARE(actions.size(), std::size_t(actionFirst ? 3 : 2));
+    for (std::size_t i = 0; i + 1 < actions.size(); ++i)
+        QVERIFY(actions[i].context.visitId.has_value());
+    QCOMPARE(rowsOf(storePath(), "visits"), 1);
 }
 
 void TestRecordsStore::emptyFileIsBroughtToTheSchema()

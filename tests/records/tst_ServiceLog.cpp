@@ -44,6 +44,8 @@ private slots:
     void rowSurvivesAKillRightAfterTheAppend();
     void unwritableLogSaysWhy();
     void unwritableLogIsToldOncePerRun();
+    void typedReasonIsKeptAsOneLine_data();
+    void typedReasonIsKeptAsOneLine();
 
 private:
     QTemporaryDir dir_;
@@ -151,6 +153,44 @@ void TestServiceLog::unwritableLogIsToldOncePerRun()
     recorder.record("#A\r", AckResult{.sent = true, .ok = true});
     recorder.record("#B\r", AckResult{.sent = true, .ok = true});
     QCOMPARE(told, 1);
+}
+
+void TestServiceLog::typedReasonIsKeptAsOneLine_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("pasted lines") << "valve sticks\r\nafter repair\n"
+                                  << "valve sticks after repair";
+    QTest::newRow("tabs and runs of spaces") << "  valve\t\tsticks   at 40 %"
+                                             << "valve sticks at 40 %";
+    QTest::newRow("a command on a line of its own") << "\r#A\r"
+                                                    << "#A";
+    QTest::newRow("terminal escape") << "valve\x1b[2J sticks"
+                                     << "valve[2J sticks";
+    QTest::newRow("delete, bell, NUL") << QString("va\x7flve\a sti") + QChar(0) + "cks"
+                                       << "valve sticks";
+    QTest::newRow("C1 controls") << QStringLiteral("valve\u009b31m\u0085sticks") << "valve31m sticks";
+    QTest::newRow("line and paragraph separators")
+        << QStringLiteral("valve\u2028sticks\u2029again") << "valve sticks again";
+    QTest::newRow("letters of any script stay") << QStringLiteral("Ventil h\u00e4ngt \U0001F527 \u5f01")
+                                                << QStringLiteral("Ventil h\u00e4ngt \U0001F527 \u5f01");
+}
+
+// What the technician typed under a question reaches the records as one line, whatever was pasted.
+void TestServiceLog::typedReasonIsKeptAsOneLine()
+{
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    OpenedStore store(dir.filePath("records.sqlite"));
+    ServiceRecorder recorder(store);
+    recorder.record(DeviceIdentity{"EHA4-210315", "A137", "1.07"}, "#A\r", ServiceOutcome::Ok, "SP Zero",
+                    typed);
+    const std::vector<StoredAction> actions = store.actions({});
+    QCOMPARE(actions.size(), std::size_t(1));
+    QTEST(actions[0].context.reason, "kept");
+    QCOMPARE(actions[0].entry.command, QString("#A"));
 }
 
 QTEST_GUILESS_MAIN(TestServiceLog)

@@ -1,7 +1,9 @@
 #include "Commands.h"
 #include "FakeSerialPort.h"
 #include "OutputCalibration.h"
+#include "RecordRows.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestOutputCalibration : public QObject
@@ -13,6 +15,7 @@ private slots:
     void saveAwaitsTheAnswer_data();
     void saveAwaitsTheAnswer();
     void unpluggedCableSendsNothingAndSaysSo();
+    void questionNamesWhatIsSavedAndItsRowTheReason();
 };
 
 void TestOutputCalibration::steps_data()
@@ -90,6 +93,30 @@ void TestOutputCalibration::unpluggedCableSendsNothingAndSaysSo()
     QCOMPARE(notices, QStringList(2, "Settings: The controller is not connected."));
     QVERIFY(port.writes.isEmpty());
     QVERIFY(port.writesWhileClosed.isEmpty());
+}
+
+// The question before a save names the point, the setting as stepped and the controller; the
+// reason given for it goes with the save's row.
+void TestOutputCalibration::questionNamesWhatIsSavedAndItsRowTheReason()
+{
+    QTemporaryDir dir;
+    OpenedStore store(dir.filePath("records.sqlite"));
+    ServiceRecorder recorder(store);
+    FakeSerialPort port;
+    port.openOnController(1, 10);
+    port.replies["%U4480D\r"] = {"OK\r"};
+    ControllerLink link(port);
+    OutputCalibration calibration(link, true, &recorder);
+    calibration.step(100, true);
+    const Question question = calibration.saveQuestion(4);
+    QCOMPARE(question.title, QString("Settings"));
+    QCOMPARE(question.text, QString("Save feedback 100% = 20mA at 3400 to the controller?"));
+    calibration.save(4, "after valve change");
+    QCOMPARE(port.writtenTexts(), QByteArrayList({"%US480D\r", "%U4480D\r"}));
+    const std::vector<StoredAction> actions = store.actions({});
+    QCOMPARE(actions.size(), std::size_t(1));
+    QCOMPARE(actions[0].entry.detail, QString("feedback 100% = 20mA at 3400"));
+    QCOMPARE(actions[0].context.reason, QString("after valve change"));
 }
 
 QTEST_GUILESS_MAIN(TestOutputCalibration)

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 // A control of a window (or a dialog) by its objectName. A missing control ends the run: no test
@@ -39,6 +40,10 @@ template <typename Port> struct MainWindowUnderTest
     frmMain window;
     QList<Notice> notices;
     QList<qint64> visitReportsOffered;
+    // The questions with a reason box, as "title: text", and their answers in turn: a reason answers
+    // Yes with it, nothing answers No. Once the answers run out, Yes without a reason.
+    QStringList reasonQuestions;
+    QList<std::optional<QString>> reasonAnswers;
 
     template <typename... PortArgs>
     explicit MainWindowUnderTest(RecordsAt records, PortArgs&&... portArgs)
@@ -48,6 +53,15 @@ template <typename Port> struct MainWindowUnderTest
         window.showNotice = [this](const Notice& n) { notices << n; };
         window.offerVisitReport = [this](qint64 visit, const DeviceIdentity&) {
             visitReportsOffered << visit;
+        };
+        window.askYesNoWithReason = [this](QWidget*, const QString& text, const QString& title,
+                                           QString& reason) {
+            reasonQuestions << title + ": " + text;
+            const std::optional<QString> answer =
+                reasonAnswers.isEmpty() ? QString() : reasonAnswers.takeFirst();
+            if (answer)
+                reason = *answer;
+            return answer.has_value();
         };
     }
     template <typename... PortArgs>

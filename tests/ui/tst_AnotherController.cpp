@@ -31,6 +31,8 @@ private slots:
     void initTestCase();
     void parameterWindowKeepsItsController();
     void outputCalibrationEndsWithItsController();
+    void answerHoldsForTheControllerAsked_data();
+    void answerHoldsForTheControllerAsked();
     void diagnosticsWindowKeepsItsController();
     void remoteSetPointStopsAtALossForGood();
     void untrueNoticeClosesItself();
@@ -148,6 +150,51 @@ void TestAnotherController::outputCalibrationEndsWithItsController()
              QStringList{"The controller was disconnected during output calibration, so it "
                          "was not told that calibration ended. Calibrate again and close the "
                          "window with Exit."});
+}
+
+void TestAnotherController::answerHoldsForTheControllerAsked_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("command"); // as the row names it
+    QTest::newRow("zero") << QStringList{"cmdCalibrate"} << "cmdCalib(0)"
+                          << "#A";
+    QTest::newRow("serial number") << QStringList{"cmdSetup"} << "cmdSetupSend"
+                                   << "*SNB001";
+}
+
+// A calibration or a serial number asked for A is not sent to B, which took A's place while the
+// question was open; A's row keeps the reason, and says nothing was sent.
+void TestAnotherController::answerHoldsForTheControllerAsked()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    MainWindowUnderTest<FakeSerialPort> m;
+    m.port.placeController(3, IdentityA);
+    m.port.replyDelayMs = 10;
+    m.window.askAccessCode = [] { return QString("7162"); };
+    bool replaced = false;
+    m.window.askYesNoWithReason = [&](QWidget*, const QString&, const QString&, QString& reason) {
+        m.port.vanish();
+        m.port.placeController(3, IdentityB);
+        replaced = QTest::qWaitFor([&] { return m.window.link().isConnected(); }, 5000);
+        reason = "drift";
+        return true;
+    };
+    m.window.load();
+    m.click(before);
+    m.port.writes.clear();
+    m.click({action});
+
+    QVERIFY(replaced);
+    QCOMPARE(m.port.writtenTexts(), QByteArrayList{"?\r"}); // B was asked who it is, nothing else
+    QVERIFY(m.noticeTexts().contains("The controller was disconnected. Nothing was sent."));
+    const std::vector<StoredAction> actions = m.window.records().actions({});
+    QVERIFY(!actions.empty());
+    QTEST(actions.front().entry.command, "command");
+    QCOMPARE(actions.front().entry.outcome, ServiceOutcome::NotSent);
+    QCOMPARE(actions.front().entry.identity.SerialNo, QString("A137"));
+    QCOMPARE(actions.front().context.reason, QString("drift"));
 }
 
 void TestAnotherController::diagnosticsWindowKeepsItsController()

@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "ControllerModel.h"
+#include "DamagedStore.h"
 #include "FakeSerialPort.h"
 #include "MainWindowUnderTest.h"
 #include "ParameterFile.h"
@@ -10,6 +11,7 @@
 #include "frmParameters.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,7 @@ private slots:
     void okAndFailBothCount();
     void passwordNeverReachesTheLog();
     void unwritableLogIsToldOnceAndTheServiceGoesOn();
+    void damagedStoreTurnsReadOnlyOnceChecked();
     void aVisitThatChangedTheControllerOffersItsReport();
     void theOldLogComesAlongOnce();
     void aChangeMadeElsewhereIsNoticed();
@@ -119,6 +122,12 @@ struct Bench : MainWindowUnderTest<SimulatedPort>
         click({"cmdSetupSend"});
     }
 };
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -353,6 +362,32 @@ void TestServiceLogRows::unwritableLogIsToldOnceAndTheServiceGoesOn()
              qPrintable(b.titledNotices()[0]));
     QCOMPARE(b.titledNotices().mid(1),
              QStringList({"Settings: Calibration successful", "Settings: Calibration successful"}));
+}
+
+// The program starts without waiting for the check of its store. A store with a damaged page ends
+// read-only with its message; the service goes on, and not a byte of the store is rewritten.
+void TestServiceLogRows::damagedStoreTurnsReadOnlyOnceChecked()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("records.sqlite");
+    const QByteArray damaged = MakeDamagedStore(path);
+    QVERIFY(!damaged.isEmpty());
+    {
+        MainWindowUnderTest<SimulatedPort> b(RecordsAt{path}, 3);
+        QVERIFY(b.window.records().isChecking());
+        b.window.openRecords({});
+        b.window.load(); // the controller is found: its visit is the first write
+        b.click({"cmdCalibrate", "cmdCalib(0)"});
+        const QString told = "Records: The records " + QDir::toNativeSeparators(path) +
+                             ": The records store " + QDir::toNativeSeparators(path) +
+                             " failed its integrity check (";
+        QTRY_VERIFY_WITH_TIMEOUT(b.titledNotices().filter(told).size() == 1, 60000);
+        QVERIFY2(b.titledNotices().filter(told)[0].endsWith("It is only read, never written."),
+                 qPrintable(b.titledNotices().join('\n')));
+        QCOMPARE(b.window.records().opening().state, StoreOpening::State::ReadOnly);
+        QVERIFY(b.titledNotices().contains("Settings: Calibration successful"));
+    }
+    QCOMPARE(fileContent(path), damaged);
 }
 
 void TestServiceLogRows::aVisitThatChangedTheControllerOffersItsReport()

@@ -1,8 +1,13 @@
 #include "FakeSerialPort.h"
 #include "MainWindowUnderTest.h"
+#include "NoticeBox.h"
 #include "frmCalOut.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -24,6 +29,9 @@ private slots:
     void buttonsWaitWithTheExchange_data();
     void buttonsWaitWithTheExchange();
     void outputCalibrationWaitsAndIgnoresEnter();
+    void questionBeforeTheWriteTakesAReason_data();
+    void questionBeforeTheWriteTakesAReason();
+    void enterInTheReasonBoxAnswersNo();
     void damagedAccessCodeSettingKeepsSetupLocked();
 
 private:
@@ -214,6 +222,114 @@ void TestFrmMainExchanges::outputCalibrationWaitsAndIgnoresEnter()
     QVERIFY(!anyDefault);
     QCOMPARE(b.port.writtenTexts(), QByteArrayList({"%Q-\r", "%Q0E40C\r", "%Q+\r"}));
     QCOMPARE(b.titledNotices(), QStringList{"Settings: Calibration successful"});
+}
+
+void TestFrmMainExchanges::questionBeforeTheWriteTakesAReason_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("action"); // clicked twice: answered No, then Yes with a reason
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("zero") << QStringList{"cmdCalibrate"} << "cmdCalib(0)" << QByteArray("#A\r")
+                          << "Settings: Calibrate SP Zero of EHA4-210315 A137?";
+    QTest::newRow("span") << QStringList{"cmdCalibrate"} << "cmdCalib(5)" << QByteArray("#F\r")
+                          << "Settings: Calibrate Level Span of EHA4-210315 A137?";
+    QTest::newRow("output point") << QStringList{"cmdCalibrate", "cmdCalibOut(0)"} << "cmdSetOut(0)"
+                                  << QByteArray("%Q0E40C\r")
+                                  << "Settings: Save output 0% = 4mA at 3300 to EHA4-210315 A137?";
+    QTest::newRow("serial number") << QStringList{"cmdSetup"} << "cmdSetupSend" << QByteArray("*SNB001\r")
+                                   << "Edit SN: Write the serial number B001 to EHA4-210315 A137?";
+}
+
+// A calibration and a new serial number are asked for first: No sends nothing and leaves no row;
+// Yes sends the command alone, and what was typed under the question goes with its row, as one line.
+void TestFrmMainExchanges::questionBeforeTheWriteTakesAReason()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    QFETCH(QByteArray, command);
+    Bench b;
+    b.port.replies[command] = {"OK\r"};
+    const QString typed = "valve sticks\r\n#A\r\x1b[2J after repair";
+    b.reasonAnswers = {std::nullopt, typed};
+    QByteArrayList writtenAfterNo;
+    // The output points are saved in their own window, opened by the last click before.
+    const bool inCalOut = action.startsWith("cmdSetOut");
+    b.window.configureCalOut = [&](frmCalOut& dialog) {
+        dialog.showNotice = [&](const Notice& n) { b.notices << n; };
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::mouseClick(Control<QPushButton>(dialog, action), Qt::LeftButton);
+            writtenAfterNo = b.port.writtenTexts();
+            QTest::mouseClick(Control<QPushButton>(dialog, action), Qt::LeftButton);
+            dialog.accept();
+        });
+    };
+    b.click(before);
+    if (!inCalOut) {
+        b.click({action});
+        writtenAfterNo = b.port.writtenTexts();
+        b.click({action});
+    }
+
+    QFETCH(QString, question);
+    QCOMPARE(b.reasonQuestions, QStringList(2, question));
+    QVERIFY2(!writtenAfterNo.contains(command), writtenAfterNo.join(' ').constData());
+    QCOMPARE(b.port.writtenTexts().count(command), 1);
+    // Only the command reached the line: nothing of the reason did.
+    for (const QByteArray& written : b.port.writtenTexts())
+        QVERIFY2(!written.contains("valve") && !written.contains("\x1b"), written.constData());
+    const std::vector<StoredAction> actions = b.window.records().actions({});
+    QCOMPARE(actions.size(), std::size_t(1));
+    QCOMPARE(actions[0].entry.command + "\r", QString::fromLatin1(command));
+    QCOMPARE(actions[0].entry.outcome, ServiceOutcome::Ok);
+    QCOMPARE(actions[0].context.reason, QString("valve sticks #A [2J after repair"));
+}
+
+// The reason box under the real question: Enter there answers No, as the question's default; only
+// Yes sends, and the reason typed for it is kept.
+void TestFrmMainExchanges::enterInTheReasonBoxAnswersNo()
+{
+    Bench b;
+    b.window.askYesNoWithReason = AskYesNoWithReason;
+    b.port.replies["*SNB001\r"] = {"OK\r"};
+    b.click({"cmdSetup"});
+    QStringList shown; // the question's text, then the reason box's name, as the dialog shows them
+    const auto answer = [&](bool yes) {
+        QTimer::singleShot(0, &b.window, [&, yes] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return; // not asked: the checks below fail
+            auto* box = dialog->findChild<QLineEdit*>("txtReason");
+            const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+            shown << (labels.isEmpty() ? QString() : labels.front()->text())
+                  << (box ? box->objectName() : "");
+            if (!box) {
+                dialog->reject();
+                return;
+            }
+            box->setFocus();
+            box->insert("pasted\nover two lines"); // as a paste puts it there
+            if (yes)
+                QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Yes),
+                                  Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject(); // the test fails below rather than hang on a modal window
+        });
+        b.click({"cmdSetupSend"});
+    };
+
+    answer(false);
+    QCOMPARE(shown, QStringList({"Write the serial number B001 to EHA4-210315 A137?", "txtReason"}));
+    QVERIFY(!b.port.writtenTexts().contains("*SNB001\r"));
+    QVERIFY(b.window.records().actions({}).empty());
+
+    answer(true);
+    QCOMPARE(b.port.writtenTexts().count("*SNB001\r"), 1);
+    const std::vector<StoredAction> actions = b.window.records().actions({});
+    QCOMPARE(actions.size(), std::size_t(1));
+    QCOMPARE(actions[0].context.reason, QString("pasted over two lines"));
 }
 
 void TestFrmMainExchanges::damagedAccessCodeSettingKeepsSetupLocked()

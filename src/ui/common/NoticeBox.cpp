@@ -48,6 +48,6 @@ bool AskYesNoWithReason(QWidget* parent, const QString& text, const QString& tit
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    reason = box->text().simplified();
+    reason = box->text();
     return true;
 }

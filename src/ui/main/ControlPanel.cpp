@@ -48,6 +48,18 @@ QString PanelView::connectCaption() const
     return connected ? QStringLiteral("Connected") : QStringLiteral("Not Connected");
 }
 
+Question InputCalibQuestion(int index, const DeviceIdentity& on)
+{
+    return {QStringLiteral("Calibrate %1 of %2?").arg(inputCalibName(index), ControllerName(on)),
+            SettingsTitle};
+}
+
+Question SerialNumberQuestion(const QString& serialNumber, const DeviceIdentity& on)
+{
+    return {QStringLiteral("Write the serial number %1 to %2?").arg(serialNumber, ControllerName(on)),
+            EditSnTitle};
+}
+
 UsbCaption UsbPortCaption(const PortName& port)
 {
     return {QStringLiteral("USB Port: "), port.text(), {}};
@@ -166,6 +178,11 @@ void ControlPanel::record(QByteArrayView command, ServiceOutcome outcome, const 
         recorder_->record(command, outcome, detail);
 }
 
+bool ControlPanel::confirmed(const Question& question, QString& reason) const
+{
+    return !askWithReason || askWithReason(question.text, question.title, reason);
+}
+
 void ControlPanel::tellRemoteOutcome(const QByteArray& command, const AckResult& ack, const QString& detail,
                                      const Notice& success, const QString& failure,
                                      const ControllerSession& session)
@@ -280,8 +297,14 @@ void ControlPanel::clickCalib(int index)
     const auto command = Commands::InputCalibCommand(index);
     if (!command)
         return;
-    const AckResult ack = link_.SendAndWait(*command);
-    record(*command, OutcomeOf(ack), inputCalibName(index));
+    // The question runs the event loop: the answer holds for the controller it was asked about only.
+    const ControllerSession session = link_.session();
+    QString reason;
+    if (!confirmed(InputCalibQuestion(index, session.identity), reason))
+        return;
+    const AckResult ack = link_.SendAndWait(*command, session);
+    if (recorder_)
+        recorder_->record(session.identity, *command, OutcomeOf(ack), inputCalibName(index), reason);
     tell(AckNotices(ack, InformationNotice(QStringLiteral("Calibration successful"), SettingsTitle),
                     WarningNotice(QStringLiteral("Calibration failed"), SettingsTitle)));
 }
@@ -308,9 +331,12 @@ void ControlPanel::clickSetupSend(const QString& serialNumber)
         emit notify(WarningNotice(QStringLiteral("Invalid Serial Number"), EditSnTitle));
         return;
     }
+    QString reason;
+    if (!confirmed(SerialNumberQuestion(serialNumber, on), reason))
+        return;
     const AckResult ack = link_.SendAndWait(*command, setupSession_);
     if (recorder_)
-        recorder_->record(on, *command, OutcomeOf(ack), detail);
+        recorder_->record(on, *command, OutcomeOf(ack), detail, reason);
     tell(AckNotices(ack, InformationNotice(QStringLiteral("Serial Number Modified"), EditSnTitle),
                     WarningNotice(QStringLiteral("Modification Failed"), EditSnTitle)));
     // The records know the controller under both numbers from now on.

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class RemoteSetPoint;
 
 // The mode of the Connect frame and the control panel; at most one is on. Polling (the Scan button)
@@ -63,6 +65,11 @@ public:
 
     const PanelView& view() const { return view_; }
 
+    // Asks before a calibration or a new serial number is written, with a box for the reason of the
+    // change; true for Yes, with what was typed in reason. The window sets it; unset, a click sends
+    // without a question.
+    std::function<bool(const QString& text, const QString& title, QString& reason)> askWithReason;
+
     // Runs the port scan and shows its outcome.
     bool connectController();
     // The port was lost: every mode is left without a word to the controller and the panel waits
@@ -75,10 +82,10 @@ public:
     void clickMonitor();
     void clickRemoteControl();
     void clickCalibrate();
-    // Zero and span buttons 0 to 5 of input calibration.
+    // Zero and span buttons 0 to 5 of input calibration; each is asked first.
     void clickCalib(int index);
 
-    // The serial number setup: opened with the access code, written with "*SN", closed again.
+    // The serial number setup: opened with the access code, written with "*SN" once asked, closed again.
     void openSetup(bool accessGranted);
     void clickSetupSend(const QString& serialNumber);
     void clickCancelSetup();
@@ -97,6 +104,8 @@ private:
     void tellRemoteOutcome(const QByteArray& command, const AckResult& ack, const QString& detail,
                            const Notice& success, const QString& failure, const ControllerSession& session);
     void record(QByteArrayView command, ServiceOutcome outcome, const QString& detail);
+    // False when the answer is No; reason gets what was typed.
+    bool confirmed(const Question& question, QString& reason) const;
     // False, after telling so under title, when the controller's port has closed.
     bool connectedFor(const QString& title);
     void showConnected();
@@ -108,6 +117,11 @@ private:
     PanelMode resumeAfterLoss_ = PanelMode::Off; // polling or monitor, taken up again once found
     ControllerSession setupSession_;             // the controller Setup was opened for
 };
+
+// The questions before a write that changes the controller for good: "Calibrate SP Zero of EHA4-210315
+// A137?", "Write the serial number C042 to EHA4-210315 A137?".
+Question InputCalibQuestion(int index, const DeviceIdentity& on);
+Question SerialNumberQuestion(const QString& serialNumber, const DeviceIdentity& on);
 
 // The port the controller answers on: "USB Port: 3", "USB Port: /dev/pts/4".
 UsbCaption UsbPortCaption(const PortName& port);

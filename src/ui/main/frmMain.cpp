@@ -60,7 +60,14 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
       link_(cm), remote_(link_), records_(recordsPath.isEmpty() ? RecordsStore::DefaultPath() : recordsPath),
       parameterExchange_(link_, parameters, &serviceRecorder_), panel_(link_, remote_, &serviceRecorder_)
 {
-    records_.open();
+    // A large store takes a while to check: neither the window nor the controller found at the start
+    // waits for it (the visit is written with the verdict); only a row written before the verdict does.
+    records_.checked = [this](const StoreOpening& opening) {
+        visits_.storeChecked();
+        if (!opening.message.isEmpty())
+            QTimer::singleShot(0, this, [this, notice = recordsOpeningNotice()] { showNotice(notice); });
+    };
+    records_.open(IntegrityCheck::InBackground);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ProgramTitle());
     setWindowIcon(Artwork::AppIcon());
@@ -144,14 +151,19 @@ void frmMain::clickDevices()
     window.exec();
 }
 
+Notice frmMain::recordsOpeningNotice() const
+{
+    return WarningNotice(QStringLiteral("The records %1: %2")
+                             .arg(QDir::toNativeSeparators(records_.path()), records_.opening().message),
+                         QStringLiteral("Records"));
+}
+
 void frmMain::openRecords(const QString& legacyLogPath)
 {
     const QString title = QStringLiteral("Records");
-    const QString store = QDir::toNativeSeparators(records_.path());
     QList<Notice> told;
     if (!records_.opening().message.isEmpty())
-        told << WarningNotice(QStringLiteral("The records %1: %2").arg(store, records_.opening().message),
-                              title);
+        told << recordsOpeningNotice();
     if (!legacyLogPath.isEmpty() && QFileInfo(legacyLogPath).isFile() && records_.isWritable()) {
         const LogImport imported = ImportLegacyLog(records_.path(), legacyLogPath);
         const QString log = QDir::toNativeSeparators(legacyLogPath);
@@ -224,6 +236,9 @@ void frmMain::wireControls()
 {
     showNotice = [this](const Notice& n) { showNoticeBox(n); };
     connect(&panel_, &ControlPanel::notify, this, [this](const Notice& n) { showNotice(n); });
+    panel_.askWithReason = [this](const QString& text, const QString& title, QString& reason) {
+        return askYesNoWithReason(this, text, title, reason);
+    };
     connect(&parameterExchange_, &ParameterExchange::notify, this,
             [this](const Notice& n) { showNotice(n); });
     parameterExchange_.showWindow = [this](const ParameterSet& settings, const ControllerSession& session) {
@@ -292,6 +307,9 @@ void frmMain::openOutputCalibration(int index)
     {
         frmCalOut window(link_, CalibFeedback, &serviceRecorder_, this);
         window.showNotice = showNotice;
+        window.askWithReason = [this, &window](const QString& text, const QString& title, QString& reason) {
+            return askYesNoWithReason(&window, text, title, reason);
+        };
         if (configureCalOut)
             configureCalOut(window);
         window.exec();

@@ -68,6 +68,11 @@ public:
     // A question with Yes and No; true for Yes. Tests answer it directly.
     std::function<bool(const QString& text, const QString& title)> askYesNo =
         [this](const QString& text, const QString& title) { return AskYesNo(this, text, title); };
+    // A question with Yes and No and a box for the reason of the change, modal over the window that
+    // asks: before a calibration or a new serial number is written. True for Yes, with what was typed
+    // in reason. Tests answer it directly.
+    std::function<bool(QWidget* over, const QString& text, const QString& title, QString& reason)>
+        askYesNoWithReason = AskYesNoWithReason;
     // The access code prompt; returns what was typed, nothing when cancelled.
     std::function<std::optional<QString>()> askAccessCode;
 
@@ -79,7 +84,9 @@ public:
     RecordsStore& records() { return records_; }
     // At the start, before load(): brings the CSV service log of earlier versions (legacyLogPath, when
     // it is a file) into the store once, with a progress dialog; once the window shows, says when the
-    // records store could be opened read-only or not at all, and what the import could not read.
+    // records store could be opened read-only or not at all, and what the import could not read. The
+    // store's integrity check runs in the background meanwhile: a store it finds damaged turns
+    // read-only, and that is told once the check has ended.
     void openRecords(const QString& legacyLogPath);
     VisitTracker& visits() { return visits_; }
     // Shares the records through sharing: its status shows in the status bar, a sync follows each
@@ -121,6 +128,8 @@ private:
     void wireServiceLog();
     void clickDevices();
     void askToSaveVisitReport(qint64 visit, const DeviceIdentity& on);
+    // Why the records store is read-only or cannot be used.
+    Notice recordsOpeningNotice() const;
     // A saved history file goes into the records of the controller it was recorded from.
     void fileRecording(const QString& path);
     void wireDiagnostics();
