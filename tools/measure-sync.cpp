@@ -178,6 +178,14 @@ private:
     qint64 postmaster_ = 0;
 };
 
+// The machine's load average over the last minute: other programs' work slows the figures down.
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().split(' ').value(0))
+                                          : QStringLiteral("unknown");
+}
+
 double clientCpuSeconds()
 {
     rusage usage{};
@@ -578,13 +586,15 @@ int main(int argc, char** argv)
                                ? QStringLiteral("on")
                                : QStringLiteral("off")));
 
+    std::printf("%d CPUs, load average %s before the first run\n", QThread::idealThreadCount(),
+                qPrintable(loadAverage()));
     std::vector<Figures> figures;
     for (int run = 1; run <= runs; ++run) {
         Figures f;
         measurePushAndPull(server, technician, password, fullStore, actions, dir.path(), f);
         measurePcs(server, technician, password, pcs, pcActions, dir.path(), f);
-        std::printf("run %d of %d: push %.2f s, pull %.2f s, %d PCs %.2f s\n", run, runs, f.pushS, f.pullS,
-                    pcs, f.pcsS);
+        std::printf("run %d of %d: push %.2f s, pull %.2f s, %d PCs %.2f s (load average now %s)\n", run,
+                    runs, f.pushS, f.pullS, pcs, f.pcsS, qPrintable(loadAverage()));
         std::fflush(stdout);
         figures.push_back(f);
     }
