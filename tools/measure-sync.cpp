@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <latch>
 #include <limits>
 #include <memory>
@@ -186,6 +187,15 @@ QString loadAverage()
                                           : QStringLiteral("unknown");
 }
 
+// How long a thread (/proc/.../schedstat) has waited on a run queue, ready to run; 0 when not known.
+double runQueueSeconds(const QString& schedstat)
+{
+    QFile file(schedstat);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().split(' ').value(1).toDouble() / 1e9;
+}
+
 double clientCpuSeconds()
 {
     rusage usage{};
@@ -273,10 +283,16 @@ qint64 storedActions(const RecordsStore& store)
     return qint64(store.actions(all).size());
 }
 
+// One sync's figures.
+struct SyncFigures
+{
+    double wallS = 0, serverCpuS = 0, clientCpuS = 0;
+    double waitS = 0; // that the sync's thread and its server process spent ready to run, waiting for a CPU
+};
+
 struct Figures
 {
-    double pushS = 0, pushServerCpuS = 0, pushClientCpuS = 0;
-    double pullS = 0, pullServerCpuS = 0, pullClientCpuS = 0;
+    SyncFigures push, pull;
     double pcsS = 0, pcsServerCpuS = 0, pcsSyncS = 0, pcsSlowestSyncS = 0;
     double pcsFinalPullS = 0;
     qint64 tableBytes = 0, indexBytes = 0, events = 0;
@@ -311,15 +327,21 @@ private:
 // One sync of store as a PC's sharing service makes it, on a connection already open; its figures are
 // taken before the connection closes, while the server's process for it still counts.
 SyncResult timedSync(RecordsStore& store, const RecordsDatabase& records, PullScope scope,
-                     const ServerCpu& cpu, double& wallS, double& serverCpuS, double& clientCpuS)
+                     const ServerCpu& cpu, SyncFigures& figures)
 {
     ServerConnection connection(UniqueConnectionName(QStringLiteral("measure-pc")));
     records.connect(connection);
+    const QString backend =
+        QStringLiteral("/proc/%1/schedstat")
+            .arg(valueOf(connection.database(), QStringLiteral("SELECT pg_backend_pid()")).toLongLong());
+    const QString client = QStringLiteral("/proc/thread-self/schedstat");
+    const double waitedBefore = runQueueSeconds(client) + runQueueSeconds(backend);
     const Span span(cpu);
     SyncResult result = RecordsSync(store, connection.database(), records.serverId(), scope).run();
-    wallS = span.wallS();
-    serverCpuS = span.serverCpuS();
-    clientCpuS = span.clientCpuS();
+    figures.wallS = span.wallS();
+    figures.serverCpuS = span.serverCpuS();
+    figures.clientCpuS = span.clientCpuS();
+    figures.waitS = runQueueSeconds(client) + runQueueSeconds(backend) - waitedBefore;
     if (result.error)
         fail(QStringLiteral("sync: %1").arg(*result.error));
     return result;
@@ -338,8 +360,7 @@ void measurePushAndPull(const Server& server, const QString& technician, const Q
         RecordsStore store(pushing);
         if (store.open().state != StoreOpening::State::Writable)
             fail(store.opening().message);
-        const SyncResult result = timedSync(store, records, PullScope::KnownControllers, cpu, figures.pushS,
-                                            figures.pushServerCpuS, figures.pushClientCpuS);
+        const SyncResult result = timedSync(store, records, PullScope::KnownControllers, cpu, figures.push);
         if (result.pushed != actions || result.waiting != 0)
             fail(QStringLiteral("the push sent %1 of %2 actions").arg(result.pushed).arg(actions));
     }
@@ -365,8 +386,7 @@ void measurePushAndPull(const Server& server, const QString& technician, const Q
     RecordsStore store(pulling);
     if (store.open().state != StoreOpening::State::Writable)
         fail(store.opening().message);
-    const SyncResult result = timedSync(store, records, PullScope::All, cpu, figures.pullS,
-                                        figures.pullServerCpuS, figures.pullClientCpuS);
+    const SyncResult result = timedSync(store, records, PullScope::All, cpu, figures.pull);
     if (result.pulled != actions || storedActions(store) != actions)
         fail(QStringLiteral("the pull took in %1 of %2 actions").arg(result.pulled).arg(actions));
 }
@@ -391,7 +411,8 @@ struct Pc
         start.arrive_and_wait();
         if (!writable)
             error = store.opening().message;
-        const int every = std::max(1, actions / (SyncsWhileWriting + 1));
+        // Rounded up, so that the last of them comes before the end and the end's is the last one.
+        const int every = (actions + SyncsWhileWriting) / (SyncsWhileWriting + 1);
         for (int n = 1; n <= actions && !error; ++n) {
             error = store.addAction(action(n, n % SharedControllers),
                                     {std::nullopt, {}, name, name, QStringLiteral("tessavar")});
@@ -515,15 +536,28 @@ double median(std::vector<double> values)
 }
 
 // A line of the table: the median and each run.
-void row(const char* what, const std::vector<Figures>& runs, double Figures::*figure, const char* unit)
+void row(const QString& what, const std::vector<Figures>& runs,
+         const std::function<double(const Figures&)>& figure)
 {
     std::vector<double> values;
     QString each;
     for (const Figures& f : runs) {
-        values.push_back(f.*figure);
-        each += QStringLiteral(" %1").arg(f.*figure, 6, 'f', 2);
+        values.push_back(figure(f));
+        each += QStringLiteral(" %1").arg(figure(f), 6, 'f', 2);
     }
-    std::printf("%-44s %8.2f %-2s %s\n", what, median(values), unit, qPrintable(each));
+    std::printf("%-48s %8.2f s %s\n", qPrintable(what), median(values), qPrintable(each));
+}
+
+// The lines of one sync.
+void syncRows(const QString& what, const std::vector<Figures>& runs, SyncFigures Figures::*sync)
+{
+    row(what, runs, [&](const Figures& f) { return (f.*sync).wallS; });
+    row(QStringLiteral("  server CPU"), runs, [&](const Figures& f) { return (f.*sync).serverCpuS; });
+    row(QStringLiteral("  this process's CPU"), runs, [&](const Figures& f) { return (f.*sync).clientCpuS; });
+    row(QStringLiteral("  waiting for a CPU (the sync's thread, server)"), runs,
+        [&](const Figures& f) { return (f.*sync).waitS; });
+    row(QStringLiteral("  wall less that wait"), runs,
+        [&](const Figures& f) { return (f.*sync).wallS - (f.*sync).waitS; });
 }
 
 } // namespace
@@ -594,32 +628,26 @@ int main(int argc, char** argv)
         measurePushAndPull(server, technician, password, fullStore, actions, dir.path(), f);
         measurePcs(server, technician, password, pcs, pcActions, dir.path(), f);
         std::printf("run %d of %d: push %.2f s, pull %.2f s, %d PCs %.2f s (load average now %s)\n", run,
-                    runs, f.pushS, f.pullS, pcs, f.pcsS, qPrintable(loadAverage()));
+                    runs, f.push.wallS, f.pull.wallS, pcs, f.pcsS, qPrintable(loadAverage()));
         std::fflush(stdout);
         figures.push_back(f);
     }
     QSqlQuery(admin.database()).exec(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(technician));
 
     const Figures& last = figures.back();
-    std::printf("\n%-44s %8s    %s\n", "", "median", "runs");
-    const QByteArray push = QStringLiteral("push of %1 actions, one sync").arg(actions).toUtf8();
-    row(push.constData(), figures, &Figures::pushS, "s");
-    row("  server CPU", figures, &Figures::pushServerCpuS, "s");
-    row("  this process's CPU", figures, &Figures::pushClientCpuS, "s");
-    const QByteArray pull = QStringLiteral("pull of %1 actions (All), one sync").arg(actions).toUtf8();
-    row(pull.constData(), figures, &Figures::pullS, "s");
-    row("  server CPU", figures, &Figures::pullServerCpuS, "s");
-    row("  this process's CPU", figures, &Figures::pullClientCpuS, "s");
-    const QByteArray many = QStringLiteral("%1 PCs x %2 actions, %3 syncs each: wall")
-                                .arg(pcs)
-                                .arg(pcActions)
-                                .arg(SyncsWhileWriting + 1)
-                                .toUtf8();
-    row(many.constData(), figures, &Figures::pcsS, "s");
-    row("  server CPU", figures, &Figures::pcsServerCpuS, "s");
-    row("  time in syncs, median PC", figures, &Figures::pcsSyncS, "s");
-    row("  slowest single sync", figures, &Figures::pcsSlowestSyncS, "s");
-    row("  last pulls (All), all PCs at once: wall", figures, &Figures::pcsFinalPullS, "s");
+    std::printf("\n%-48s %8s   %s\n", "", "median", "runs");
+    syncRows(QStringLiteral("push of %1 actions, one sync").arg(actions), figures, &Figures::push);
+    syncRows(QStringLiteral("pull of %1 actions (All), one sync").arg(actions), figures, &Figures::pull);
+    row(QStringLiteral("%1 PCs x %2 actions, %3 syncs each: wall")
+            .arg(pcs)
+            .arg(pcActions)
+            .arg(SyncsWhileWriting + 1),
+        figures, [](const Figures& f) { return f.pcsS; });
+    row(QStringLiteral("  server CPU"), figures, [](const Figures& f) { return f.pcsServerCpuS; });
+    row(QStringLiteral("  time in syncs, median PC"), figures, [](const Figures& f) { return f.pcsSyncS; });
+    row(QStringLiteral("  slowest single sync"), figures, [](const Figures& f) { return f.pcsSlowestSyncS; });
+    row(QStringLiteral("  last pulls (All), all PCs at once: wall"), figures,
+        [](const Figures& f) { return f.pcsFinalPullS; });
     std::printf("checks: the server holds %lld rows once each (count = count distinct (origin, kind, "
                 "origin_seq)); every PC holds all of them after its last pull\n",
                 qint64(pcs) * pcActions);
