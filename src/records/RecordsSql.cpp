@@ -78,8 +78,8 @@ void touchController(const QSqlDatabase& db, const QVariant& controller, qint64 
     ControllerStatements(db).touch(controller, timeMs, technician);
 }
 
-QSqlQuery& ControllerStatements::run(std::optional<QSqlQuery>& query, const QString& sql,
-                                     std::initializer_list<QVariant> values)
+QSqlQuery& ControllerStatements::runPrepared(std::optional<QSqlQuery>& query, const QString& sql,
+                                             std::initializer_list<QVariant> values)
 {
     if (!query) {
         query.emplace(db_);
@@ -97,8 +97,9 @@ QSqlQuery& ControllerStatements::run(std::optional<QSqlQuery>& query, const QStr
 
 std::optional<QVariant> ControllerStatements::existing(const DeviceIdentity& identity)
 {
-    QSqlQuery& find = run(find_, QStringLiteral("SELECT id FROM controllers WHERE model = ? AND serial = ?"),
-                          {identity.ModelNo, identity.SerialNo});
+    QSqlQuery& find =
+        runPrepared(find_, QStringLiteral("SELECT id FROM controllers WHERE model = ? AND serial = ?"),
+                    {identity.ModelNo, identity.SerialNo});
     std::optional<QVariant> id;
     if (find.next())
         id = find.value(0);
@@ -112,8 +113,8 @@ QVariant ControllerStatements::idOf(const DeviceIdentity& identity)
         return QVariant();
     if (auto id = existing(identity))
         return *id;
-    run(add_, QStringLiteral("INSERT OR IGNORE INTO controllers (model, serial) VALUES (?, ?)"),
-        {identity.ModelNo, identity.SerialNo});
+    runPrepared(add_, QStringLiteral("INSERT OR IGNORE INTO controllers (model, serial) VALUES (?, ?)"),
+                {identity.ModelNo, identity.SerialNo});
     if (auto id = existing(identity))
         return *id;
     throw StoreError{QStringLiteral("The controller could not be recorded.")};
@@ -123,7 +124,8 @@ void ControllerStatements::touch(const QVariant& controller, qint64 timeMs, cons
 {
     if (controller.isNull())
         return;
-    run(touch_,
+    runPrepared(
+        touch_,
         QStringLiteral("UPDATE controllers SET "
                        "last_technician = CASE WHEN ? <> '' AND (last_seen IS NULL OR last_seen <= ?) "
                        " THEN ? ELSE last_technician END, "

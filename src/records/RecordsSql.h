@@ -92,8 +92,8 @@ public:
 
 private:
     // The statement in query, prepared on first use, run with values bound.
-    QSqlQuery& run(std::optional<QSqlQuery>& query, const QString& sql,
-                   std::initializer_list<QVariant> values);
+    QSqlQuery& runPrepared(std::optional<QSqlQuery>& query, const QString& sql,
+                           std::initializer_list<QVariant> values);
 
     QSqlDatabase db_;
     std::optional<QSqlQuery> find_, add_, touch_;
