@@ -300,7 +300,7 @@ struct Figures
     double bodyBytes = 0; // the average jsonb body
 };
 
-// Figures of a part of a run: its wall time and the server's and this process's CPU time.
+// Figures of a stretch of a run: its wall time and the server's and this process's CPU time.
 class Span
 {
 public:
