@@ -317,7 +317,7 @@ class SharedWriter
 {
 public:
     SharedWriter(QSqlDatabase db, QString me, bool onlyKnown)
-        : db_(std::move(db)), me_(std::move(me)), onlyKnown_(onlyKnown)
+        : db_(std::move(db)), controllers_(db_), me_(std::move(me)), onlyKnown_(onlyKnown)
     {
     }
 
@@ -412,7 +412,7 @@ public:
     void finish()
     {
         for (auto it = latest_.cbegin(); it != latest_.cend(); ++it)
-            touchController(db_, it.key(), it.value().timeMs, it.value().technician);
+            controllers_.touch(it.key(), it.value().timeMs, it.value().technician);
         for (qint64 controller : std::as_const(settle_))
             run(db_,
                 QStringLiteral("UPDATE controllers SET reference_test = coalesce("
@@ -446,12 +446,10 @@ private:
         const QPair<QString, QString> key(identity.ModelNo, identity.SerialNo);
         if (ids_.contains(key))
             return true;
-        QSqlQuery found =
-            run(db_, QStringLiteral("SELECT id FROM controllers WHERE model = ? AND serial = ?"),
-                {identity.ModelNo, identity.SerialNo});
-        if (!found.next())
+        const std::optional<QVariant> id = controllers_.existing(identity);
+        if (!id)
             return false;
-        ids_.insert(key, found.value(0));
+        ids_.insert(key, *id);
         return true;
     }
 
@@ -462,7 +460,7 @@ private:
         const QPair<QString, QString> key(identity.ModelNo, identity.SerialNo);
         auto it = ids_.constFind(key);
         if (it == ids_.cend())
-            it = ids_.insert(key, records_sql::controllerOf(db_, identity));
+            it = ids_.insert(key, controllers_.idOf(identity));
         return it.value();
     }
 
@@ -559,6 +557,7 @@ private:
     }
 
     QSqlDatabase db_;
+    ControllerStatements controllers_;
     QString me_;
     bool onlyKnown_;
     QHash<QPair<QString, QString>, QVariant> ids_;

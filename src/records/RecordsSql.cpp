@@ -67,27 +67,65 @@ bool isKnown(const DeviceIdentity& identity)
     return !identity.ModelNo.isEmpty() || !identity.SerialNo.isEmpty();
 }
 
-// The controller's id, made when it is new; NULL when the identity is unknown.
 QVariant controllerOf(const QSqlDatabase& db, const DeviceIdentity& identity)
 {
-    if (!isKnown(identity))
-        return QVariant();
-    run(db, QStringLiteral("INSERT OR IGNORE INTO controllers (model, serial) VALUES (?, ?)"),
-        {identity.ModelNo, identity.SerialNo});
-    QSqlQuery found = run(db, QStringLiteral("SELECT id FROM controllers WHERE model = ? AND serial = ?"),
-                          {identity.ModelNo, identity.SerialNo});
-    if (!found.next())
-        throw StoreError{QStringLiteral("The controller could not be recorded.")};
-    return found.value(0);
+    return ControllerStatements(db).idOf(identity);
 }
 
-// A row of the controller at timeMs: it was seen then, and by technician when one is named.
 void touchController(const QSqlDatabase& db, const QVariant& controller, qint64 timeMs,
                      const QString& technician)
 {
+    ControllerStatements(db).touch(controller, timeMs, technician);
+}
+
+QSqlQuery& ControllerStatements::runPrepared(std::optional<QSqlQuery>& query, const QString& sql,
+                                             std::initializer_list<QVariant> values)
+{
+    if (!query) {
+        query.emplace(db_);
+        query->setForwardOnly(true);
+        if (!query->prepare(sql))
+            throw StoreError{query->lastError().text()};
+    }
+    int i = 0;
+    for (const QVariant& value : values)
+        query->bindValue(i++, bound(value));
+    if (!query->exec())
+        throw StoreError{query->lastError().text()};
+    return *query;
+}
+
+std::optional<QVariant> ControllerStatements::existing(const DeviceIdentity& identity)
+{
+    QSqlQuery& find =
+        runPrepared(find_, QStringLiteral("SELECT id FROM controllers WHERE model = ? AND serial = ?"),
+                    {identity.ModelNo, identity.SerialNo});
+    std::optional<QVariant> id;
+    if (find.next())
+        id = find.value(0);
+    find.finish();
+    return id;
+}
+
+QVariant ControllerStatements::idOf(const DeviceIdentity& identity)
+{
+    if (!isKnown(identity))
+        return QVariant();
+    if (auto id = existing(identity))
+        return *id;
+    runPrepared(add_, QStringLiteral("INSERT OR IGNORE INTO controllers (model, serial) VALUES (?, ?)"),
+                {identity.ModelNo, identity.SerialNo});
+    if (auto id = existing(identity))
+        return *id;
+    throw StoreError{QStringLiteral("The controller could not be recorded.")};
+}
+
+void ControllerStatements::touch(const QVariant& controller, qint64 timeMs, const QString& technician)
+{
     if (controller.isNull())
         return;
-    run(db,
+    runPrepared(
+        touch_,
         QStringLiteral("UPDATE controllers SET "
                        "last_technician = CASE WHEN ? <> '' AND (last_seen IS NULL OR last_seen <= ?) "
                        " THEN ? ELSE last_technician END, "

@@ -78,4 +78,25 @@ QVariant controllerOf(const QSqlDatabase& db, const DeviceIdentity& identity);
 void touchController(const QSqlDatabase& db, const QVariant& controller, qint64 timeMs,
                      const QString& technician = {});
 
+// controllerOf and touchController for a write of many rows: each statement prepared once, on its
+// first use, and a known controller found without trying to add it again. Throws as run() does.
+class ControllerStatements
+{
+public:
+    explicit ControllerStatements(QSqlDatabase db) : db_(std::move(db)) {}
+
+    QVariant idOf(const DeviceIdentity& identity);
+    // The id of a controller recorded already.
+    std::optional<QVariant> existing(const DeviceIdentity& identity);
+    void touch(const QVariant& controller, qint64 timeMs, const QString& technician = {});
+
+private:
+    // The statement in query, prepared on first use, run with values bound.
+    QSqlQuery& runPrepared(std::optional<QSqlQuery>& query, const QString& sql,
+                           std::initializer_list<QVariant> values);
+
+    QSqlDatabase db_;
+    std::optional<QSqlQuery> find_, add_, touch_;
+};
+
 } // namespace records_sql

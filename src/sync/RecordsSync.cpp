@@ -3,10 +3,13 @@
 #include "RecordsStore.h"
 #include "ServerSchema.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,14 +42,23 @@ template <typename Body> std::optional<QString> inServerTransaction(const QSqlDa
     return error;
 }
 
-QVariant textOrNull(const QString& text)
+QJsonValue textOrNull(const QString& text)
 {
-    return text.isEmpty() ? QVariant() : QVariant(text);
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
 }
 
-const QString EventColumns = QStringLiteral(
-    "SELECT seq, origin::text, kind, origin_seq, coalesce(model, ''), coalesce(serial, ''), recorded, "
-    "(extract(epoch from received) * 1000)::bigint, body::text, samples FROM events ");
+// The rows of events that page picks (WHERE ... ORDER BY seq [LIMIT n]), oldest first, as eventOf
+// reads them. The conversions are made around the page, so that the server makes them for the page's
+// rows only whatever plan it takes: without statistics yet, right after a large push, it scans and sorts
+// every row after the mark for each page.
+QString eventsOf(const QString& page)
+{
+    return QStringLiteral(
+               "SELECT seq, origin::text, kind, origin_seq, coalesce(model, ''), coalesce(serial, ''), "
+               "recorded, (extract(epoch from received) * 1000)::bigint, body::text, samples "
+               "FROM (SELECT * FROM events %1) page ORDER BY seq")
+        .arg(page);
+}
 
 SharedEvent eventOf(const QSqlQuery& r)
 {
@@ -86,40 +98,54 @@ SyncResult RecordsSync::run()
 
 std::optional<QString> RecordsSync::push(SyncResult& result)
 {
+    // Prepared for the first batch and used for all of them: the server parses and plans each
+    // statement once, and a sync with nothing to send asks nothing of it.
+    std::optional<QSqlQuery> lock;
+    std::optional<QSqlQuery> insert;
+    auto prepare = [&]() -> std::optional<QString> {
+        lock.emplace(server_);
+        if (!lock->prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)")))
+            return lock->lastError().text();
+        lock->addBindValue(PushLockKey);
+        // A batch travels as one JSON array of rows, one value whatever its size, which the server
+        // reads in one go (as json, which has no size limit of its own, where jsonb has 256 MB); the
+        // rows get their seq in the array's order.
+        insert.emplace(server_);
+        if (!insert->prepare(QStringLiteral(
+                "INSERT INTO events (origin, kind, origin_seq, model, serial, recorded, body, samples) "
+                "SELECT origin, kind, origin_seq, model, serial, recorded, body, decode(samples, 'base64') "
+                "FROM json_to_recordset(?::json) AS r(origin uuid, kind smallint, origin_seq bigint, "
+                "model text, serial text, recorded bigint, body jsonb, samples text) "
+                "ON CONFLICT (origin, kind, origin_seq) DO NOTHING")))
+            return insert->lastError().text();
+        return std::nullopt;
+    };
     for (;;) {
         const std::vector<SharedEvent> events = local_.unsharedEvents(serverId_, PushBatch);
         if (events.empty())
             return std::nullopt;
-        QStringList rows;
-        rows.reserve(int(events.size()));
-        for (size_t i = 0; i < events.size(); ++i)
-            rows.append(QStringLiteral("(?::uuid, ?, ?, ?, ?, ?, ?::jsonb, ?)"));
-        QSqlQuery insert(server_);
-        insert.prepare(
-            QStringLiteral("INSERT INTO events (origin, kind, origin_seq, model, serial, recorded, "
-                           "body, samples) VALUES ") +
-            rows.join(QLatin1Char(',')) +
-            QStringLiteral(" ON CONFLICT (origin, kind, origin_seq) DO NOTHING"));
-        for (const SharedEvent& e : events) {
-            insert.addBindValue(e.origin);
-            insert.addBindValue(int(e.kind));
-            insert.addBindValue(e.originSeq);
-            insert.addBindValue(textOrNull(e.model));
-            insert.addBindValue(textOrNull(e.serial));
-            insert.addBindValue(e.recordedMs);
-            insert.addBindValue(QString::fromUtf8(QJsonDocument(e.body).toJson(QJsonDocument::Compact)));
-            insert.addBindValue(e.samples.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
-                                                    : QVariant(e.samples));
-        }
+        if (!insert)
+            if (auto failed = prepare())
+                return failed;
+        QJsonArray rows;
+        for (const SharedEvent& e : events)
+            rows.append(QJsonObject{
+                {"origin", e.origin},
+                {"kind", int(e.kind)},
+                {"origin_seq", e.originSeq},
+                {"model", textOrNull(e.model)},
+                {"serial", textOrNull(e.serial)},
+                {"recorded", e.recordedMs},
+                {"body", e.body},
+                {"samples", e.samples.isEmpty() ? QJsonValue() : QString::fromLatin1(e.samples.toBase64())},
+            });
+        insert->bindValue(0, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
         // Pushes take turns, so that the server's receipt order is its commit order and a reader
         // that has everything up to a row misses nothing before it.
         auto error = inServerTransaction(server_, [&]() -> std::optional<QString> {
-            QSqlQuery lock(server_);
-            lock.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
-            lock.addBindValue(PushLockKey);
-            if (auto failed = exec(lock))
+            if (auto failed = exec(*lock))
                 return failed;
-            return exec(insert);
+            return exec(*insert);
         });
         if (error)
             return error;
@@ -141,41 +167,32 @@ std::optional<QString> RecordsSync::pull(SyncResult& result)
     const QString me = local_.origin();
     const bool onlyKnown = scope_ == PullScope::KnownControllers;
 
-    // Pages of rows after `after` up to `upTo`, oldest first, under an extra condition; each page is
-    // taken in with what intakeOf adds to it.
-    auto fetch = [&](const QString& where, const QVariantList& values, qint64 after, qint64 upTo,
-                     auto intakeOf) -> std::optional<QString> {
-        for (;;) {
-            QSqlQuery q(server_);
-            q.setForwardOnly(true);
-            q.prepare(EventColumns + QStringLiteral("WHERE seq > ? AND seq <= ? AND origin <> ?::uuid ") +
-                      where + QStringLiteral(" ORDER BY seq LIMIT ?"));
-            q.addBindValue(after);
-            q.addBindValue(upTo);
-            q.addBindValue(me);
-            for (const QVariant& value : values)
-                q.addBindValue(value);
-            q.addBindValue(PullBatch);
-            if (auto error = exec(q))
-                return error;
-            RecordsStore::SharedIntake intake;
-            intake.onlyKnownControllers = onlyKnown;
-            while (q.next())
-                intake.events.push_back(eventOf(q));
-            const bool last = int(intake.events.size()) < PullBatch;
-            if (!intake.events.empty())
-                after = intake.events.back().serverSeq;
-            intakeOf(intake, last);
-            int taken = 0;
-            if (auto error = local_.takeShared(serverId_, intake, &taken))
-                return error;
-            result.pulled += taken;
-            if (last)
-                return std::nullopt;
-        }
+    // The rows of other PCs that page picks, with values bound to its ? after the first.
+    auto read = [&](const QString& page, const QVariantList& values,
+                    RecordsStore::SharedIntake& intake) -> std::optional<QString> {
+        QSqlQuery q(server_);
+        q.setForwardOnly(true);
+        q.prepare(eventsOf(QStringLiteral("WHERE origin <> ?::uuid AND ") + page));
+        q.addBindValue(me);
+        for (const QVariant& value : values)
+            q.addBindValue(value);
+        if (auto error = exec(q))
+            return error;
+        intake.onlyKnownControllers = onlyKnown;
+        while (q.next())
+            intake.events.push_back(eventOf(q));
+        return std::nullopt;
+    };
+    auto takeIn = [&](const RecordsStore::SharedIntake& intake) -> std::optional<QString> {
+        int taken = 0;
+        if (auto error = local_.takeShared(serverId_, intake, &taken))
+            return error;
+        result.pulled += taken;
+        return std::nullopt;
     };
 
-    // Controllers this PC came to know since the last sync: their earlier rows first.
+    // Controllers this PC came to know since the last sync: their earlier rows first, up to the mark
+    // (the rows after it come with everyone's below).
     if (onlyKnown) {
         for (;;) {
             const auto controllers = local_.controllersToCatchUp(serverId_, 200);
@@ -187,18 +204,42 @@ std::optional<QString> RecordsSync::pull(SyncResult& result)
                 pairs.append(QStringLiteral("(?, ?)"));
                 values << model << serial;
             }
-            const QString where =
-                QStringLiteral("AND (model, serial) IN (%1)").arg(pairs.join(QLatin1Char(',')));
-            // Up to the mark only: the rows after it come with everyone's below.
-            auto error = fetch(where, values, 0, mark, [&](RecordsStore::SharedIntake& intake, bool last) {
+            const QString page = QStringLiteral("seq > ? AND seq <= ? AND (model, serial) IN (%1) "
+                                                "ORDER BY seq LIMIT ?")
+                                     .arg(pairs.join(QLatin1Char(',')));
+            for (qint64 after = 0;;) {
+                RecordsStore::SharedIntake intake;
+                if (auto error =
+                        read(page, QVariantList{after, mark} + values + QVariantList{PullBatch}, intake))
+                    return error;
+                const bool last = int(intake.events.size()) < PullBatch;
+                if (!intake.events.empty())
+                    after = intake.events.back().serverSeq;
                 if (last)
                     intake.caughtUp = controllers;
-            });
-            if (error)
-                return error;
+                if (auto error = takeIn(intake))
+                    return error;
+                if (last)
+                    break;
+            }
         }
     }
-    return fetch({}, {}, mark, through, [&](RecordsStore::SharedIntake& intake, bool last) {
-        intake.pulledThrough = last ? through : intake.events.back().serverSeq;
-    });
+
+    // Everyone's rows after the mark. A page is the rows among the next PullBatch numbers of seq, so
+    // that each read stays that short however the server plans it.
+    for (qint64 after = mark; after < through;) {
+        const qint64 upTo = std::min(after + PullBatch, through);
+        RecordsStore::SharedIntake intake;
+        if (auto error = read(QStringLiteral("seq > ? AND seq <= ? ORDER BY seq"), {after, upTo}, intake))
+            return error;
+        after = upTo;
+        // A page of none (this PC's own rows) moves the mark only when it is the last: after a stop
+        // the next sync reads such pages again, and finds them empty again.
+        if (intake.events.empty() && after < through)
+            continue;
+        intake.pulledThrough = after;
+        if (auto error = takeIn(intake))
+            return error;
+    }
+    return std::nullopt;
 }

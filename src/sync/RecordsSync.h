@@ -33,8 +33,8 @@ public:
 
     SyncResult run();
 
-    // Rows per batch.
-    static constexpr int PushBatch = 500;
+    // Rows per push batch, and numbers of the server's seq per pull page (so at most that many rows).
+    static constexpr int PushBatch = 2000;
     static constexpr int PullBatch = 2000;
 
 private:

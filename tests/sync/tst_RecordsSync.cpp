@@ -3,6 +3,7 @@
 #include "RecordsSync.h"
 #include "ServerConnection.h"
 #include "ServerSchema.h"
+#include "ServiceLog.h"
 #include "SharingService.h"
 
 #include <QCryptographicHash>
@@ -301,6 +302,101 @@ private slots:
         QVERIFY2(status.reason.contains(told), qPrintable(status.reason));
         QCOMPARE(status.waiting, qint64(1));
         QCOMPARE(hashOf(path), before);
+    }
+
+    // Every kind of row goes through the server as it was recorded: texts with quotes, backslashes,
+    // line ends and non-ASCII letters, binary bytes, times to the millisecond, a row of no known
+    // controller.
+    void everyKindCrossesTheServerIntact()
+    {
+        auto a = pc("a");
+        auto b = pc("b");
+        const QDateTime start = QDateTime::fromMSecsSinceEpoch(1767600000123, Qt::UTC);
+        const QString awkward =
+            QStringLiteral("it's \"stuck\" \\ at 5\u00a0% \u2013 Fehler \u00fc\n2nd line\t;");
+        const auto visit = a->store.beginVisit({Controller, "COM3", "pc-a", "anna", start});
+        QVERIFY(visit);
+        ServiceLogEntry action = entry(start.addMSecs(1), QStringLiteral("FPD=3"));
+        action.detail = awkward;
+        QVERIFY(!a->store.addAction(action, {visit, awkward, "anna", "pc-a", "tessavar"}));
+        QVERIFY(!a->store.addAction(entry(start.addMSecs(2), "no controller", DeviceIdentity{})));
+        ParameterSnapshot snapshot;
+        snapshot.identity = Controller;
+        snapshot.visitId = visit;
+        snapshot.timeUtc = start.addMSecs(3);
+        snapshot.tag = SnapshotTag::AsFound;
+        snapshot.fields = {{"Pulse Delay", "3"}, {"Note", awkward}};
+        snapshot.raw = QByteArray("FPD=3\r\n\x00\xff", 9);
+        QVERIFY(!a->store.addSnapshot(snapshot));
+        StoredStepTest test;
+        test.identity = Controller;
+        test.visitId = visit;
+        test.timeUtc = start.addMSecs(4);
+        test.settings = QStringLiteral("step test 0.0-100.0 % by 25.0 %, hold 8.0 s");
+        test.outcome = awkward;
+        test.complete = true;
+        for (int byte = 0; byte < 256; ++byte)
+            test.samplesCsv.append(char(byte));
+        test.figures.push_back({1, 0.0, 25.0, 0.1, 0.8, 0.9, std::nullopt, 1.5, 0.2, 2.0, 1.0});
+        QVERIFY(!a->store.addStepTest(test));
+        QVERIFY(!a->store.endVisit(*visit, VisitEnd::Closed, start.addMSecs(5)));
+        QVERIFY_SYNCED(a->sync());
+
+        const SyncResult pulled = b->sync(PullScope::All);
+        QVERIFY_SYNCED(pulled);
+        QCOMPARE(pulled.pulled, qint64(6)); // the visit, two actions, the snapshot, the test, the end
+        const ControllerRecords records =
+            LoadControllerRecords(b->store, Controller.ModelNo, Controller.SerialNo);
+        QCOMPARE(records.visits.size(), size_t(1));
+        QCOMPARE(records.visits.front().startedUtc, start);
+        QCOMPARE(records.visits.front().endedUtc.value_or(QDateTime()), start.addMSecs(5));
+        QCOMPARE(records.actions.size(), size_t(1));
+        QCOMPARE(records.actions.front().entry.timeUtc, start.addMSecs(1));
+        QCOMPARE(records.actions.front().entry.detail, awkward);
+        QCOMPARE(records.actions.front().context.reason, awkward);
+        QCOMPARE(records.snapshots.size(), size_t(1));
+        QCOMPARE(records.snapshots.front().fields, snapshot.fields);
+        QCOMPARE(records.snapshots.front().raw, snapshot.raw);
+        QCOMPARE(records.stepTests.size(), size_t(1));
+        QCOMPARE(records.stepTests.front().outcome, awkward);
+        QCOMPARE(records.stepTests.front().samplesCsv, test.samplesCsv);
+        QCOMPARE(records.stepTests.front().figures.size(), size_t(1));
+        QCOMPARE(records.stepTests.front().figures.front().t98S, std::optional<double>());
+        ActionQuery all;
+        const auto actions = b->store.actions(all);
+        QCOMPARE(actions.size(), size_t(2));
+        QCOMPARE(actions.front().entry.command, QString("no controller"));
+        QCOMPARE(actions.front().entry.identity.SerialNo, QString());
+    }
+
+    // A PC's own rows fill whole pages of the server's rows; the rows of others after them still come.
+    void ownRowsFillingPagesHideNothingAfterThem()
+    {
+        auto a = pc("a");
+        auto b = pc("b");
+        constexpr int Own = RecordsSync::PullBatch + 10;
+        const QString log = pathOf("a.csv");
+        {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray text = QByteArray(ServiceLogHeader) + "\n";
+            const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-1);
+            for (int n = 0; n < Own; ++n)
+                text += ServiceLogRow(entry(start.addSecs(n), QStringLiteral("a-%1").arg(n)));
+            QVERIFY(file.write(text) == text.size() && file.flush());
+        }
+        QCOMPARE(a->store.importCsvLog(log).imported, Own);
+        QVERIFY_SYNCED(a->sync());
+        for (int n = 0; n < 3; ++n)
+            QVERIFY(
+                !b->store.addAction(entry(QDateTime::currentDateTimeUtc(), QStringLiteral("b-%1").arg(n))));
+        const SyncResult toB = b->sync();
+        QVERIFY_SYNCED(toB);
+        QCOMPARE(toB.pulled, qint64(Own));
+        const SyncResult toA = a->sync();
+        QVERIFY_SYNCED(toA);
+        QCOMPARE(toA.pulled, qint64(3));
+        QCOMPARE(a->sync().pulled, qint64(0));
     }
 
     // What one PC learns of a controller another PC serviced: its visits with PC and technician, and
