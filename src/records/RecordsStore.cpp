@@ -12,11 +12,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -128,103 +130,209 @@ bool isKnown(const DeviceIdentity& identity)
     return !identity.ModelNo.isEmpty() || !identity.SerialNo.isEmpty();
 }
 
-// The controller's id, made when it is new; NULL when the identity is unknown.
-QVariant controllerOf(const QSqlDatabase& db, const DeviceIdentity& identity)
+// Prepares sql on db once, for many runs inside a write; throws the reason when it fails.
+QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
 {
-    if (!isKnown(identity))
-        return QVariant();
-    run(db, QStringLiteral("INSERT OR IGNORE INTO controllers (model, serial) VALUES (?, ?)"),
-        {identity.ModelNo, identity.SerialNo});
-    QSqlQuery found = run(db, QStringLiteral("SELECT id FROM controllers WHERE model = ? AND serial = ?"),
-                          {identity.ModelNo, identity.SerialNo});
-    if (!found.next())
-        throw StoreError{QStringLiteral("The controller could not be recorded.")};
-    return found.value(0);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw StoreError{query.lastError().text()};
+    return query;
 }
 
-// A row of the controller at timeMs: it was seen then, and by technician when one is named.
+// Binds values in order to a prepared query and runs it; throws the reason when it fails.
+void runPrepared(QSqlQuery& query, std::initializer_list<QVariant> values)
+{
+    int column = 0;
+    for (const QVariant& value : values)
+        query.bindValue(column++, bound(value));
+    if (!query.exec())
+        throw StoreError{query.lastError().text()};
+}
+
+// The controllers' rows inside a write, each statement prepared on its first use.
+class ControllerRows
+{
+public:
+    explicit ControllerRows(QSqlDatabase db) : db_(std::move(db)) {}
+
+    // The controller's id, made when it is new; NULL when the identity is unknown.
+    QVariant idOf(const DeviceIdentity& identity)
+    {
+        if (!isKnown(identity))
+            return QVariant();
+        runPrepared(statement(insert_, "INSERT OR IGNORE INTO controllers (model, serial) VALUES (?, ?)"),
+                    {identity.ModelNo, identity.SerialNo});
+        QSqlQuery& found = statement(find_, "SELECT id FROM controllers WHERE model = ? AND serial = ?");
+        runPrepared(found, {identity.ModelNo, identity.SerialNo});
+        if (!found.next())
+            throw StoreError{QStringLiteral("The controller could not be recorded.")};
+        const QVariant id = found.value(0);
+        found.finish();
+        return id;
+    }
+
+    // A row of the controller at timeMs: it was seen then, and by technician when one is named.
+    void touch(const QVariant& controller, qint64 timeMs, const QString& technician = {})
+    {
+        if (controller.isNull())
+            return;
+        runPrepared(
+            statement(touch_,
+                      "UPDATE controllers SET "
+                      "last_technician = CASE WHEN ? <> '' AND (last_seen IS NULL OR last_seen <= ?) "
+                      " THEN ? ELSE last_technician END, "
+                      "last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? THEN ? ELSE last_seen END "
+                      "WHERE id = ?"),
+            {technician, timeMs, technician, timeMs, timeMs, controller});
+    }
+
+private:
+    QSqlQuery& statement(std::optional<QSqlQuery>& slot, const char* sql)
+    {
+        if (!slot)
+            slot = prepared(db_, QString::fromLatin1(sql));
+        return *slot;
+    }
+
+    QSqlDatabase db_;
+    std::optional<QSqlQuery> insert_, find_, touch_;
+};
+
+// For a write of one row: ControllerRows::idOf.
+QVariant controllerOf(const QSqlDatabase& db, const DeviceIdentity& identity)
+{
+    return ControllerRows(db).idOf(identity);
+}
+
+// For a write of one row: ControllerRows::touch.
 void touchController(const QSqlDatabase& db, const QVariant& controller, qint64 timeMs,
                      const QString& technician = {})
 {
-    if (controller.isNull())
-        return;
-    run(db,
-        QStringLiteral("UPDATE controllers SET "
-                       "last_technician = CASE WHEN ? <> '' AND (last_seen IS NULL OR last_seen <= ?) "
-                       " THEN ? ELSE last_technician END, "
-                       "last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? THEN ? ELSE last_seen END "
-                       "WHERE id = ?"),
-        {technician, timeMs, technician, timeMs, timeMs, controller});
+    ControllerRows(db).touch(controller, timeMs, technician);
 }
 
-// Writes actions inside a transaction: one prepared statement, and each controller looked up once,
-// so that an import of a million rows stays quick.
+// Writes actions inside a transaction: one prepared statement, and each controller looked up once
+// and its last seen time moved once at the end, so that an import of a million rows stays quick.
 class ActionWriter
 {
 public:
-    explicit ActionWriter(QSqlDatabase db) : db_(std::move(db)), insert_(db_)
+    explicit ActionWriter(const QSqlDatabase& db)
+        : controllers_(db),
+          insert_(prepared(
+              db,
+              QStringLiteral("INSERT INTO actions (time, controller_id, visit_id, port, version, command, "
+                             "outcome, detail, reason, technician, pc, source) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
     {
-        if (!insert_.prepare(QStringLiteral(
-                "INSERT INTO actions (time, controller_id, visit_id, port, version, command, outcome, "
-                "detail, reason, technician, pc, source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-            throw StoreError{insert_.lastError().text()};
     }
 
     void add(const ServiceLogEntry& entry, const ActionContext& context)
     {
-        const QVariant controller = controllerOf(entry.identity);
+        Known* known = controllerOf(entry.identity);
         const qint64 time = entry.timeUtc.toMSecsSinceEpoch();
-        const QVariant values[] = {time,
-                                   controller,
-                                   optionalValue(context.visitId),
-                                   entry.port,
-                                   entry.identity.VersionNo,
-                                   entry.command,
-                                   ServiceOutcomeText(entry.outcome),
-                                   entry.detail,
-                                   context.reason,
-                                   context.technician,
-                                   context.pc,
-                                   context.source};
-        for (int i = 0; i < int(std::size(values)); ++i)
-            insert_.bindValue(i, bound(values[i]));
+        bindChanged(0, time);
+        bindChanged(1, known ? known->id : QVariant());
+        bindChanged(2, optionalValue(context.visitId));
+        bindChanged(3, entry.port);
+        bindChanged(4, entry.identity.VersionNo);
+        bindChanged(5, entry.command);
+        bindChanged(6, ServiceOutcomeText(entry.outcome));
+        bindChanged(7, entry.detail);
+        bindChanged(8, context.reason);
+        bindChanged(9, context.technician);
+        bindChanged(10, context.pc);
+        bindChanged(11, context.source);
         if (!insert_.exec())
             throw StoreError{insert_.lastError().text()};
-        if (!controller.isNull()) {
-            Latest& latest = latest_[controller.toLongLong()];
-            if (time >= latest.timeMs)
-                latest = {time, context.technician.isEmpty() ? latest.technician : context.technician};
+        if (known && time >= known->latestMs) {
+            known->latestMs = time;
+            if (!context.technician.isEmpty())
+                known->technician = context.technician;
         }
     }
 
     // Moves each controller's last seen time to its newest action written.
     void finish()
     {
-        for (auto it = latest_.cbegin(); it != latest_.cend(); ++it)
-            touchController(db_, it.key(), it.value().timeMs, it.value().technician);
+        for (const Known& known : std::as_const(known_))
+            controllers_.touch(known.id, known.latestMs, known.technician);
     }
 
 private:
-    QVariant controllerOf(const DeviceIdentity& identity)
+    struct Known
+    {
+        QVariant id;
+        qint64 latestMs = std::numeric_limits<qint64>::min();
+        QString technician; // of the newest action that names one
+    };
+
+    // Nothing for a row of no known controller.
+    Known* controllerOf(const DeviceIdentity& identity)
     {
         if (!isKnown(identity))
-            return QVariant();
+            return nullptr;
         const QPair<QString, QString> key(identity.ModelNo, identity.SerialNo);
-        auto known = ids_.constFind(key);
-        if (known == ids_.cend())
-            known = ids_.insert(key, ::controllerOf(db_, identity));
-        return known.value();
+        auto it = known_.find(key);
+        if (it == known_.end()) {
+            Known first;
+            first.id = controllers_.idOf(identity);
+            it = known_.insert(key, first);
+        }
+        return &it.value();
     }
 
-    QSqlDatabase db_;
-    QSqlQuery insert_;
-    QHash<QPair<QString, QString>, QVariant> ids_;
-    struct Latest
+    // Qt keeps a prepared query's bound values from one run to the next, and binding a value costs
+    // far more than comparing it: a column is bound again only when its value changed.
+    void bindChanged(int column, const QVariant& value)
     {
-        qint64 timeMs = std::numeric_limits<qint64>::min();
-        QString technician;
-    };
-    QHash<qint64, Latest> latest_;
+        std::optional<QVariant>& last = bound_[size_t(column)];
+        const QVariant next = bound(value);
+        if (last && last->typeId() == next.typeId() && *last == next)
+            return;
+        insert_.bindValue(column, next);
+        last = next;
+    }
+
+    ControllerRows controllers_;
+    QSqlQuery insert_;
+    std::array<std::optional<QVariant>, 12> bound_; // as last bound, by column
+    QHash<QPair<QString, QString>, Known> known_;
+};
+
+// A table's indexes dropped for a large write into it and made again after it: one sort of all its
+// rows costs less than a million inserts at scattered places of each index. Inside the write's
+// transaction, so that a failure leaves them as they were.
+class IndexesSetAside
+{
+public:
+    IndexesSetAside(QSqlDatabase db, const QString& table) : db_(std::move(db))
+    {
+        // Those SQLite makes for a constraint have no statement and stay.
+        QSqlQuery found = run(db_,
+                              QStringLiteral("SELECT name, sql FROM sqlite_master "
+                                             "WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"),
+                              {table});
+        QStringList names;
+        while (found.next()) {
+            names.append(found.value(0).toString());
+            statements_.append(found.value(1).toString());
+        }
+        found.finish();
+        for (const QString& name : std::as_const(names))
+            run(db_, QStringLiteral("DROP INDEX %1")
+                         .arg(db_.driver()->escapeIdentifier(name, QSqlDriver::TableName)));
+    }
+
+    void rebuild()
+    {
+        for (const QString& sql : std::as_const(statements_))
+            run(db_, sql);
+    }
+
+private:
+    QSqlDatabase db_;
+    QStringList statements_; // each index's CREATE INDEX
 };
 
 // Every controller id that names the same controller as model and serial (serial number changes
@@ -874,6 +982,13 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath,
             result.alreadyImported = true;
             return;
         }
+        // A log of more lines than the store has actions: their indexes are built again after it.
+        QSqlQuery stored = run(db, QStringLiteral("SELECT count(*) FROM actions"));
+        const qint64 storedActions = stored.next() ? stored.value(0).toLongLong() : 0;
+        stored.finish();
+        std::optional<IndexesSetAside> indexes;
+        if (file.content.count('\n') >= storedActions)
+            indexes.emplace(db, QStringLiteral("actions"));
         ActionWriter writer(db);
         ServiceLogReader reader(file.content);
         ActionContext context;
@@ -885,6 +1000,8 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath,
                 progress(reader.position(), file.content.size());
         }
         writer.finish();
+        if (indexes)
+            indexes->rebuild();
         result.tornLines = reader.tornLines();
         run(db, QStringLiteral("INSERT INTO imports (sha256, path, time, rows, torn) VALUES (?, ?, ?, ?, ?)"),
             {sha256, QFileInfo(csvPath).absoluteFilePath(), timeValue(QDateTime::currentDateTimeUtc()),

@@ -71,12 +71,12 @@ QString ServiceOutcomeText(ServiceOutcome outcome)
     return {};
 }
 
-std::optional<ServiceOutcome> ServiceOutcomeFromText(const QString& text)
+std::optional<ServiceOutcome> ServiceOutcomeFromText(QAnyStringView text)
 {
     for (ServiceOutcome o :
          {ServiceOutcome::Ok, ServiceOutcome::Fail, ServiceOutcome::OkAndFail, ServiceOutcome::NoAnswer,
           ServiceOutcome::NotSent, ServiceOutcome::Stopped, ServiceOutcome::Lost}) {
-        if (ServiceOutcomeText(o) == text)
+        if (QAnyStringView::equal(ServiceOutcomeText(o), text))
             return o;
     }
     return std::nullopt;
@@ -157,53 +157,76 @@ bool ServiceLogReader::rowStartsAt(qsizetype pos) const
     return true;
 }
 
-ServiceLogReader::Record ServiceLogReader::nextRecord()
+void ServiceLogReader::nextRecord()
 {
-    Record record;
+    Record& record = record_;
+    record.count = 0;
     record.line = line_;
-    QByteArray field;
+    record.torn = false;
+    // The field being read; runs of plain characters are added at once.
+    const auto newField = [&record]() -> QByteArray& {
+        if (record.count == record.fields.size())
+            record.fields.append(QByteArray());
+        QByteArray& field = record.fields[record.count++];
+        field.resize(0); // keeps its buffer
+        return field;
+    };
+    const auto plainRun = [this](auto isSpecial) {
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && !isSpecial(text_[pos_]))
+            ++pos_;
+        return text_.sliced(start, pos_ - start);
+    };
+    QByteArray* field = &newField();
     bool inQuotes = false;
     while (pos_ < text_.size()) {
-        const char c = text_[pos_++];
-        if (c == '\n')
-            ++line_;
         if (inQuotes) {
-            if (c == '"' && pos_ < text_.size() && text_[pos_] == '"') {
-                field += '"';
-                ++pos_;
-            } else if (c == '"') {
-                inQuotes = false;
-            } else if (c == '\n' && rowStartsAt(pos_)) {
-                record.torn = true; // the quote never closed: the next row begins here
+            field->append(plainRun([](char c) { return c == '"' || c == '\n'; }));
+            if (pos_ == text_.size())
                 break;
+            const char c = text_[pos_++];
+            if (c == '\n') {
+                ++line_;
+                if (rowStartsAt(pos_)) {
+                    record.torn = true; // the quote never closed: the next row begins here
+                    break;
+                }
+                field->append(c);
+            } else if (pos_ < text_.size() && text_[pos_] == '"') {
+                field->append('"');
+                ++pos_;
             } else {
-                field += c;
+                inQuotes = false;
             }
-        } else if (c == '"') {
-            inQuotes = true;
-        } else if (c == ',') {
-            record.fields.append(field);
-            field.clear();
-        } else if (c == '\n') {
-            break;
-        } else if (c != '\r') {
-            field += c;
+        } else {
+            field->append(plainRun([](char c) { return c == '"' || c == ',' || c == '\n' || c == '\r'; }));
+            if (pos_ == text_.size())
+                break;
+            const char c = text_[pos_++];
+            if (c == '"') {
+                inQuotes = true;
+            } else if (c == ',') {
+                field = &newField();
+            } else if (c == '\n') {
+                ++line_;
+                break;
+            } // a carriage return is left out
         }
     }
     record.torn = record.torn || inQuotes;
-    record.fields.append(field);
-    return record;
 }
 
 std::optional<ServiceLogEntry> ServiceLogReader::next()
 {
     while (pos_ < text_.size()) {
-        const Record r = nextRecord();
-        if (r.fields.size() == 1 && r.fields[0].isEmpty() && !r.torn)
+        nextRecord();
+        const Record& r = record_;
+        if (r.count == 1 && r.fields[0].isEmpty() && !r.torn)
             continue; // a blank line
         const QList<QByteArray>& f = r.fields;
-        const QDateTime time = f.size() == 8 ? timeFromText(f[0]) : QDateTime();
-        const auto outcome = f.size() == 8 ? ServiceOutcomeFromText(QString::fromLatin1(f[6])) : std::nullopt;
+        const bool eight = r.count == 8;
+        const QDateTime time = eight ? timeFromText(f[0]) : QDateTime();
+        const auto outcome = eight ? ServiceOutcomeFromText(QLatin1StringView(f[6])) : std::nullopt;
         if (r.torn || !time.isValid() || !outcome) {
             tornLines_.append(r.line);
             continue;

@@ -3,6 +3,7 @@
 #include "ControllerLink.h"
 #include "ControllerState.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -19,7 +20,7 @@ QString
 ServiceOutcomeText(ServiceOutcome outcome); // "OK", "FAIL", "OK+FAIL", "none", "not sent", "stopped", "lost"
 ServiceOutcome OutcomeOf(const AckResult& ack);
 // The outcome ServiceOutcomeText names; nothing for any other text.
-std::optional<ServiceOutcome> ServiceOutcomeFromText(const QString& text);
+std::optional<ServiceOutcome> ServiceOutcomeFromText(QAnyStringView text);
 
 // One row of the service log.
 struct ServiceLogEntry
@@ -67,19 +68,21 @@ public:
     qsizetype position() const { return pos_; }
 
 private:
-    struct Record
-    {
-        QList<QByteArray> fields;
-        int line = 0;
-        bool torn = false;
-    };
-    Record nextRecord();
+    // Reads the next record into record_, its fields' buffers kept from one record to the next.
+    void nextRecord();
     bool rowStartsAt(qsizetype pos) const;
 
     QByteArrayView text_;
     qsizetype pos_ = 0;
     int line_ = 1;
     QList<int> tornLines_;
+    struct Record
+    {
+        QList<QByteArray> fields; // the first count of them are the record's
+        qsizetype count = 0;
+        int line = 0;
+        bool torn = false;
+    } record_;
 };
 
 // The rows of a log's text, oldest first; rows that cannot be read are skipped.
