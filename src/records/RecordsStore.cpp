@@ -212,37 +212,60 @@ void touchController(const QSqlDatabase& db, const QVariant& controller, qint64 
     ControllerRows(db).touch(controller, timeMs, technician);
 }
 
+// The columns an action is written with, and their names in that order.
+enum class ActionColumn {
+    Time,
+    Controller,
+    Visit,
+    Port,
+    Version,
+    Command,
+    Outcome,
+    Detail,
+    Reason,
+    Technician,
+    Pc,
+    Source
+};
+constexpr std::array<const char*, 12> ActionColumns{"time",    "controller_id", "visit_id", "port",
+                                                    "version", "command",       "outcome",  "detail",
+                                                    "reason",  "technician",    "pc",       "source"};
+static_assert(ActionColumns.size() == size_t(ActionColumn::Source) + 1);
+
 // Writes actions inside a transaction: one prepared statement, and each controller looked up once
 // and its last seen time moved once at the end, so that an import of a million rows stays quick.
 class ActionWriter
 {
 public:
-    explicit ActionWriter(const QSqlDatabase& db)
-        : controllers_(db),
-          insert_(prepared(
-              db,
-              QStringLiteral("INSERT INTO actions (time, controller_id, visit_id, port, version, command, "
-                             "outcome, detail, reason, technician, pc, source) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+    explicit ActionWriter(const QSqlDatabase& db) : controllers_(db)
     {
+        QStringList columns;
+        for (const char* column : ActionColumns) {
+            columns.append(QString::fromLatin1(column));
+            placeholders_.append(QLatin1Char(':') + columns.back());
+        }
+        insert_ = prepared(
+            db, QStringLiteral("INSERT INTO actions (%1) VALUES (%2)")
+                    .arg(columns.join(QLatin1String(", ")), placeholders_.join(QLatin1String(", "))));
     }
 
     void add(const ServiceLogEntry& entry, const ActionContext& context)
     {
+        using C = ActionColumn;
         Known* known = controllerOf(entry.identity);
         const qint64 time = entry.timeUtc.toMSecsSinceEpoch();
-        bindChanged(0, time);
-        bindChanged(1, known ? known->id : QVariant());
-        bindChanged(2, optionalValue(context.visitId));
-        bindChanged(3, entry.port);
-        bindChanged(4, entry.identity.VersionNo);
-        bindChanged(5, entry.command);
-        bindChanged(6, ServiceOutcomeText(entry.outcome));
-        bindChanged(7, entry.detail);
-        bindChanged(8, context.reason);
-        bindChanged(9, context.technician);
-        bindChanged(10, context.pc);
-        bindChanged(11, context.source);
+        bindChanged(C::Time, time);
+        bindChanged(C::Controller, known ? known->id : QVariant());
+        bindChanged(C::Visit, optionalValue(context.visitId));
+        bindChanged(C::Port, entry.port);
+        bindChanged(C::Version, entry.identity.VersionNo);
+        bindChanged(C::Command, entry.command);
+        bindChanged(C::Outcome, ServiceOutcomeText(entry.outcome));
+        bindChanged(C::Detail, entry.detail);
+        bindChanged(C::Reason, context.reason);
+        bindChanged(C::Technician, context.technician);
+        bindChanged(C::Pc, context.pc);
+        bindChanged(C::Source, context.source);
         if (!insert_.exec())
             throw StoreError{insert_.lastError().text()};
         if (known && time >= known->latestMs) {
@@ -283,20 +306,22 @@ private:
     }
 
     // Qt keeps a prepared query's bound values from one run to the next, and binding a value costs
-    // far more than comparing it: a column is bound again only when its value changed.
-    void bindChanged(int column, const QVariant& value)
+    // far more than comparing it: a column is bound again only when its value changed. By name, as Qt
+    // makes a name of each position it is given.
+    void bindChanged(ActionColumn column, const QVariant& value)
     {
         std::optional<QVariant>& last = bound_[size_t(column)];
         const QVariant next = bound(value);
         if (last && last->typeId() == next.typeId() && *last == next)
             return;
-        insert_.bindValue(column, next);
+        insert_.bindValue(placeholders_[qsizetype(column)], next);
         last = next;
     }
 
     ControllerRows controllers_;
+    QStringList placeholders_; // ":time", ... by column
     QSqlQuery insert_;
-    std::array<std::optional<QVariant>, 12> bound_; // as last bound, by column
+    std::array<std::optional<QVariant>, ActionColumns.size()> bound_; // as last bound, by column
     QHash<QPair<QString, QString>, Known> known_;
 };
 
