@@ -232,54 +232,76 @@ constexpr std::array<const char*, 12> ActionColumns{"time",    "controller_id", 
                                                     "reason",  "technician",    "pc",       "source"};
 static_assert(ActionColumns.size() == size_t(ActionColumn::Source) + 1);
 
-// Writes actions inside a transaction: one prepared statement, and each controller looked up once
-// and its last seen time moved once at the end, so that an import of a million rows stays quick.
+bool isText(ActionColumn column)
+{
+    return column >= ActionColumn::Port;
+}
+
+// A row as the log's reader gives it, for a write of one action.
+ServiceLogRowText rowTextOf(const ServiceLogEntry& entry)
+{
+    return {entry.timeUtc,
+            entry.port.toUtf8(),
+            entry.identity.ModelNo.toUtf8(),
+            entry.identity.SerialNo.toUtf8(),
+            entry.identity.VersionNo.toUtf8(),
+            entry.command.toUtf8(),
+            entry.outcome,
+            entry.detail.toUtf8()};
+}
+
+// Writes actions of one context inside a transaction: one prepared statement, each controller looked
+// up once and its last seen time moved once at the end, so that an import of a million rows stays
+// quick.
 class ActionWriter
 {
 public:
-    explicit ActionWriter(const QSqlDatabase& db) : controllers_(db)
+    ActionWriter(const QSqlDatabase& db, const ActionContext& context)
+        : controllers_(db), technician_(context.technician)
     {
-        QStringList columns;
-        for (const char* column : ActionColumns) {
-            columns.append(QString::fromLatin1(column));
+        // Texts are bound as UTF-8, which SQLite takes as it is, and made texts by the statement: a
+        // QString is bound as UTF-16 for SQLite to convert, value by value.
+        QStringList columns, values;
+        for (size_t c = 0; c < ActionColumns.size(); ++c) {
+            columns.append(QString::fromLatin1(ActionColumns[c]));
             placeholders_.append(QLatin1Char(':') + columns.back());
+            values.append(isText(ActionColumn(c))
+                              ? QStringLiteral("CAST(%1 AS TEXT)").arg(placeholders_.back())
+                              : placeholders_.back());
         }
-        insert_ = prepared(
-            db, QStringLiteral("INSERT INTO actions (%1) VALUES (%2)")
-                    .arg(columns.join(QLatin1String(", ")), placeholders_.join(QLatin1String(", "))));
+        insert_ = prepared(db, QStringLiteral("INSERT INTO actions (%1) VALUES (%2)")
+                                   .arg(columns.join(QLatin1String(", ")), values.join(QLatin1String(", "))));
+        using C = ActionColumn;
+        bindChanged(C::Visit, optionalValue(context.visitId));
+        bindChanged(C::Reason, context.reason.toUtf8());
+        bindChanged(C::Technician, context.technician.toUtf8());
+        bindChanged(C::Pc, context.pc.toUtf8());
+        bindChanged(C::Source, context.source.toUtf8());
     }
 
-    void add(const ServiceLogEntry& entry, const ActionContext& context)
+    void add(const ServiceLogRowText& row)
     {
         using C = ActionColumn;
-        Known* known = controllerOf(entry.identity);
-        const qint64 time = entry.timeUtc.toMSecsSinceEpoch();
+        Known* known = controllerOf(row.model, row.serial);
+        const qint64 time = row.timeUtc.toMSecsSinceEpoch();
         bindChanged(C::Time, time);
         bindChanged(C::Controller, known ? known->id : QVariant());
-        bindChanged(C::Visit, optionalValue(context.visitId));
-        bindChanged(C::Port, entry.port);
-        bindChanged(C::Version, entry.identity.VersionNo);
-        bindChanged(C::Command, entry.command);
-        bindChanged(C::Outcome, ServiceOutcomeText(entry.outcome));
-        bindChanged(C::Detail, entry.detail);
-        bindChanged(C::Reason, context.reason);
-        bindChanged(C::Technician, context.technician);
-        bindChanged(C::Pc, context.pc);
-        bindChanged(C::Source, context.source);
+        bindChanged(C::Port, row.port);
+        bindChanged(C::Version, row.version);
+        bindChanged(C::Command, row.command);
+        bindChanged(C::Outcome, ServiceOutcomeText(row.outcome));
+        bindChanged(C::Detail, row.detail);
         if (!insert_.exec())
             throw StoreError{insert_.lastError().text()};
-        if (known && time >= known->latestMs) {
-            known->latestMs = time;
-            if (!context.technician.isEmpty())
-                known->technician = context.technician;
-        }
+        if (known)
+            known->latestMs = std::max(known->latestMs, time);
     }
 
     // Moves each controller's last seen time to its newest action written.
     void finish()
     {
         for (const Known& known : std::as_const(known_))
-            controllers_.touch(known.id, known.latestMs, known.technician);
+            controllers_.touch(known.id, known.latestMs, technician_);
     }
 
 private:
@@ -287,19 +309,18 @@ private:
     {
         QVariant id;
         qint64 latestMs = std::numeric_limits<qint64>::min();
-        QString technician; // of the newest action that names one
     };
 
     // Nothing for a row of no known controller.
-    Known* controllerOf(const DeviceIdentity& identity)
+    Known* controllerOf(const QByteArray& model, const QByteArray& serial)
     {
-        if (!isKnown(identity))
+        if (model.isEmpty() && serial.isEmpty())
             return nullptr;
-        const QPair<QString, QString> key(identity.ModelNo, identity.SerialNo);
+        const QPair<QByteArray, QByteArray> key(model, serial);
         auto it = known_.find(key);
         if (it == known_.end()) {
             Known first;
-            first.id = controllers_.idOf(identity);
+            first.id = controllers_.idOf({QString::fromUtf8(model), QString::fromUtf8(serial), QString()});
             it = known_.insert(key, first);
         }
         return &it.value();
@@ -319,10 +340,11 @@ private:
     }
 
     ControllerRows controllers_;
+    QString technician_;
     QStringList placeholders_; // ":time", ... by column
     QSqlQuery insert_;
     std::array<std::optional<QVariant>, ActionColumns.size()> bound_; // as last bound, by column
-    QHash<QPair<QString, QString>, Known> known_;
+    QHash<QPair<QByteArray, QByteArray>, Known> known_;
 };
 
 // A table's indexes dropped for a large write into it and made again after it: one sort of all its
@@ -628,8 +650,8 @@ std::optional<QString> RecordsStore::addAction(const ServiceLogEntry& entry, con
         return refusal;
     const QSqlDatabase db = connectionOf(connection_);
     return inTransaction(db, [&] {
-        ActionWriter writer(db);
-        writer.add(entry, context);
+        ActionWriter writer(db, context);
+        writer.add(rowTextOf(entry));
         writer.finish();
     });
 }
@@ -1014,13 +1036,13 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath,
         std::optional<IndexesSetAside> indexes;
         if (file.content.count('\n') >= storedActions)
             indexes.emplace(db, QStringLiteral("actions"));
-        ActionWriter writer(db);
-        ServiceLogReader reader(file.content);
         ActionContext context;
         context.source = QString::fromLatin1(ImportSource);
+        ActionWriter writer(db, context);
+        ServiceLogReader reader(file.content);
         constexpr int RowsBetweenProgress = 4096;
-        while (const auto entry = reader.next()) {
-            writer.add(*entry, context);
+        while (const auto row = reader.nextText()) {
+            writer.add(*row);
             if (++result.imported % RowsBetweenProgress == 0 && progress)
                 progress(reader.position(), file.content.size());
         }

@@ -25,7 +25,7 @@ QByteArray quoted(const QString& field)
 
 // The row's time as ServiceLogRow writes it ("2026-12-13T09:30:01.250Z") without the cost of the
 // general parser, which a log of a million rows would feel; anything else goes to the parser.
-QDateTime timeFromText(const QByteArray& text)
+QDateTime timeFromText(QByteArrayView text)
 {
     const auto digits = [&](int at, int count) {
         int value = 0;
@@ -45,8 +45,21 @@ QDateTime timeFromText(const QByteArray& text)
         if (parts[0] >= 0 && date.isValid() && time.isValid())
             return QDateTime(date, time, Qt::UTC);
     }
-    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
+    return QDateTime::fromString(QString::fromLatin1(text.data(), text.size()), Qt::ISODateWithMs);
 }
+
+// The fields of a row, in the header's order.
+enum Column {
+    TimeColumn,
+    PortColumn,
+    ModelColumn,
+    SerialColumn,
+    VersionColumn,
+    CommandColumn,
+    OutcomeColumn,
+    DetailColumn,
+    Columns
+};
 
 } // namespace
 
@@ -157,31 +170,61 @@ bool ServiceLogReader::rowStartsAt(qsizetype pos) const
     return true;
 }
 
+void ServiceLogReader::Field::start(QByteArrayView at)
+{
+    text = at;
+    copied = false;
+}
+
+void ServiceLogReader::Field::add(QByteArrayView run)
+{
+    if (run.isEmpty())
+        return;
+    if (!copied && text.data() + text.size() == run.data()) {
+        text = QByteArrayView(text.data(), text.size() + run.size()); // nothing left out so far
+        return;
+    }
+    if (!copied) {
+        copy.resize(0); // keeps its buffer
+        copy.append(text);
+        copied = true;
+    }
+    copy.append(run);
+    text = copy;
+}
+
+QByteArray ServiceLogReader::Field::utf8() const
+{
+    if (!text.isValidUtf8())
+        return QString::fromUtf8(text).toUtf8(); // as a QString of it would be written
+    return copied ? text.toByteArray() : QByteArray::fromRawData(text.data(), text.size());
+}
+
 void ServiceLogReader::nextRecord()
 {
     Record& record = record_;
     record.count = 0;
     record.line = line_;
     record.torn = false;
-    // The field being read; runs of plain characters are added at once.
-    const auto newField = [&record]() -> QByteArray& {
+    const auto newField = [this, &record]() -> Field& {
         if (record.count == record.fields.size())
-            record.fields.append(QByteArray());
-        QByteArray& field = record.fields[record.count++];
-        field.resize(0); // keeps its buffer
+            record.fields.append(Field());
+        Field& field = record.fields[record.count++];
+        field.start(text_.sliced(pos_, 0));
         return field;
     };
+    // Runs of plain characters are added at once.
     const auto plainRun = [this](auto isSpecial) {
         const qsizetype start = pos_;
         while (pos_ < text_.size() && !isSpecial(text_[pos_]))
             ++pos_;
         return text_.sliced(start, pos_ - start);
     };
-    QByteArray* field = &newField();
+    Field* field = &newField();
     bool inQuotes = false;
     while (pos_ < text_.size()) {
         if (inQuotes) {
-            field->append(plainRun([](char c) { return c == '"' || c == '\n'; }));
+            field->add(plainRun([](char c) { return c == '"' || c == '\n'; }));
             if (pos_ == text_.size())
                 break;
             const char c = text_[pos_++];
@@ -191,15 +234,14 @@ void ServiceLogReader::nextRecord()
                     record.torn = true; // the quote never closed: the next row begins here
                     break;
                 }
-                field->append(c);
+                field->add(text_.sliced(pos_ - 1, 1));
             } else if (pos_ < text_.size() && text_[pos_] == '"') {
-                field->append('"');
-                ++pos_;
+                field->add(text_.sliced(pos_++, 1));
             } else {
                 inQuotes = false;
             }
         } else {
-            field->append(plainRun([](char c) { return c == '"' || c == ',' || c == '\n' || c == '\r'; }));
+            field->add(plainRun([](char c) { return c == '"' || c == ',' || c == '\n' || c == '\r'; }));
             if (pos_ == text_.size())
                 break;
             const char c = text_[pos_++];
@@ -216,30 +258,47 @@ void ServiceLogReader::nextRecord()
     record.torn = record.torn || inQuotes;
 }
 
-std::optional<ServiceLogEntry> ServiceLogReader::next()
+bool ServiceLogReader::nextRow()
 {
     while (pos_ < text_.size()) {
         nextRecord();
-        const Record& r = record_;
-        if (r.count == 1 && r.fields[0].isEmpty() && !r.torn)
+        Record& r = record_;
+        if (r.count == 1 && r.fields[0].text.isEmpty() && !r.torn)
             continue; // a blank line
-        const QList<QByteArray>& f = r.fields;
-        const bool eight = r.count == 8;
-        const QDateTime time = eight ? timeFromText(f[0]) : QDateTime();
-        const auto outcome = eight ? ServiceOutcomeFromText(QLatin1StringView(f[6])) : std::nullopt;
-        if (r.torn || !time.isValid() || !outcome) {
+        const bool whole = r.count == Columns;
+        r.time = whole ? timeFromText(r.fields[TimeColumn].text) : QDateTime();
+        const auto outcome =
+            whole ? ServiceOutcomeFromText(QLatin1StringView(r.fields[OutcomeColumn].text)) : std::nullopt;
+        if (r.torn || !r.time.isValid() || !outcome) {
             tornLines_.append(r.line);
             continue;
         }
-        return ServiceLogEntry{
-            time,
-            QString::fromUtf8(f[1]),
-            DeviceIdentity{QString::fromUtf8(f[2]), QString::fromUtf8(f[3]), QString::fromUtf8(f[4])},
-            QString::fromUtf8(f[5]),
-            *outcome,
-            QString::fromUtf8(f[7])};
+        r.outcome = *outcome;
+        return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+std::optional<ServiceLogEntry> ServiceLogReader::next()
+{
+    if (!nextRow())
+        return std::nullopt;
+    const auto text = [this](Column column) { return QString::fromUtf8(record_.fields[column].text); };
+    return ServiceLogEntry{record_.time,
+                           text(PortColumn),
+                           DeviceIdentity{text(ModelColumn), text(SerialColumn), text(VersionColumn)},
+                           text(CommandColumn),
+                           record_.outcome,
+                           text(DetailColumn)};
+}
+
+std::optional<ServiceLogRowText> ServiceLogReader::nextText()
+{
+    if (!nextRow())
+        return std::nullopt;
+    const auto text = [this](Column column) { return record_.fields[column].utf8(); };
+    return ServiceLogRowText{record_.time,        text(PortColumn),    text(ModelColumn), text(SerialColumn),
+                             text(VersionColumn), text(CommandColumn), record_.outcome,   text(DetailColumn)};
 }
 
 std::vector<ServiceLogEntry> ParseServiceLog(QByteArrayView content)

@@ -126,6 +126,8 @@ private slots:
     void schemaStepsRunOneTransactionEach();
     void importIsIdempotentAndTellsTornRows();
     void importRefusesAPipe();
+    void importKeepsTheLogsText_data();
+    void importKeepsTheLogsText();
     void failedImportLeavesTheStoreAsItWas_data();
     void failedImportLeavesTheStoreAsItWas();
     void csvFieldsShowAsText_data();
@@ -645,6 +647,44 @@ void TestRecordsStore::importRefusesAPipe()
     QVERIFY(ReturnsWithoutWaiting(pipe, [&] { result = store.importCsvLog(pipe); }));
     QVERIFY(result.error);
     QVERIFY2(result.error->contains(QDir::toNativeSeparators(pipe)), qPrintable(*result.error));
+}
+
+void TestRecordsStore::importKeepsTheLogsText_data()
+{
+    // A detail as the log has it, and as the store gives it back.
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("plain") << QByteArray("Pulse Delay 100") << "Pulse Delay 100";
+    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("UTF-8") << QByteArray("Pulse Delay 100\xe2\x86\x92"
+                                         "120")
+                           << "Pulse Delay 100\u2192120";
+    QTest::newRow("quoted") << QByteArray("\"a, \"\"b\"\"\"") << "a, \"b\"";
+    QTest::newRow("carriage return") << QByteArray("a\rb") << "ab";
+    QTest::newRow("not UTF-8") << QByteArray("x\xff\xc3y") << QString::fromUtf8("x\xff\xc3y");
+}
+
+void TestRecordsStore::importKeepsTheLogsText()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, detail);
+    const QString path = dir_->filePath("service-log.csv");
+    QVERIFY(writeFile(path, QByteArray(ServiceLogHeader) +
+                                "\n2026-12-13T09:30:01.250Z,/dev/ttyUSB0,"
+                                "EHA4-210315,A137,1.07,*W20100,OK," +
+                                field + "\n"));
+    RecordsStore store(storePath());
+    QCOMPARE(store.open().state, StoreOpening::State::Writable);
+    QVERIFY_WRITTEN(store.importCsvLog(path).error);
+    const auto actions = store.actions({});
+    QCOMPARE(actions.size(), size_t(1));
+    QCOMPARE(actions[0].entry.detail, detail);
+    QCOMPARE(actions[0].entry.identity.SerialNo, "A137");
+    // Kept as valid UTF-8, whatever the log had.
+    QCOMPARE(rawQuery(storePath(), "SELECT hex(detail) FROM actions"),
+             QStringList{QString::fromLatin1(detail.toUtf8().toHex().toUpper())});
+    QCOMPARE(rawQuery(storePath(), "SELECT typeof(detail) || typeof(port) || typeof(source) FROM actions"),
+             QStringList{"texttexttext"});
 }
 
 void TestRecordsStore::failedImportLeavesTheStoreAsItWas_data()
