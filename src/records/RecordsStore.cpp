@@ -232,6 +232,7 @@ constexpr std::array<const char*, 12> ActionColumns{"time",    "controller_id", 
                                                     "reason",  "technician",    "pc",       "source"};
 static_assert(ActionColumns.size() == size_t(ActionColumn::Source) + 1);
 
+// From the port on.
 bool isText(ActionColumn column)
 {
     return column >= ActionColumn::Port;
@@ -282,10 +283,10 @@ public:
     void add(const ServiceLogRowText& row)
     {
         using C = ActionColumn;
-        Known* known = controllerOf(row.model, row.serial);
+        Known& known = controllerOf(row.model, row.serial);
         const qint64 time = row.timeUtc.toMSecsSinceEpoch();
         bindChanged(C::Time, time);
-        bindChanged(C::Controller, known ? known->id : QVariant());
+        bindChanged(C::Controller, known.id);
         bindChanged(C::Port, row.port);
         bindChanged(C::Version, row.version);
         bindChanged(C::Command, row.command);
@@ -293,11 +294,10 @@ public:
         bindChanged(C::Detail, row.detail);
         if (!insert_.exec())
             throw StoreError{insert_.lastError().text()};
-        if (known)
-            known->latestMs = std::max(known->latestMs, time);
+        known.latestMs = std::max(known.latestMs, time);
     }
 
-    // Moves each controller's last seen time to its newest action written.
+    // Moves each known controller's last seen time to its newest action written.
     void finish()
     {
         for (const Known& known : std::as_const(known_))
@@ -311,11 +311,9 @@ private:
         qint64 latestMs = std::numeric_limits<qint64>::min();
     };
 
-    // Nothing for a row of no known controller.
-    Known* controllerOf(const QByteArray& model, const QByteArray& serial)
+    // The id is NULL for a row of no known controller.
+    Known& controllerOf(const QByteArray& model, const QByteArray& serial)
     {
-        if (model.isEmpty() && serial.isEmpty())
-            return nullptr;
         const QPair<QByteArray, QByteArray> key(model, serial);
         auto it = known_.find(key);
         if (it == known_.end()) {
@@ -323,7 +321,7 @@ private:
             first.id = controllers_.idOf({QString::fromUtf8(model), QString::fromUtf8(serial), QString()});
             it = known_.insert(key, first);
         }
-        return &it.value();
+        return it.value();
     }
 
     // Qt keeps a prepared query's bound values from one run to the next, and binding a value costs
@@ -1022,7 +1020,8 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath,
     }
     const QByteArray sha256 = QCryptographicHash::hash(file.content, QCryptographicHash::Sha256);
     const QSqlDatabase db = connectionOf(connection_);
-    // A million rows touch index pages all over the file: kept in memory while they are written.
+    // A million rows touch index pages all over the file, or are sorted to build their index again:
+    // kept in memory while they are written.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -262144"));
     const auto error = inTransaction(db, [&] {
         if (run(db, QStringLiteral("SELECT 1 FROM imports WHERE sha256 = ?"), {sha256}).next()) {
