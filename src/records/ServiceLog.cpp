@@ -45,7 +45,7 @@ QDateTime timeFromText(QByteArrayView text)
         if (parts[0] >= 0 && date.isValid() && time.isValid())
             return QDateTime(date, time, Qt::UTC);
     }
-    return QDateTime::fromString(QString::fromLatin1(text.data(), text.size()), Qt::ISODateWithMs);
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
 }
 
 // The fields of a row, in the header's order.
