@@ -1,7 +1,9 @@
 // Makes a large records store the way a workshop's years would: a CSV service log of many rows over
-// many controllers, imported in one go, then measures what the Devices window asks of it.
+// many controllers, imported in one go, then measures what the Devices window asks of it. With --log,
+// writes only the CSV service log to FILE (10000 controllers and 1220000 actions make about 100 MB),
+// for tools/measure-import.
 //
-//     generate-records FILE CONTROLLERS ACTIONS
+//     generate-records [--log] FILE CONTROLLERS ACTIONS
 #include "RecordsStore.h"
 #include "ServiceLog.h"
 
@@ -74,12 +76,15 @@ bool writeLog(const QString& path, int controllers, int actions)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool logOnly = args.size() > 1 && args[1] == QLatin1String("--log");
+    if (logOnly)
+        args.removeAt(1);
     bool controllersOk = false, actionsOk = false;
     const int controllers = args.value(2).toInt(&controllersOk);
     const int actions = args.value(3).toInt(&actionsOk);
     if (args.size() != 4 || !controllersOk || !actionsOk || controllers < 1 || actions < 1) {
-        std::fprintf(stderr, "usage: generate-records FILE CONTROLLERS ACTIONS\n");
+        std::fprintf(stderr, "usage: generate-records [--log] FILE CONTROLLERS ACTIONS\n");
         return 2;
     }
     const QString path = args[1];
@@ -88,15 +93,17 @@ int main(int argc, char** argv)
         return 2;
     }
     QTemporaryDir dir;
-    const QString log = dir.filePath("service-log.csv");
+    const QString log = logOnly ? path : dir.filePath("service-log.csv");
     QElapsedTimer timer;
     timer.start();
     if (!writeLog(log, controllers, actions)) {
-        std::fprintf(stderr, "the log could not be written in %s\n", qPrintable(dir.path()));
+        std::fprintf(stderr, "the log %s could not be written\n", qPrintable(log));
         return 2;
     }
     std::printf("log: %d rows, %.1f MB, written in %.1f s\n", actions, double(QFileInfo(log).size()) / 1e6,
                 double(timer.elapsed()) / 1e3);
+    if (logOnly)
+        return 0;
     {
         RecordsStore store(path);
         const StoreOpening opening = store.open();

@@ -14,11 +14,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -33,74 +35,195 @@ constexpr qint64 LargestImport = qint64(1) << 30;
 constexpr int BusyTimeoutMs = 5000;
 constexpr char ImportSource[] = "import";
 
-// Writes actions inside a transaction: one prepared statement, and each controller looked up once,
-// so that an import of a million rows stays quick.
+// Prepares sql on db once, for many runs inside a write; throws the reason when it fails.
+QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw StoreError{query.lastError().text()};
+    return query;
+}
+
+// Binds values in order to a prepared query and runs it; throws the reason when it fails.
+void runPrepared(QSqlQuery& query, std::initializer_list<QVariant> values)
+{
+    int column = 0;
+    for (const QVariant& value : values)
+        query.bindValue(column++, bound(value));
+    if (!query.exec())
+        throw StoreError{query.lastError().text()};
+}
+
+// The controllers' rows inside a write, each statement prepared on its first use.
+using ControllerRows = ControllerStatements;
+
+// The columns an action is written with, and their names in that order.
+enum class ActionColumn {
+    Time,
+    Controller,
+    Visit,
+    Port,
+    Version,
+    Command,
+    Outcome,
+    Detail,
+    Reason,
+    Technician,
+    Pc,
+    Source
+};
+constexpr std::array<const char*, 12> ActionColumns{"time",    "controller_id", "visit_id", "port",
+                                                    "version", "command",       "outcome",  "detail",
+                                                    "reason",  "technician",    "pc",       "source"};
+static_assert(ActionColumns.size() == size_t(ActionColumn::Source) + 1);
+
+// From the port on.
+bool isText(ActionColumn column)
+{
+    return column >= ActionColumn::Port;
+}
+
+// A row as the log's reader gives it, for a write of one action.
+ServiceLogRowText rowTextOf(const ServiceLogEntry& entry)
+{
+    return {entry.timeUtc,
+            entry.port.toUtf8(),
+            entry.identity.ModelNo.toUtf8(),
+            entry.identity.SerialNo.toUtf8(),
+            entry.identity.VersionNo.toUtf8(),
+            entry.command.toUtf8(),
+            entry.outcome,
+            entry.detail.toUtf8()};
+}
+
+// Writes actions of one context inside a transaction: one prepared statement, each controller looked
+// up once and its last seen time moved once at the end, so that an import of a million rows stays
+// quick.
 class ActionWriter
 {
 public:
-    explicit ActionWriter(QSqlDatabase db) : db_(std::move(db)), insert_(db_)
+    ActionWriter(const QSqlDatabase& db, const ActionContext& context)
+        : controllers_(db), technician_(context.technician)
     {
-        if (!insert_.prepare(QStringLiteral(
-                "INSERT INTO actions (time, controller_id, visit_id, port, version, command, outcome, "
-                "detail, reason, technician, pc, source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-            throw StoreError{insert_.lastError().text()};
+        // Texts are bound as UTF-8, which SQLite takes as it is, and made texts by the statement: a
+        // QString is bound as UTF-16 for SQLite to convert, value by value.
+        QStringList columns, values;
+        for (size_t c = 0; c < ActionColumns.size(); ++c) {
+            columns.append(QString::fromLatin1(ActionColumns[c]));
+            placeholders_.append(QLatin1Char(':') + columns.back());
+            values.append(isText(ActionColumn(c))
+                              ? QStringLiteral("CAST(%1 AS TEXT)").arg(placeholders_.back())
+                              : placeholders_.back());
+        }
+        insert_ = prepared(db, QStringLiteral("INSERT INTO actions (%1) VALUES (%2)")
+                                   .arg(columns.join(QLatin1String(", ")), values.join(QLatin1String(", "))));
+        using C = ActionColumn;
+        bindChanged(C::Visit, optionalValue(context.visitId));
+        bindChanged(C::Reason, context.reason.toUtf8());
+        bindChanged(C::Technician, context.technician.toUtf8());
+        bindChanged(C::Pc, context.pc.toUtf8());
+        bindChanged(C::Source, context.source.toUtf8());
     }
 
-    void add(const ServiceLogEntry& entry, const ActionContext& context)
+    void add(const ServiceLogRowText& row)
     {
-        const QVariant controller = controllerOf(entry.identity);
-        const qint64 time = entry.timeUtc.toMSecsSinceEpoch();
-        const QVariant values[] = {time,
-                                   controller,
-                                   optionalValue(context.visitId),
-                                   entry.port,
-                                   entry.identity.VersionNo,
-                                   entry.command,
-                                   ServiceOutcomeText(entry.outcome),
-                                   entry.detail,
-                                   context.reason,
-                                   context.technician,
-                                   context.pc,
-                                   context.source};
-        for (int i = 0; i < int(std::size(values)); ++i)
-            insert_.bindValue(i, bound(values[i]));
+        using C = ActionColumn;
+        Known& known = controllerOf(row.model, row.serial);
+        const qint64 time = row.timeUtc.toMSecsSinceEpoch();
+        bindChanged(C::Time, time);
+        bindChanged(C::Controller, known.id);
+        bindChanged(C::Port, row.port);
+        bindChanged(C::Version, row.version);
+        bindChanged(C::Command, row.command);
+        bindChanged(C::Outcome, ServiceOutcomeText(row.outcome));
+        bindChanged(C::Detail, row.detail);
         if (!insert_.exec())
             throw StoreError{insert_.lastError().text()};
-        if (!controller.isNull()) {
-            Latest& latest = latest_[controller.toLongLong()];
-            if (time >= latest.timeMs)
-                latest = {time, context.technician.isEmpty() ? latest.technician : context.technician};
-        }
+        known.latestMs = std::max(known.latestMs, time);
     }
 
-    // Moves each controller's last seen time to its newest action written.
+    // Moves each known controller's last seen time to its newest action written.
     void finish()
     {
-        for (auto it = latest_.cbegin(); it != latest_.cend(); ++it)
-            touchController(db_, it.key(), it.value().timeMs, it.value().technician);
+        for (const Known& known : std::as_const(known_))
+            controllers_.touch(known.id, known.latestMs, technician_);
     }
 
 private:
-    QVariant controllerOf(const DeviceIdentity& identity)
+    struct Known
     {
-        if (!isKnown(identity))
-            return QVariant();
-        const QPair<QString, QString> key(identity.ModelNo, identity.SerialNo);
-        auto known = ids_.constFind(key);
-        if (known == ids_.cend())
-            known = ids_.insert(key, records_sql::controllerOf(db_, identity));
-        return known.value();
+        QVariant id;
+        qint64 latestMs = std::numeric_limits<qint64>::min();
+    };
+
+    // The id is NULL for a row of no known controller.
+    Known& controllerOf(const QByteArray& model, const QByteArray& serial)
+    {
+        const QPair<QByteArray, QByteArray> key(model, serial);
+        auto it = known_.find(key);
+        if (it == known_.end()) {
+            Known first;
+            first.id = controllers_.idOf({QString::fromUtf8(model), QString::fromUtf8(serial), QString()});
+            it = known_.insert(key, first);
+        }
+        return it.value();
     }
 
-    QSqlDatabase db_;
-    QSqlQuery insert_;
-    QHash<QPair<QString, QString>, QVariant> ids_;
-    struct Latest
+    // Qt keeps a prepared query's bound values from one run to the next, and binding a value costs
+    // far more than comparing it: a column is bound again only when its value changed. By name, as Qt
+    // makes a name of each position it is given.
+    void bindChanged(ActionColumn column, const QVariant& value)
     {
-        qint64 timeMs = std::numeric_limits<qint64>::min();
-        QString technician;
-    };
-    QHash<qint64, Latest> latest_;
+        std::optional<QVariant>& last = bound_[size_t(column)];
+        const QVariant next = bound(value);
+        if (last && last->typeId() == next.typeId() && *last == next)
+            return;
+        insert_.bindValue(placeholders_[qsizetype(column)], next);
+        last = next;
+    }
+
+    ControllerRows controllers_;
+    QString technician_;
+    QStringList placeholders_; // ":time", ... by column
+    QSqlQuery insert_;
+    std::array<std::optional<QVariant>, ActionColumns.size()> bound_; // as last bound, by column
+    QHash<QPair<QByteArray, QByteArray>, Known> known_;
+};
+
+// A table's indexes dropped for a large write into it and made again after it: one sort of all its
+// rows costs less than a million inserts at scattered places of each index. Inside the write's
+// transaction, so that a failure leaves them as they were.
+class IndexesSetAside
+{
+public:
+    IndexesSetAside(QSqlDatabase db, const QString& table) : db_(std::move(db))
+    {
+        // Those SQLite makes for a constraint have no statement and stay.
+        QSqlQuery found = run(db_,
+                              QStringLiteral("SELECT name, sql FROM sqlite_master "
+                                             "WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"),
+                              {table});
+        QStringList names;
+        while (found.next()) {
+            names.append(found.value(0).toString());
+            statements_.append(found.value(1).toString());
+        }
+        found.finish();
+        for (const QString& name : std::as_const(names))
+            run(db_, QStringLiteral("DROP INDEX %1")
+                         .arg(db_.driver()->escapeIdentifier(name, QSqlDriver::TableName)));
+    }
+
+    void rebuild()
+    {
+        for (const QString& sql : std::as_const(statements_))
+            run(db_, sql);
+    }
+
+private:
+    QSqlDatabase db_;
+    QStringList statements_; // each index's CREATE INDEX
 };
 
 // Every controller id that names the same controller as model and serial (serial number changes
@@ -395,8 +518,8 @@ std::optional<QString> RecordsStore::addAction(const ServiceLogEntry& entry, con
         return refusal;
     const QSqlDatabase db = connectionOf(connection_);
     return inTransaction(db, [&] {
-        ActionWriter writer(db);
-        writer.add(entry, context);
+        ActionWriter writer(db, context);
+        writer.add(rowTextOf(entry));
         writer.finish();
     });
 }
@@ -775,24 +898,34 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath,
     }
     const QByteArray sha256 = QCryptographicHash::hash(file.content, QCryptographicHash::Sha256);
     const QSqlDatabase db = connectionOf(connection_);
-    // A million rows touch index pages all over the file: kept in memory while they are written.
+    // A million rows touch index pages all over the file, or are sorted to build their index again:
+    // kept in memory while they are written.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -262144"));
     const auto error = inTransaction(db, [&] {
         if (run(db, QStringLiteral("SELECT 1 FROM imports WHERE sha256 = ?"), {sha256}).next()) {
             result.alreadyImported = true;
             return;
         }
-        ActionWriter writer(db);
-        ServiceLogReader reader(file.content);
+        // A log of more lines than the store has actions: their indexes are built again after it.
+        QSqlQuery stored = run(db, QStringLiteral("SELECT count(*) FROM actions"));
+        const qint64 storedActions = stored.next() ? stored.value(0).toLongLong() : 0;
+        stored.finish();
+        std::optional<IndexesSetAside> indexes;
+        if (file.content.count('\n') >= storedActions)
+            indexes.emplace(db, QStringLiteral("actions"));
         ActionContext context;
         context.source = QString::fromLatin1(ImportSource);
+        ActionWriter writer(db, context);
+        ServiceLogReader reader(file.content);
         constexpr int RowsBetweenProgress = 4096;
-        while (const auto entry = reader.next()) {
-            writer.add(*entry, context);
+        while (const auto row = reader.nextText()) {
+            writer.add(*row);
             if (++result.imported % RowsBetweenProgress == 0 && progress)
                 progress(reader.position(), file.content.size());
         }
         writer.finish();
+        if (indexes)
+            indexes->rebuild();
         result.tornLines = reader.tornLines();
         run(db, QStringLiteral("INSERT INTO imports (sha256, path, time, rows, torn) VALUES (?, ?, ?, ?, ?)"),
             {sha256, QFileInfo(csvPath).absoluteFilePath(), timeValue(QDateTime::currentDateTimeUtc()),

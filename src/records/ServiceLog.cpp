@@ -25,7 +25,7 @@ QByteArray quoted(const QString& field)
 
 // The row's time as ServiceLogRow writes it ("2026-12-13T09:30:01.250Z") without the cost of the
 // general parser, which a log of a million rows would feel; anything else goes to the parser.
-QDateTime timeFromText(const QByteArray& text)
+QDateTime timeFromText(QByteArrayView text)
 {
     const auto digits = [&](int at, int count) {
         int value = 0;
@@ -47,6 +47,19 @@ QDateTime timeFromText(const QByteArray& text)
     }
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
 }
+
+// The fields of a row, in the header's order.
+enum Column {
+    TimeColumn,
+    PortColumn,
+    ModelColumn,
+    SerialColumn,
+    VersionColumn,
+    CommandColumn,
+    OutcomeColumn,
+    DetailColumn,
+    Columns
+};
 
 } // namespace
 
@@ -71,12 +84,12 @@ QString ServiceOutcomeText(ServiceOutcome outcome)
     return {};
 }
 
-std::optional<ServiceOutcome> ServiceOutcomeFromText(const QString& text)
+std::optional<ServiceOutcome> ServiceOutcomeFromText(QAnyStringView text)
 {
     for (ServiceOutcome o :
          {ServiceOutcome::Ok, ServiceOutcome::Fail, ServiceOutcome::OkAndFail, ServiceOutcome::NoAnswer,
           ServiceOutcome::NotSent, ServiceOutcome::Stopped, ServiceOutcome::Lost}) {
-        if (ServiceOutcomeText(o) == text)
+        if (QAnyStringView::equal(ServiceOutcomeText(o), text))
             return o;
     }
     return std::nullopt;
@@ -157,66 +170,135 @@ bool ServiceLogReader::rowStartsAt(qsizetype pos) const
     return true;
 }
 
-ServiceLogReader::Record ServiceLogReader::nextRecord()
+void ServiceLogReader::Field::start(QByteArrayView at)
 {
-    Record record;
+    text = at;
+    copied = false;
+}
+
+void ServiceLogReader::Field::add(QByteArrayView run)
+{
+    if (run.isEmpty())
+        return;
+    if (!copied && text.data() + text.size() == run.data()) {
+        text = QByteArrayView(text.data(), text.size() + run.size()); // nothing left out so far
+        return;
+    }
+    if (!copied) {
+        copy.resize(0); // keeps its buffer
+        copy.append(text);
+        copied = true;
+    }
+    copy.append(run);
+    text = copy;
+}
+
+QByteArray ServiceLogReader::Field::utf8() const
+{
+    if (!text.isValidUtf8())
+        return QString::fromUtf8(text).toUtf8(); // as a QString of it would be written
+    return copied ? text.toByteArray() : QByteArray::fromRawData(text.data(), text.size());
+}
+
+void ServiceLogReader::nextRecord()
+{
+    Record& record = record_;
+    record.count = 0;
     record.line = line_;
-    QByteArray field;
+    record.torn = false;
+    const auto newField = [this, &record]() -> Field& {
+        if (record.count == record.fields.size())
+            record.fields.append(Field());
+        Field& field = record.fields[record.count++];
+        field.start(text_.sliced(pos_, 0));
+        return field;
+    };
+    // Runs of plain characters are added at once.
+    const auto plainRun = [this](auto isSpecial) {
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && !isSpecial(text_[pos_]))
+            ++pos_;
+        return text_.sliced(start, pos_ - start);
+    };
+    Field* field = &newField();
     bool inQuotes = false;
     while (pos_ < text_.size()) {
-        const char c = text_[pos_++];
-        if (c == '\n')
-            ++line_;
         if (inQuotes) {
-            if (c == '"' && pos_ < text_.size() && text_[pos_] == '"') {
-                field += '"';
-                ++pos_;
-            } else if (c == '"') {
-                inQuotes = false;
-            } else if (c == '\n' && rowStartsAt(pos_)) {
-                record.torn = true; // the quote never closed: the next row begins here
+            field->add(plainRun([](char c) { return c == '"' || c == '\n'; }));
+            if (pos_ == text_.size())
                 break;
+            const char c = text_[pos_++];
+            if (c == '\n') {
+                ++line_;
+                if (rowStartsAt(pos_)) {
+                    record.torn = true; // the quote never closed: the next row begins here
+                    break;
+                }
+                field->add(text_.sliced(pos_ - 1, 1));
+            } else if (pos_ < text_.size() && text_[pos_] == '"') {
+                field->add(text_.sliced(pos_++, 1));
             } else {
-                field += c;
+                inQuotes = false;
             }
-        } else if (c == '"') {
-            inQuotes = true;
-        } else if (c == ',') {
-            record.fields.append(field);
-            field.clear();
-        } else if (c == '\n') {
-            break;
-        } else if (c != '\r') {
-            field += c;
+        } else {
+            field->add(plainRun([](char c) { return c == '"' || c == ',' || c == '\n' || c == '\r'; }));
+            if (pos_ == text_.size())
+                break;
+            const char c = text_[pos_++];
+            if (c == '"') {
+                inQuotes = true;
+            } else if (c == ',') {
+                field = &newField();
+            } else if (c == '\n') {
+                ++line_;
+                break;
+            } // a carriage return is left out
         }
     }
     record.torn = record.torn || inQuotes;
-    record.fields.append(field);
-    return record;
+}
+
+bool ServiceLogReader::nextRow()
+{
+    while (pos_ < text_.size()) {
+        nextRecord();
+        Record& r = record_;
+        if (r.count == 1 && r.fields[0].text.isEmpty() && !r.torn)
+            continue; // a blank line
+        const bool whole = r.count == Columns;
+        r.time = whole ? timeFromText(r.fields[TimeColumn].text) : QDateTime();
+        const auto outcome =
+            whole ? ServiceOutcomeFromText(QLatin1StringView(r.fields[OutcomeColumn].text)) : std::nullopt;
+        if (r.torn || !r.time.isValid() || !outcome) {
+            tornLines_.append(r.line);
+            continue;
+        }
+        r.outcome = *outcome;
+        return true;
+    }
+    return false;
 }
 
 std::optional<ServiceLogEntry> ServiceLogReader::next()
 {
-    while (pos_ < text_.size()) {
-        const Record r = nextRecord();
-        if (r.fields.size() == 1 && r.fields[0].isEmpty() && !r.torn)
-            continue; // a blank line
-        const QList<QByteArray>& f = r.fields;
-        const QDateTime time = f.size() == 8 ? timeFromText(f[0]) : QDateTime();
-        const auto outcome = f.size() == 8 ? ServiceOutcomeFromText(QString::fromLatin1(f[6])) : std::nullopt;
-        if (r.torn || !time.isValid() || !outcome) {
-            tornLines_.append(r.line);
-            continue;
-        }
-        return ServiceLogEntry{
-            time,
-            QString::fromUtf8(f[1]),
-            DeviceIdentity{QString::fromUtf8(f[2]), QString::fromUtf8(f[3]), QString::fromUtf8(f[4])},
-            QString::fromUtf8(f[5]),
-            *outcome,
-            QString::fromUtf8(f[7])};
-    }
-    return std::nullopt;
+    if (!nextRow())
+        return std::nullopt;
+    const auto text = [this](Column column) { return QString::fromUtf8(record_.fields[column].text); };
+    return ServiceLogEntry{record_.time,
+                           text(PortColumn),
+                           DeviceIdentity{text(ModelColumn), text(SerialColumn), text(VersionColumn)},
+                           text(CommandColumn),
+                           record_.outcome,
+                           text(DetailColumn)};
+}
+
+std::optional<ServiceLogRowText> ServiceLogReader::nextText()
+{
+    if (!nextRow())
+        return std::nullopt;
+    const auto text = [this](Column column) { return record_.fields[column].utf8(); };
+    return ServiceLogRowText{record_.time,        text(PortColumn),    text(ModelColumn), text(SerialColumn),
+                             text(VersionColumn), text(CommandColumn), record_.outcome,   text(DetailColumn)};
 }
 
 std::vector<ServiceLogEntry> ParseServiceLog(QByteArrayView content)

@@ -134,6 +134,10 @@ private slots:
     void schemaStepsRunOneTransactionEach();
     void importIsIdempotentAndTellsTornRows();
     void importRefusesAPipe();
+    void importKeepsTheLogsText_data();
+    void importKeepsTheLogsText();
+    void failedImportLeavesTheStoreAsItWas_data();
+    void failedImportLeavesTheStoreAsItWas();
     void csvFieldsShowAsText_data();
     void csvFieldsShowAsText();
 
@@ -742,6 +746,99 @@ void TestRecordsStore::importRefusesAPipe()
     QVERIFY(ReturnsWithoutWaiting(pipe, [&] { result = store.importCsvLog(pipe); }));
     QVERIFY(result.error);
     QVERIFY2(result.error->contains(QDir::toNativeSeparators(pipe)), qPrintable(*result.error));
+}
+
+void TestRecordsStore::importKeepsTheLogsText_data()
+{
+    // A detail as the log has it, and as the store gives it back.
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("plain") << QByteArray("Pulse Delay 100") << "Pulse Delay 100";
+    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("UTF-8") << QByteArray("Pulse Delay 100\xe2\x86\x92"
+                                         "120")
+                           << "Pulse Delay 100\u2192120";
+    QTest::newRow("quoted") << QByteArray("\"a, \"\"b\"\"\"") << "a, \"b\"";
+    QTest::newRow("carriage return") << QByteArray("a\rb") << "ab";
+    QTest::newRow("not UTF-8") << QByteArray("x\xff\xc3y") << QString::fromUtf8("x\xff\xc3y");
+}
+
+void TestRecordsStore::importKeepsTheLogsText()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, detail);
+    const QString path = dir_->filePath("service-log.csv");
+    QVERIFY(writeFile(path, QByteArray(ServiceLogHeader) +
+                                "\n2026-12-13T09:30:01.250Z,/dev/ttyUSB0,"
+                                "EHA4-210315,A137,1.07,*W20100,OK," +
+                                field + "\n"));
+    RecordsStore store(storePath());
+    QCOMPARE(store.open().state, StoreOpening::State::Writable);
+    QVERIFY_WRITTEN(store.importCsvLog(path).error);
+    const auto actions = store.actions({});
+    QCOMPARE(actions.size(), size_t(1));
+    QCOMPARE(actions[0].entry.detail, detail);
+    QCOMPARE(actions[0].entry.identity.SerialNo, "A137");
+    // Kept as valid UTF-8, whatever the log had.
+    QCOMPARE(rawQuery(storePath(), "SELECT hex(detail) FROM actions"),
+             QStringList{QString::fromLatin1(detail.toUtf8().toHex().toUpper())});
+    QCOMPARE(rawQuery(storePath(), "SELECT typeof(detail) || typeof(port) || typeof(source) FROM actions"),
+             QStringList{"texttexttext"});
+}
+
+void TestRecordsStore::failedImportLeavesTheStoreAsItWas_data()
+{
+    // A log larger than the store has its indexes built again after its rows, a smaller one not.
+    QTest::addColumn<int>("storedActions");
+    QTest::newRow("empty store") << 0;
+    QTest::newRow("store larger than the log") << 10;
+}
+
+void TestRecordsStore::failedImportLeavesTheStoreAsItWas()
+{
+    QFETCH(int, storedActions);
+    RecordsStore store(storePath());
+    QCOMPARE(store.open().state, StoreOpening::State::Writable);
+    for (int n = 0; n < storedActions; ++n)
+        QVERIFY_WRITTEN(store.addAction(entry(at(0, n), QStringLiteral("*W2%1").arg(n))));
+    const DeviceIdentity other{"EHA4-213110", "B200", "1.08"};
+    QByteArray log = QByteArray(ServiceLogHeader) + "\n";
+    for (const ServiceLogEntry& row : {entry(at(10), "*W20100"), entry(at(12), "*W20200", other),
+                                       entry(at(11), "*W20300"), entry(at(13), "*W20400")})
+        log += ServiceLogRow(row);
+    const QString path = dir_->filePath("service-log.csv");
+    QVERIFY(writeFile(path, log));
+    const QString indexes = QStringLiteral("SELECT name || ': ' || sql FROM sqlite_master "
+                                           "WHERE type = 'index' AND tbl_name = 'actions' ORDER BY name");
+    const QStringList indexesBefore = rawQuery(storePath(), indexes);
+    QVERIFY(!indexesBefore.isEmpty());
+
+    // The last row fails: none of them is there, nor the import, and the indexes are as they were.
+    QVERIFY(rawQuery(storePath(), "CREATE TRIGGER refuse BEFORE INSERT ON actions WHEN NEW.command = "
+                                  "'*W20400' BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .isEmpty());
+    const LogImport failed = store.importCsvLog(path);
+    QVERIFY(failed.error);
+    QVERIFY2(failed.error->contains("refused"), qPrintable(*failed.error));
+    QCOMPARE(failed.imported, 0);
+    QCOMPARE(rowsOf(storePath(), "actions"), storedActions);
+    QCOMPARE(rowsOf(storePath(), "imports"), 0);
+    QCOMPARE(rawQuery(storePath(), indexes), indexesBefore);
+
+    // Once the row goes through, the same log is imported whole.
+    rawQuery(storePath(), "DROP TRIGGER refuse");
+    const LogImport imported = store.importCsvLog(path);
+    QVERIFY_WRITTEN(imported.error);
+    QCOMPARE(imported.imported, 4);
+    QCOMPARE(rowsOf(storePath(), "actions"), storedActions + 4);
+    QCOMPARE(rawQuery(storePath(), indexes), indexesBefore);
+    const auto seen = store.controllers();
+    QCOMPARE(seen.size(), size_t(2));
+    QCOMPARE(seen[0].serial, "A137");
+    QCOMPARE(seen[0].lastSeenUtc, at(13));
+    QCOMPARE(seen[0].actions, storedActions + 3);
+    QCOMPARE(seen[1].serial, "B200");
+    QCOMPARE(seen[1].lastSeenUtc, at(12));
 }
 
 void TestRecordsStore::csvFieldsShowAsText_data()
