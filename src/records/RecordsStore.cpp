@@ -45,16 +45,6 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql)
     return query;
 }
 
-// Binds values in order to a prepared query and runs it; throws the reason when it fails.
-void runPrepared(QSqlQuery& query, std::initializer_list<QVariant> values)
-{
-    int column = 0;
-    for (const QVariant& value : values)
-        query.bindValue(column++, bound(value));
-    if (!query.exec())
-        throw StoreError{query.lastError().text()};
-}
-
 // The controllers' rows inside a write, each statement prepared on its first use.
 using ControllerRows = ControllerStatements;
 
