@@ -8,6 +8,7 @@
 #include "StepReport.h"
 #include "StepTestFiles.h"
 #include "StepTestRecord.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -105,6 +106,7 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
     showRunning(false);
     // Queued by the channel: a run that is going on has ended before the window hears of it.
     connect(&channel_, &StepTestChannel::lost, this, &frmDiagnostics::controllerLost);
+    PlaceWindow(this, QStringLiteral("diagnostics"), WindowFit::EachSide);
 }
 
 void frmDiagnostics::controllerLost()
