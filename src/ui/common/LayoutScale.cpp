@@ -167,8 +167,10 @@ QRect LayoutScale::shown(const QWidget* control, const QRect& laidOut) const
 {
     const int left = scaled(laidOut.x(), factor_);
     const int top = scaled(laidOut.y(), factor_);
-    QRect rect(left, top, scaled(laidOut.x() + laidOut.width(), factor_) - left,
-               scaled(laidOut.y() + laidOut.height(), factor_) - top);
+    // A line one pixel thin stays: nothing laid out vanishes at a small scale.
+    const auto length = [](int shown, int laidOut) { return laidOut > 0 ? std::max(shown, 1) : shown; };
+    QRect rect(left, top, length(scaled(laidOut.x() + laidOut.width(), factor_) - left, laidOut.width()),
+               length(scaled(laidOut.y() + laidOut.height(), factor_) - top, laidOut.height()));
     if (control->parentWidget() == window_)
         rect.translate(offset_);
     return rect;
