@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 // Where a window opens: the rules on plain rectangles, then the main window on the test's screen.
 class TestWindowPlacement : public QObject
 {
