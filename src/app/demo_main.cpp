@@ -2,6 +2,8 @@
 #include "DemoWindow.h"
 #include "QuitOnInterrupt.h"
 #include "SimulatedPort.h"
+#include "Widgets.h"
+#include "WindowPlacement.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessavar-demo"));
+    UseSansFontThroughout();
     SimulatedPort port(3);
     // The demo's simulated controller keeps records of its own, never mixed with real controllers.
     frmMain window(port, RecordsStore::DemoPath());
@@ -23,6 +26,7 @@ int main(int argc, char* argv[])
     QuitOnInterrupt quit(port, [&window] { window.endWithoutDialogs(); });
     window.openRecords({});
     window.load();
+    PlaceWindow(&window, QStringLiteral("main"), WindowFit::Proportional);
     window.show();
     return quit.exec();
 }

@@ -5,6 +5,8 @@
 #include "RecordsSharing.h"
 #include "ServiceLog.h"
 #include "SetAccessCode.h"
+#include "Widgets.h"
+#include "WindowPlacement.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessavar"));
+    UseSansFontThroughout();
     QtSerialPortBackend port(SystemPortNamer());
     frmMain window(port);
     // The port's terminal settings go back as the program ends, also when it is told to end.
@@ -35,6 +38,7 @@ int main(int argc, char* argv[])
     window.useSharing(sharing);
     sharing.restart();
     window.load();
+    PlaceWindow(&window, QStringLiteral("main"), WindowFit::Proportional);
     window.show();
     return quit.exec();
 }

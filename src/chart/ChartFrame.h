@@ -24,7 +24,8 @@ struct ChartMap
 QString PrintedNumber(double value);
 
 // Clears to black and draws the grid, the value labels 0 to 100, the eleven time labels and the
-// axis titles.
+// axis titles. The time title keeps clear of the time labels whatever the surface and the font: on a
+// surface too small for any clear place it is left out.
 void PlotChartFrame(QPainter& painter, QSizeF surface, const std::array<double, 11>& timeLabels);
 
 // One point of the two traces, in user units: the set point's and the feedback's height at x.

@@ -7,6 +7,7 @@
 #include "SharingStatus.h"
 #include "StepTrendWidget.h"
 #include "VisitReport.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -224,6 +225,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     connect(cboRight_, &QComboBox::currentIndexChanged, this, &frmDevices::showComparison);
     connect(cmdExport, &QPushButton::clicked, this, &frmDevices::clickExport);
     search();
+    PlaceWindow(this, QStringLiteral("devices"), WindowFit::EachSide);
 }
 
 void frmDevices::selectWhenListed(const QString& model, const QString& serial)

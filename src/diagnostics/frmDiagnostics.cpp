@@ -8,6 +8,7 @@
 #include "StepReport.h"
 #include "StepTestFiles.h"
 #include "StepTestRecord.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -96,7 +98,13 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabDiagnostics"));
-    tabs_->addTab(buildStepTestTab(), QStringLiteral("Step Test"));
+    // On a screen too small for the whole page it scrolls, and the window still fits the screen.
+    QWidget* stepTestPage = buildStepTestTab();
+    auto* stepTest = new QScrollArea;
+    stepTest->setFrameShape(QFrame::NoFrame);
+    stepTest->setWidgetResizable(true);
+    stepTest->setWidget(stepTestPage);
+    tabs_->addTab(stepTest, QStringLiteral("Step Test"));
     logTab_ = new ServiceLogTab(recorder_.store(), identity_);
     logTab_->setObjectName(QStringLiteral("tabServiceLog"));
     tabs_->addTab(logTab_, QStringLiteral("Service Log"));
@@ -105,6 +113,9 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
     showRunning(false);
     // Queued by the channel: a run that is going on has ended before the window hears of it.
     connect(&channel_, &StepTestChannel::lost, this, &frmDiagnostics::controllerLost);
+    // As large as the whole page wants where the screen has room: a scroll area asks for less.
+    resize(sizeHint() - stepTest->sizeHint() + stepTestPage->sizeHint());
+    PlaceWindow(this, QStringLiteral("diagnostics"), WindowFit::EachSide);
 }
 
 void frmDiagnostics::controllerLost()

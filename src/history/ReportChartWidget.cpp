@@ -15,6 +15,7 @@ ReportChartWidget::ReportChartWidget(QWidget* parent) : QWidget(parent)
 
 void ReportChartWidget::plot(const HistoryBuffer& report)
 {
+    report_ = &report;
     const qreal dpr = devicePixelRatioF();
     surface_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
     surface_.setDevicePixelRatio(dpr);
@@ -22,6 +23,12 @@ void ReportChartWidget::plot(const HistoryBuffer& report)
     painter.setFont(font());
     PlotReport(painter, QSizeF(size()), report);
     update();
+}
+
+void ReportChartWidget::resizeEvent(QResizeEvent*)
+{
+    if (report_)
+        plot(*report_);
 }
 
 void ReportChartWidget::setMarkerLine(const QLineF& line, bool visible)

@@ -14,6 +14,7 @@ class ReportChartWidget : public QWidget
 public:
     explicit ReportChartWidget(QWidget* parent = nullptr);
 
+    // Draws the recording, and again at each new size; report must outlive the widget.
     void plot(const HistoryBuffer& report);
     const QImage& surface() const { return surface_; }
 
@@ -32,10 +33,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPointF toPixels(QPointF units) const;
 
+    const HistoryBuffer* report_ = nullptr;
     QImage surface_;
     QLineF line_;
     bool lineVisible_ = false;

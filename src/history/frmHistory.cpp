@@ -1,18 +1,18 @@
 #include "frmHistory.h"
 
 #include "AtomicWrite.h"
+#include "LayoutScale.h"
 #include "NoticeBox.h"
 #include "ReportChartWidget.h"
 #include "Widgets.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 QLabel* readout(QWidget* container, const QString& name, QRect geometry)
@@ -25,8 +25,8 @@ QLabel* readout(QWidget* container, const QString& name, QRect geometry)
 
 frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
                        ConnectedController connectedController, QWidget* parent)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       report_(report), historyPath_(historyPath), connectedController_(std::move(connectedController)),
       scale_(ReportScale(report.count))
 {
@@ -38,9 +38,7 @@ frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
     setWindowTitle(QStringLiteral("Report"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(SansFont(8.25));
-    setFixedSize(Px(15435), Px(8220));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    resize(Px(15435), Px(8220));
 
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(120, 240, 15255, 6615));
     pic_ = Place<ReportChartWidget>(frame1, QStringLiteral("pic"), TwipsRect(360, 480, 12855, 5415));
@@ -70,6 +68,10 @@ frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
     connect(exportButton, &QPushButton::clicked, this, &frmHistory::clickExport);
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
     askExportPath = [this] { return askExportPathInDialog(); };
+
+    // Any size: the whole layout at the largest scale that fits.
+    new LayoutScale(this, size());
+    PlaceWindow(this, QStringLiteral("report"), WindowFit::Proportional);
 }
 
 bool frmHistory::insidePlot(QPointF at) const

@@ -5,6 +5,7 @@
 #include "ParameterForm.h"
 #include "ParameterReview.h"
 #include "Widgets.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -147,6 +148,7 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     for (QComboBox* list : {cmbSPFail_, cmbPVFail_})
         connect(list, &QComboBox::currentIndexChanged, this, &frmParameters::markDifferences);
     ShowSettings();
+    PlaceWindow(this, QStringLiteral("parameters"), WindowFit::EachSide);
 }
 
 void frmParameters::markDifferences()

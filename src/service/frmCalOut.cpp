@@ -4,6 +4,7 @@
 #include "DisconnectedBanner.h"
 #include "NoticeBox.h"
 #include "Widgets.h"
+#include "WindowPlacement.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
         ShowDisconnectedBanner(this, QStringLiteral("The controller was disconnected. Close this window and "
                                                     "calibrate again."));
     });
+    PlaceWindow(this, QStringLiteral("calibration"), WindowFit::EachSide);
 }
 
 void frmCalOut::tell(const QList<Notice>& notices)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ class TestDevices : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void timelineOfAController();
     void parameterBlocksSideBySide();
     void trendOfCompleteTests();
@@ -25,6 +27,7 @@ private slots:
     void aWindowOnlyReads();
 
 private:
+    QTemporaryDir settings_; // where the windows keep their places
     QTemporaryDir dir_;
 };
 
@@ -92,6 +95,11 @@ void fill(RecordsStore& store)
 }
 
 } // namespace
+
+void TestDevices::initTestCase()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+}
 
 void TestDevices::timelineOfAController()
 {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ class TestFrmDiagnostics : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void badSettingIsNamedAndNothingIsSent();
     void runShowsFiguresAndSavesThreeFiles();
     void closingDuringARunStopsIt();
@@ -31,6 +33,7 @@ private slots:
     void smallStepsFillTheSequence();
 
 private:
+    QTemporaryDir settings_; // where the windows keep their places
     struct Window
     {
         PlantChannel plant;
@@ -69,6 +72,11 @@ private:
         void set(const char* box, const QString& text) { form.findChild<QLineEdit*>(box)->setText(text); }
     };
 };
+
+void TestFrmDiagnostics::initTestCase()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+}
 
 void TestFrmDiagnostics::badSettingIsNamedAndNothingIsSent()
 {

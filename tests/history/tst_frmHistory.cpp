@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@ class TestFrmHistory : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void exportWritesTheFormatOfTheExtension_data();
     void exportWritesTheFormatOfTheExtension();
     void failedExportSaysWhyAndKeepsTheOldFile_data();
@@ -30,6 +32,7 @@ private slots:
     void exportNamesTheControllerConnectedWhenExported();
 
 private:
+    QTemporaryDir settings_; // where the windows keep their places
     QTemporaryDir dir_;
 };
 
@@ -79,6 +82,11 @@ struct MarkedReport
 };
 
 } // namespace
+
+void TestFrmHistory::initTestCase()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+}
 
 void TestFrmHistory::exportWritesTheFormatOfTheExtension_data()
 {

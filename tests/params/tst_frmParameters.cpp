@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QSettings>
 #include <optional>
 
 // The parameter window's file buttons where files fail: refused loads, failed saves, refused uploads.
@@ -20,6 +21,7 @@ class TestFrmParameters : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void refusedLoadLeavesTheWindowAsItWas_data();
     void refusedLoadLeavesTheWindowAsItWas();
     void failedSaveIsReported_data();
@@ -34,6 +36,7 @@ private slots:
     void loadedValuesSentOtherwiseAreNamed();
 
 private:
+    QTemporaryDir settings_; // where the windows keep their places
     QTemporaryDir dir_;
     QString write(const QString& name, const QByteArray& content);
 };
@@ -62,6 +65,11 @@ QByteArray read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
+
+void TestFrmParameters::initTestCase()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+}
 
 QString TestFrmParameters::write(const QString& name, const QByteArray& content)
 {

@@ -16,6 +16,11 @@ private slots:
     void controlsSitWhereLaidOut();
     void markerAndPistonFollowTheReadings_data();
     void markerAndPistonFollowTheReadings();
+    void setupCoversCalibration();
+    void twiceTheSizeDoublesEveryControl_data();
+    void twiceTheSizeDoublesEveryControl();
+    void widerWindowCentresTheLayout();
+    void shapesFollowTheReadingsAtTwiceTheSize();
 };
 
 namespace {
@@ -25,6 +30,17 @@ QWidget* child(QWidget& window, const QString& name)
     if (!w)
         qFatal("no control %s", qPrintable(name));
     return w;
+}
+
+// The main window shown at size, with its controls placed for it.
+void showAt(QWidget& window, QSize size)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window did not show");
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    QCoreApplication::processEvents();
 }
 } // namespace
 
@@ -99,6 +115,92 @@ void TestLayout::markerAndPistonFollowTheReadings()
     QTRY_COMPARE(child(window, "shpPiston")->y(), pistonTop);
     QCOMPARE(child(window, "imgSP")->height(), 480 / 15);
     QCOMPARE(child(window, "shpPiston")->height(), 255 / 15);
+}
+
+void TestLayout::setupCoversCalibration()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    QWidget* frame1 = child(window, "Frame1");
+    QWidget* setup = child(window, "FrameSetup");
+    QWidget* calibration = child(window, "FrameCalib");
+    QVERIFY(setup->geometry().intersects(calibration->geometry())); // as laid out
+    setup->show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Nothing of Calibration shows through Setup: the same picture with Calibration gone.
+    const QImage over = frame1->grab(setup->geometry()).toImage();
+    calibration->hide();
+    QCOMPARE(frame1->grab(setup->geometry()).toImage(), over);
+}
+
+void TestLayout::twiceTheSizeDoublesEveryControl_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Frame1", "Frame3", "txtSP", "Label8", "pic", "cmdUp", "cmdSetup", "Image1",
+                             "FrameConnect", "lblConnect", "sbrStatus"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestLayout::twiceTheSizeDoublesEveryControl()
+{
+    QFETCH(QString, name);
+    SimulatedPort port(3);
+    frmMain window(port);
+    QWidget* control = child(window, name);
+    const QSize laidOut = window.size();
+    const QRect geometry = control->geometry();
+    const int fontPixels = QFontInfo(control->font()).pixelSize();
+    auto* button = qobject_cast<QPushButton*>(control);
+    const QSize iconSize = button ? button->iconSize() : QSize();
+
+    showAt(window, laidOut * 2);
+    QCOMPARE(control->geometry(), QRect(geometry.topLeft() * 2, geometry.size() * 2));
+    QCOMPARE(QFontInfo(control->font()).pixelSize(), 2 * fontPixels);
+    if (button && !button->icon().isNull())
+        QCOMPARE(button->iconSize(), iconSize * 2);
+
+    // And back, exactly.
+    showAt(window, laidOut);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(QFontInfo(control->font()).pixelSize(), fontPixels);
+}
+
+void TestLayout::widerWindowCentresTheLayout()
+{
+    SimulatedPort port(3);
+    frmMain window(port);
+    const QSize laidOut = window.size();
+    const QRect frame1 = child(window, "Frame1")->geometry();
+    const QRect txtSP = child(window, "txtSP")->geometry();
+    showAt(window, laidOut + QSize(200, 0));
+    // At its laid-out size, with 100 pixels of the window's background on either side.
+    QCOMPARE(child(window, "Frame1")->geometry(), frame1.translated(100, 0));
+    QCOMPARE(child(window, "txtSP")->geometry(), txtSP);
+}
+
+void TestLayout::shapesFollowTheReadingsAtTwiceTheSize()
+{
+    // 20 %: marker top 3708 twips, piston top 3744, as above.
+    SimulatedPort port(3);
+    port.model().placePiston(20);
+    port.model().setLocalSetPoint(20);
+    frmMain window(port);
+    window.load();
+    const QSize laidOut = window.size();
+    showAt(window, laidOut * 2);
+    QTest::mouseClick(child(window, "cmdRun"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(qobject_cast<QLineEdit*>(child(window, "txtPV"))->text(), QString("20.0"),
+                              3000);
+    QTRY_COMPARE(child(window, "imgSP")->geometry(), QRect(2 * 16, 2 * 247, 2 * 32, 2 * 32));
+    QTRY_COMPARE(child(window, "shpPiston")->y(), 2 * 250);
+    // The oil stands on the tank's floor at any scale.
+    QTRY_COMPARE(child(window, "shpLevel")->geometry().bottom(),
+                 child(window, "shpOil")->geometry().bottom());
+
+    showAt(window, laidOut);
+    QCOMPARE(child(window, "imgSP")->y(), 247);
+    QCOMPARE(child(window, "shpPiston")->y(), 250);
 }
 
 QTEST_MAIN(TestLayout)

@@ -76,17 +76,19 @@ QPixmap SetPointMarker(QSize size, qreal dpr)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width();
     const qreal h = size.height();
+    // Lines as wide as on the marker's laid-out size of 32 pixels, in proportion at any other.
+    const qreal line = w / 32.0;
     QPainterPath diamond;
-    diamond.moveTo(w / 2, 1);
-    diamond.lineTo(w - 1, h / 2);
-    diamond.lineTo(w / 2, h - 1);
-    diamond.lineTo(1, h / 2);
+    diamond.moveTo(w / 2, line);
+    diamond.lineTo(w - line, h / 2);
+    diamond.lineTo(w / 2, h - line);
+    diamond.lineTo(line, h / 2);
     diamond.closeSubpath();
-    p.setPen(QPen(Qt::black, 1.5));
+    p.setPen(QPen(Qt::black, 1.5 * line));
     p.setBrush(QColor(255, 255, 0));
     p.drawPath(diamond);
     // Arrow pointing right, at the cylinder.
-    p.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Qt::black, 2.0 * line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(QPointF(w * 0.25, h / 2), QPointF(w * 0.72, h / 2));
     QPainterPath head;
     head.moveTo(w * 0.78, h / 2);
@@ -101,7 +103,7 @@ QPixmap SetPointMarker(QSize size, qreal dpr)
 QIcon Arrow(bool up)
 {
     QIcon icon;
-    for (int side : {24, 32, 48}) {
+    for (int side : {24, 32, 48, 64, 96}) {
         QPixmap pixmap = canvas(QSize(side, side), 1.0);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include <QApplication>
+
 void SetBackground(QWidget* widget, const QColor& color)
 {
     QPalette pal = widget->palette();
@@ -35,6 +37,13 @@ QFont SansFont(qreal points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+void UseSansFontThroughout()
+{
+    QFont font = QApplication::font();
+    font.setFamilies(SansFont(font.pointSizeF()).families());
+    QApplication::setFont(font);
 }
 
 QLabel* PlaceLabel(QWidget* container, const QString& name, QRect geometry, const QString& caption,

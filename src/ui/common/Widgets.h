@@ -26,5 +26,9 @@ void SetForeground(QWidget* widget, const QColor& color);
 QFont RoundedFont(qreal points);                 // for "Arial Rounded MT Bold"
 QFont SansFont(qreal points, bool bold = false); // for "MS Sans Serif"
 
+// Gives the whole program the laid-out windows' family: message boxes, input boxes and the windows
+// with layouts, at the size the platform gives them. Once, when the application starts.
+void UseSansFontThroughout();
+
 QLabel* PlaceLabel(QWidget* container, const QString& name, QRect geometry, const QString& caption,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "Banner.h"
 
 #include "Artwork.h"
+#include "PictureLabel.h"
 #include "Widgets.h"
 
 #include <QFrame>
@@ -9,9 +10,7 @@ void BuildBanner(QFrame* frame)
 {
     SetBackground(frame, Qt::white);
     frame->setFrameShape(QFrame::NoFrame);
-    auto* logo = PlaceLabel(frame, QStringLiteral("Image1"), TwipsRect(120, 240, 1695, 1500), QString());
-    logo->setPixmap(Artwork::Logo(logo->size(), frame->devicePixelRatioF()));
-    logo->setScaledContents(true);
+    Place<PictureLabel>(frame, QStringLiteral("Image1"), TwipsRect(120, 240, 1695, 1500), &Artwork::Logo);
 
     const QString lines[] = {QStringLiteral("Tessavar Instruments"), QStringLiteral("Tampere, Finland"),
                              QStringLiteral("tessavar@example.com")};

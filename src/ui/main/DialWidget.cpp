@@ -28,6 +28,26 @@ void DialWidget::prepare(int discDiameter)
     disc_->setGeometry((width() - discDiameter) / 2, (height() - discDiameter) / 2, discDiameter,
                        discDiameter);
     knob_->raise();
+    discUnits_ = discInUnits();
+    knobUnits_ = QSizeF(knob_->width() * 1000.0 / width(), knob_->height() * 1000.0 / height());
+    prepared_ = true;
+}
+
+QRect DialWidget::inPixels(const QRectF& units) const
+{
+    const QPointF topLeft = toPixels(units.topLeft());
+    const QPointF bottomRight = toPixels(units.bottomRight());
+    return {QPoint(qRound(topLeft.x()), qRound(topLeft.y())),
+            QPoint(qRound(bottomRight.x()) - 1, qRound(bottomRight.y()) - 1)};
+}
+
+void DialWidget::resizeEvent(QResizeEvent*)
+{
+    if (!prepared_)
+        return;
+    disc_->setGeometry(inPixels(discUnits_));
+    knob_->resize(inPixels(QRectF(QPointF(0, 0), knobUnits_)).size());
+    placeKnob(dialValue_);
 }
 
 QPointF DialWidget::toPixels(QPointF units) const
@@ -53,15 +73,22 @@ void DialWidget::mouseMoveEvent(QMouseEvent* event)
 
 void DialWidget::placeKnob(int dialValue)
 {
+    dialValue_ = dialValue;
     const QPointF centre = toPixels(DialKnobCentre(dialValue));
     knob_->move(qRound(centre.x() - knob_->width() / 2.0), qRound(centre.y() - knob_->height() / 2.0));
+}
+
+void DialWidget::setDrawingScale(double factor)
+{
+    scale_ = factor;
+    update();
 }
 
 void DialWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
+    p.setPen(QPen(Qt::black, scale_));
     for (int k = 0; k <= 10; ++k)
         p.drawLine(toPixels({500, 500}), toPixels(DialTickEnd(k)));
     const QFontMetricsF metrics(font());

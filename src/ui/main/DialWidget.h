@@ -1,12 +1,15 @@
 #pragma once
 
+#include "LayoutScale.h"
+
 #include <QWidget>
 
 class ShapeWidget;
 
 // The remote set point dial: a square surface of 1000 x 1000 dial units with its ticks, the
-// labels 0 and 100, the disc and the knob.
-class DialWidget : public QWidget
+// labels 0 and 100, the disc and the knob. Once prepared it keeps its disc and knob in dial units:
+// at any size of its own they stand where they stood.
+class DialWidget : public QWidget, public DrawsAtScale
 {
     Q_OBJECT
 public:
@@ -21,6 +24,8 @@ public:
     QPointF toPixels(QPointF dialUnits) const;
     QPointF toUnits(QPointF pixels) const;
     QRectF discInUnits() const;
+    // Its ticks are drawn as much wider as the window is scaled.
+    void setDrawingScale(double factor) override;
 
 signals:
     void mouseMoved(QPointF dialUnits, Qt::MouseButtons buttons);
@@ -28,8 +33,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect inPixels(const QRectF& dialUnits) const;
+
     ShapeWidget* disc_;
     ShapeWidget* knob_;
+    bool prepared_ = false;
+    QRectF discUnits_;
+    QSizeF knobUnits_;
+    int dialValue_ = 0;
+    double scale_ = 1.0;
 };

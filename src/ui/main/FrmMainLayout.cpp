@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "Banner.h"
 #include "DialWidget.h"
+#include "PictureLabel.h"
 #include "ShapeWidget.h"
 #include "TrendChartWidget.h"
 #include "Widgets.h"
@@ -70,8 +71,7 @@ void buildDisplay(FrmMainControls& c, QWidget* f1)
     c.shpPiston =
         shape(f1, "shpPiston", TwipsRect(840, 4200, 2295, 255), Kind::Rectangle, QColor(0, 192, 192));
     c.shpPiston->setBorderColor(QColor(128, 255, 255));
-    c.imgSP = PlaceLabel(f1, "imgSP", TwipsRect(240, 4560, 480, 480), QString());
-    c.imgSP->setPixmap(Artwork::SetPointMarker(c.imgSP->size(), f1->devicePixelRatioF()));
+    c.imgSP = Place<PictureLabel>(f1, "imgSP", TwipsRect(240, 4560, 480, 480), &Artwork::SetPointMarker);
     c.shpOil = shape(f1, "shpOil", TwipsRect(3360, 3000, 975, 1815), Kind::RoundedRectangle,
                      f1->palette().color(QPalette::Base));
     c.shpOil->setBorderWidth(2);
@@ -189,6 +189,10 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
     c.txtSetup = Place<QLineEdit>(c.FrameSetup, "txtSetup", TwipsRect(1440, 360, 855, 285), "B001");
     c.cmdSetupSend = button(c.FrameSetup, "cmdSetupSend", TwipsRect(2640, 240, 1215, 495), "Write");
     c.cmdCancelSetup = button(c.FrameSetup, "cmdCancelSetup", TwipsRect(4080, 240, 1095, 495), "Close");
+    // Setup lies over the foot of Calibration: it covers it whole, so that no line of Calibration's
+    // border runs through its buttons.
+    c.FrameSetup->setAutoFillBackground(true);
+    c.FrameSetup->raise();
     c.FrameSetup->hide();
 }
 

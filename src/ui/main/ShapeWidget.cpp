@@ -41,6 +41,15 @@ void ShapeWidget::setBorderWidth(int pixels)
     update();
 }
 
+void ShapeWidget::setDrawingScale(double factor)
+{
+    if (scale_ == factor)
+        return;
+    scale_ = factor;
+    pictures_.clear();
+    update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -73,11 +82,13 @@ void ShapeWidget::paintShape(QPainter& p) const
     if (background_.isValid() && kind_ != Kind::Rectangle)
         p.fillRect(rect(), background_);
     p.setRenderHint(QPainter::Antialiasing, kind_ != Kind::Rectangle);
-    QPen pen(border_, borderWidth_);
+    // Whole pixels keep the edges sharp; a border never vanishes at a small scale.
+    const int width = borderWidth_ > 0 ? std::max(1, qRound(borderWidth_ * scale_)) : 0;
+    QPen pen(border_, width);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(fill_);
-    const qreal inset = borderWidth_ / 2.0;
+    const qreal inset = width / 2.0;
     QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     switch (kind_) {
     case Kind::Rectangle:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LayoutScale.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -8,7 +10,7 @@
 
 // A filled shape of the window: rectangle, rounded rectangle or circle. It takes no mouse input,
 // so whatever lies beneath it (the dial) still gets the pointer.
-class ShapeWidget : public QWidget
+class ShapeWidget : public QWidget, public DrawsAtScale
 {
     Q_OBJECT
 public:
@@ -19,7 +21,9 @@ public:
     void setFillColor(const QColor& color);
     QColor fillColor() const { return fill_; }
     void setBorderColor(const QColor& color);
+    // The border's width at the window's laid-out size; drawn times the window's scale.
     void setBorderWidth(int pixels);
+    void setDrawingScale(double factor) override;
 
     // For a shape on a plain background: it paints that background into its corners itself, so
     // a change of its colour does not repaint what lies behind it (lamps blink ten times a second).
@@ -35,6 +39,7 @@ private:
     QColor fill_ = Qt::white;
     QColor border_ = Qt::black;
     int borderWidth_ = 1;
+    double scale_ = 1.0;
     QColor background_; // invalid: transparent corners
     // An opaque shape's pictures by fill colour: a blinking lamp is drawn twice, then only copied.
     struct Picture

@@ -8,6 +8,7 @@
 #include "Dial.h"
 #include "DialWidget.h"
 #include "HelpMenu.h"
+#include "LayoutScale.h"
 #include "LegacyLogImport.h"
 #include "LinkStepChannel.h"
 #include "NoticeBox.h"
@@ -38,7 +39,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -56,7 +56,8 @@ void showText(QLineEdit* box, const QString& text)
 } // namespace
 
 frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinMaxButtonsHint),
       link_(cm), remote_(link_), records_(recordsPath.isEmpty() ? RecordsStore::DefaultPath() : recordsPath),
       parameterExchange_(link_, parameters, &serviceRecorder_), panel_(link_, remote_, &serviceRecorder_)
 {
@@ -82,7 +83,10 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     lblRecords_->setObjectName(QStringLiteral("lblRecords"));
     status->addWidget(lblRecords_, 1);
     status->setGeometry(0, Px(FrmMainClientHeight), Px(FrmMainClientWidth), status->sizeHint().height());
-    setFixedSize(Px(FrmMainClientWidth), Px(FrmMainClientHeight) + status->height());
+    // Any size: the whole layout, status bar included, at the largest scale that fits.
+    scale_ = new LayoutScale(this, QSize(Px(FrmMainClientWidth), Px(FrmMainClientHeight) + status->height()));
+    // The port is shortened to the label's width, which changes with the scale.
+    connect(scale_, &LayoutScale::rescaled, this, [this] { showUsbCaption(panel_.view().usbCaption); });
     makeLampsOpaque();
 
     tmrDisp_.setInterval(250);
@@ -540,14 +544,14 @@ void frmMain::load()
     remote_.DialValue = 0;
     ui_.picDial->placeKnob(remote_.DialValue);
 
-    const QRect cylinder = ui_.shpCylinder->geometry();
-    geometry_ = CylinderGeometryFromLayout(ToTwips(cylinder.top()), ToTwips(cylinder.height()),
-                                           ToTwips(ui_.imgSP->height()), ToTwips(ui_.shpPiston->height()),
-                                           ToTwips(ui_.shpOil->height()));
-    QRect level = ui_.shpLevel->geometry();
-    level.setTop(ui_.shpOil->geometry().bottom() + 1);
+    const QRect cylinder = scale_->laidOut(ui_.shpCylinder);
+    geometry_ = CylinderGeometryFromLayout(
+        ToTwips(cylinder.top()), ToTwips(cylinder.height()), ToTwips(scale_->laidOut(ui_.imgSP).height()),
+        ToTwips(scale_->laidOut(ui_.shpPiston).height()), ToTwips(scale_->laidOut(ui_.shpOil).height()));
+    QRect level = scale_->laidOut(ui_.shpLevel);
+    level.setTop(scale_->laidOut(ui_.shpOil).bottom() + 1);
     level.setHeight(0);
-    ui_.shpLevel->setGeometry(level);
+    scale_->place(ui_.shpLevel, level);
 
     link_.resetState();
     trend_.TrendLength = 100;
@@ -556,26 +560,29 @@ void frmMain::load()
 
     panel_.connectController();
     applyPanelView();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
 void frmMain::LiveDisplayTick()
 {
-    const double tankTop = ToTwips(ui_.shpOil->y());
+    // The display moves its shapes in laid-out pixels, at any scale of the window.
+    const double tankTop = ToTwips(scale_->laidOut(ui_.shpOil).y());
     const LiveDisplayFrame f = ComputeLiveDisplay(link_.state(), geometry_, tankTop);
     showText(ui_.txtSP, f.spText);
     showText(ui_.txtPV, f.pvText);
     showText(ui_.txtER, f.errorText);
     showText(ui_.txtLV, f.levelText);
-    ui_.imgSP->move(ui_.imgSP->x(), Px(f.markerTop));
-    ui_.shpPiston->move(ui_.shpPiston->x(), Px(f.pistonTop));
+    QRect marker = scale_->laidOut(ui_.imgSP);
+    marker.moveTop(Px(f.markerTop));
+    scale_->place(ui_.imgSP, marker);
+    QRect piston = scale_->laidOut(ui_.shpPiston);
+    piston.moveTop(Px(f.pistonTop));
+    scale_->place(ui_.shpPiston, piston);
     // Round the edges, not the height, so the oil always stands on the tank's floor. Above 100 %
     // it rises out of the tank, but never over the value frame above it.
-    const int levelTop = std::max(Px(f.levelTop), ui_.Frame3->geometry().bottom() + 1);
-    ui_.shpLevel->setGeometry(ui_.shpLevel->x(), levelTop, ui_.shpLevel->width(),
-                              std::max(0, Px(f.levelTop + f.levelHeight) - levelTop));
+    QRect level = scale_->laidOut(ui_.shpLevel);
+    level.setTop(std::max(Px(f.levelTop), scale_->laidOut(ui_.Frame3).bottom() + 1));
+    level.setHeight(std::max(0, Px(f.levelTop + f.levelHeight) - level.top()));
+    scale_->place(ui_.shpLevel, level);
     ui_.shpUp->setFillColor(f.upLamp);
     ui_.shpDn->setFillColor(f.downLamp);
     ui_.shpRelay->setFillColor(f.relayLamp);
@@ -606,17 +613,21 @@ void frmMain::applyPanelView()
     for (QPushButton* b : ui_.cmdCalibOut)
         b->setEnabled(v.calibFrameEnabled && idle);
     ui_.FrameSetup->setVisible(v.setupFrameVisible);
+    showUsbCaption(v.usbCaption);
+    ui_.lblConnect->setText(v.connectCaption());
+    ui_.cmdSetupSend->setEnabled(idle);
+}
+
+void frmMain::showUsbCaption(const UsbCaption& usb)
+{
     // A long device path (/dev/serial/by-id/...) is shortened in its middle to the label's width;
     // the tooltip holds it whole.
-    const UsbCaption& usb = v.usbCaption;
     const QFontMetrics usbMetrics = ui_.lblUSB->fontMetrics();
     const int portRoom =
         ui_.lblUSB->contentsRect().width() - usbMetrics.horizontalAdvance(usb.lead + usb.tail);
     const QString usbPort = usbMetrics.elidedText(usb.port, Qt::ElideMiddle, std::max(portRoom, 0));
     ui_.lblUSB->setText(usb.lead + usbPort + usb.tail);
     ui_.lblUSB->setToolTip(usbPort == usb.port ? QString() : usb.port);
-    ui_.lblConnect->setText(v.connectCaption());
-    ui_.cmdSetupSend->setEnabled(idle);
 }
 
 void frmMain::showIdentity(const DeviceIdentity& identity)

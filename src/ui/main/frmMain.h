@@ -123,6 +123,7 @@ private:
     void clickReport();
     void makeLampsOpaque();
     void applyPanelView();
+    void showUsbCaption(const UsbCaption& usb);
     void showIdentity(const DeviceIdentity& identity);
     void blinkRecordingLabel();
     void wireServiceLog();
@@ -141,6 +142,7 @@ private:
     ServiceRecorder serviceRecorder_{records_};
     class RecordsSharing* sharing_ = nullptr;
     class QLabel* lblRecords_ = nullptr; // in the status bar below the laid-out window
+    class LayoutScale* scale_ = nullptr; // the window's layout at the window's size
     VisitTracker visits_{link_, serviceRecorder_, QStringLiteral("tessavar")};
     QString serviceLogPort_;
     ParameterExchange parameterExchange_;
