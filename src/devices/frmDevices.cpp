@@ -128,7 +128,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     dtpFrom_->setObjectName(QStringLiteral("dtpFrom"));
     dtpFrom_->setCalendarPopup(true);
     dtpFrom_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    auto* cmdExport = new QPushButton(QStringLiteral("Export..."));
+    auto* cmdExport = new QPushButton(QStringLiteral("&Export..."));
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setAutoDefault(false);
     grdTimeline_ = table("grdTimeline", {"Time", "What", "Detail"});
@@ -140,7 +140,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     filters->addWidget(dtpFrom_);
     filters->addStretch();
     filters->addWidget(cmdExport);
-    auto* cmdReport = new QPushButton(QStringLiteral("Visit report..."));
+    auto* cmdReport = new QPushButton(QStringLiteral("Visit &report..."));
     cmdReport->setObjectName(QStringLiteral("cmdReport"));
     cmdReport->setAutoDefault(false);
     filters->addWidget(cmdReport);
@@ -168,7 +168,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     picTrend_ = new StepTrendWidget;
     picTrend_->setObjectName(QStringLiteral("picTrend"));
     grdTests_ = table("grdTests", {"Time", "Test", "Outcome", "Reference"});
-    cmdReference_ = new QPushButton(QStringLiteral("Make reference"));
+    cmdReference_ = new QPushButton(QStringLiteral("&Make reference"));
     cmdReference_->setObjectName(QStringLiteral("cmdReference"));
     cmdReference_->setAutoDefault(false);
     cmdReference_->setEnabled(false);

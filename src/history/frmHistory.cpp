@@ -45,12 +45,12 @@ frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(120, 240, 15255, 6615));
     pic_ = Place<ReportChartWidget>(frame1, QStringLiteral("pic"), TwipsRect(360, 480, 12855, 5415));
     auto* up = Place<QPushButton>(frame1, QStringLiteral("cmdTravelUp"), TwipsRect(13320, 600, 1695, 375),
-                                  QStringLiteral("Travel Time Up"));
+                                  QStringLiteral("Travel Time &Up"));
     auto* down = Place<QPushButton>(frame1, QStringLiteral("cmdTravelDown"),
-                                    TwipsRect(13320, 1200, 1695, 375), QStringLiteral("Travel Time Down"));
+                                    TwipsRect(13320, 1200, 1695, 375), QStringLiteral("Travel Time &Down"));
     // Under the travel buttons, where the frame has room beside the chart.
     auto* exportButton = Place<QPushButton>(frame1, QStringLiteral("cmdExport"),
-                                            TwipsRect(13320, 1800, 1695, 375), QStringLiteral("Export..."));
+                                            TwipsRect(13320, 1800, 1695, 375), QStringLiteral("&Export..."));
     lblPos_ = readout(frame1, QStringLiteral("lblPos"), TwipsRect(480, 6000, 1455, 255));
     lblVal_ = readout(frame1, QStringLiteral("lblVal"), TwipsRect(2160, 6000, 1455, 255));
     auto* points = readout(frame1, QStringLiteral("lblPoints"), TwipsRect(3840, 6000, 975, 255));

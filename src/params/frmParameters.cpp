@@ -125,19 +125,19 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     txtPassWord_->setEchoMode(QLineEdit::Password);
 
     cmdUpdate_ = Place<QPushButton>(this, QStringLiteral("cmdUpdate"), TwipsRect(360, 4320, 1215, 375),
-                                    QStringLiteral("Upload"));
+                                    QStringLiteral("&Upload"));
     cmdUpdate_->setEnabled(false);
     auto* load = Place<QPushButton>(this, QStringLiteral("cmdLoad"), TwipsRect(1680, 4320, 1215, 375),
-                                    QStringLiteral("Load"));
+                                    QStringLiteral("&Load"));
     auto* save = Place<QPushButton>(this, QStringLiteral("cmdSave"), TwipsRect(3000, 4320, 1215, 375),
-                                    QStringLiteral("Save"));
+                                    QStringLiteral("&Save"));
     connect(load, &QPushButton::clicked, this, &frmParameters::clickLoad);
     connect(save, &QPushButton::clicked, this, &frmParameters::clickSave);
     connect(cmdUpdate_, &QPushButton::clicked, this, &frmParameters::clickUpload);
     auto* modify = cmdModify_ = Place<QPushButton>(
-        this, QStringLiteral("cmdModify"), TwipsRect(4560, 4320, 1215, 375), QStringLiteral("Modify"));
+        this, QStringLiteral("cmdModify"), TwipsRect(4560, 4320, 1215, 375), QStringLiteral("&Modify"));
     auto* cancel = Place<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6000, 4320, 1215, 375),
-                                      QStringLiteral("Cancel"));
+                                      QStringLiteral("&Cancel"));
     connect(modify, &QPushButton::clicked, this, &frmParameters::clickModify);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Typed or loaded, a value that differs from the controller's shows at once.

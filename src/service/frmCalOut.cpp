@@ -28,11 +28,11 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
     up->setIcon(Artwork::Arrow(true));
     down->setIcon(Artwork::Arrow(false));
     optCoarse_ = Place<QRadioButton>(frame1, QStringLiteral("optCoarse"), TwipsRect(480, 1200, 1335, 255),
-                                     QStringLiteral("Coarse"));
+                                     QStringLiteral("&Coarse"));
     optFine_ = Place<QRadioButton>(frame1, QStringLiteral("optFine"), TwipsRect(480, 1560, 1455, 255),
-                                   QStringLiteral("Fine"));
+                                   QStringLiteral("&Fine"));
     Place<QRadioButton>(frame1, QStringLiteral("optMinute"), TwipsRect(480, 1920, 1575, 195 + 60),
-                        QStringLiteral("Minute"));
+                        QStringLiteral("&Minute"));
     optCoarse_->setChecked(true);
     // The setting changes only by the step buttons; a typed value would never be sent.
     txtValue_ = Place<QLineEdit>(frame1, QStringLiteral("txtValue"), TwipsRect(480, 2400, 1455, 285),
@@ -41,13 +41,15 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
 
     auto* frame2 = Place<QGroupBox>(this, QStringLiteral("Frame2"), TwipsRect(2880, 120, 2415, 2895),
                                     QStringLiteral("Save Values"));
+    // Each point's first digit is its Alt key: 0, 2, 5, 7 and 1.
     for (int i = 0; i < 5; ++i) {
         auto* save = Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
-                                        TwipsRect(360, 360 + 480 * i, 1575, 375), OutputPointCaption(i));
+                                        TwipsRect(360, 360 + 480 * i, 1575, 375),
+                                        QLatin1Char('&') + OutputPointCaption(i));
         connect(save, &QPushButton::clicked, this, [this, i] { tell(calibration_.save(i)); });
     }
     auto* exit = Place<QPushButton>(this, QStringLiteral("cmdExit"), TwipsRect(1920, 3120, 1815, 435),
-                                    QStringLiteral("Exit"));
+                                    QStringLiteral("&Exit"));
     connect(up, &QPushButton::clicked, this, [this] { step(true); });
     connect(down, &QPushButton::clicked, this, [this] { step(false); });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);

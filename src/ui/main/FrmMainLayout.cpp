@@ -117,8 +117,8 @@ void buildChart(FrmMainControls& c, QWidget* f1)
     legendLine(c.Frame11, "LineLegend(0)", 600, 1080, 4080, QColor(255, 255, 128));
     blackLabel(c.Frame11, "lblLegend(1)", TwipsRect(1560, 3960, 375, 255), "PV :", Qt::white, Qt::AlignLeft);
     legendLine(c.Frame11, "LineLegend(1)", 1920, 2400, 4080, QColor(128, 255, 128));
-    c.cmdPause = button(c.Frame11, "cmdPause", TwipsRect(2760, 3960, 855, 255), "PAUSE");
-    c.cmdRecord = button(c.Frame11, "cmdRecord", TwipsRect(3840, 3960, 855, 255), "REC");
+    c.cmdPause = button(c.Frame11, "cmdPause", TwipsRect(2760, 3960, 855, 255), "PA&USE");
+    c.cmdRecord = button(c.Frame11, "cmdRecord", TwipsRect(3840, 3960, 855, 255), "&REC");
     c.lblHistory =
         blackLabel(c.Frame11, "lblHistory", TwipsRect(5400, 3960, 1335, 255), "00000", QColor(0, 128, 0));
     c.lblRec = blackLabel(c.Frame11, "lblRec", TwipsRect(6840, 3960, 615, 255), "REC", QColor(0, 255, 0));
@@ -143,14 +143,17 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
         PlaceLabel(c.FrameCalib, QStringLiteral("Label12(%1)").arg(i),
                    QRect(Px(headLefts[i]), headTop, Px(615), headHeight), heads[i],
                    Qt::AlignHCenter | Qt::AlignTop);
+    // Three buttons share each caption: each column's gets a letter of its own. The keys of the
+    // other service buttons serve here too, as calibration locks those buttons.
+    const char* calibCaptions[] = {"&Zero", "&Span", "Z&ero", "Sp&an", "Zer&o", "Spa&n"};
     for (int i = 0; i < 6; ++i)
         c.cmdCalib[std::size_t(i)] =
             button(c.FrameCalib, QStringLiteral("cmdCalib(%1)").arg(i),
-                   TwipsRect(240 + 1200 * (i / 2), i % 2 ? 1080 : 600, 975, 375), i % 2 ? "Span" : "Zero");
+                   TwipsRect(240 + 1200 * (i / 2), i % 2 ? 1080 : 600, 975, 375), calibCaptions[i]);
     c.cmdCalibOut[0] =
-        button(c.FrameCalib, "cmdCalibOut(0)", TwipsRect(240, 1560, 1695, 375), "Calibrate Output");
+        button(c.FrameCalib, "cmdCalibOut(0)", TwipsRect(240, 1560, 1695, 375), "Calibrate Out&put");
     c.cmdCalibOut[1] =
-        button(c.FrameCalib, "cmdCalibOut(1)", TwipsRect(2040, 1560, 1695, 375), "Calibrate Feedback");
+        button(c.FrameCalib, "cmdCalibOut(1)", TwipsRect(2040, 1560, 1695, 375), "Calibrate &Feedback");
     // Calibration is off until the mode is entered: its buttons wait disabled, its headings stay
     // readable.
     for (QPushButton* b : c.cmdCalib)
@@ -174,21 +177,22 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
 
     c.FrameControlPanel = frame(f1, "FrameControlPanel", TwipsRect(840, 4920, 3735, 2295), "CONTROL PANEL");
     QWidget* panel = c.FrameControlPanel;
-    c.cmdCalibrate = button(panel, "cmdCalibrate", TwipsRect(240, 360, 1455, 495), "Calibrate");
-    c.cmdRemoteControl = button(panel, "cmdRemoteControl", TwipsRect(1920, 360, 1455, 495), "Remote Control");
-    c.cmdParameters = button(panel, "cmdParameters", TwipsRect(240, 960, 1455, 495), "Parameters");
-    c.cmdDiagnostics = button(panel, "cmdDiagnostics", TwipsRect(1920, 960, 1455, 495), "Diagnostics");
-    c.cmdMonitor = button(panel, "cmdMonitor", TwipsRect(240, 1560, 1455, 495), "Monitor");
-    c.cmdSetup = button(panel, "cmdSetup", TwipsRect(1920, 1560, 1455, 495), "Setup");
-    c.cmdReport = button(f1, "cmdReport", TwipsRect(4680, 5040, 1335, 495), "Report");
+    c.cmdCalibrate = button(panel, "cmdCalibrate", TwipsRect(240, 360, 1455, 495), "&Calibrate");
+    c.cmdRemoteControl =
+        button(panel, "cmdRemoteControl", TwipsRect(1920, 360, 1455, 495), "Remote Co&ntrol");
+    c.cmdParameters = button(panel, "cmdParameters", TwipsRect(240, 960, 1455, 495), "&Parameters");
+    c.cmdDiagnostics = button(panel, "cmdDiagnostics", TwipsRect(1920, 960, 1455, 495), "&Diagnostics");
+    c.cmdMonitor = button(panel, "cmdMonitor", TwipsRect(240, 1560, 1455, 495), "&Monitor");
+    c.cmdSetup = button(panel, "cmdSetup", TwipsRect(1920, 1560, 1455, 495), "S&etup");
+    c.cmdReport = button(f1, "cmdReport", TwipsRect(4680, 5040, 1335, 495), "Repor&t");
     // The records of every controller, with or without one connected: under Report.
-    c.cmdDevices = button(f1, "cmdDevices", TwipsRect(4680, 5640, 1335, 495), "Devices");
+    c.cmdDevices = button(f1, "cmdDevices", TwipsRect(4680, 5640, 1335, 495), "De&vices");
 
     c.FrameSetup = frame(f1, "FrameSetup", TwipsRect(4680, 6360, 5415, 855), "Setup");
     PlaceLabel(c.FrameSetup, "lblSetup", TwipsRect(240, 360, 1695, 255), "New Serial No.");
     c.txtSetup = Place<QLineEdit>(c.FrameSetup, "txtSetup", TwipsRect(1440, 360, 855, 285), "B001");
-    c.cmdSetupSend = button(c.FrameSetup, "cmdSetupSend", TwipsRect(2640, 240, 1215, 495), "Write");
-    c.cmdCancelSetup = button(c.FrameSetup, "cmdCancelSetup", TwipsRect(4080, 240, 1095, 495), "Close");
+    c.cmdSetupSend = button(c.FrameSetup, "cmdSetupSend", TwipsRect(2640, 240, 1215, 495), "&Write");
+    c.cmdCancelSetup = button(c.FrameSetup, "cmdCancelSetup", TwipsRect(4080, 240, 1095, 495), "&Close");
     c.FrameSetup->hide();
 }
 
@@ -196,7 +200,7 @@ void buildConnection(FrmMainControls& c, QWidget* window)
 {
     auto* frame10 = frame(window, "Frame10", TwipsRect(7080, 7560, 7935, 1935));
     c.FrameConnect = frame(frame10, "FrameConnect", TwipsRect(240, 240, 3735, 1455), "Connect");
-    c.cmdRun = button(c.FrameConnect, "cmdRun", TwipsRect(240, 360, 1455, 495), "Scan");
+    c.cmdRun = button(c.FrameConnect, "cmdRun", TwipsRect(240, 360, 1455, 495), "&Scan");
     c.lblConnect = PlaceLabel(c.FrameConnect, "lblConnect", TwipsRect(1920, 360, 1455, 255), "Not Connected");
     c.shpRx = shape(c.FrameConnect, "shpRx", TwipsRect(2640, 720, 495, 255), ShapeWidget::Kind::Circle,
                     QColor(192, 192, 192));
