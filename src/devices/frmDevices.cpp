@@ -242,7 +242,9 @@ void frmDevices::useSharing(RecordsSharing& sharing)
     connect(&sharing, &RecordsSharing::statusChanged, this, show);
     auto* server = new QPushButton(QStringLiteral("Ser&ver..."));
     server->setObjectName(QStringLiteral("cmdServer"));
+    server->setAutoDefault(false); // Enter in the search box opens nothing
     sharingRow_->layout()->addWidget(server);
+    QWidget::setTabOrder(grdDevices_, server); // Tab reaches it where it stands, under the list
     connect(server, &QPushButton::clicked, this, [this, &sharing] { ServerDialog(sharing, this).exec(); });
     connect(&sharing, &RecordsSharing::rowsArrived, this, [this] {
         const QString model = records_.summary.model;

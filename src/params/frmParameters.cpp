@@ -4,6 +4,7 @@
 #include "NoticeBox.h"
 #include "ParameterForm.h"
 #include "ParameterReview.h"
+#include "TabOrder.h"
 #include "Widgets.h"
 
 #include <QComboBox>
@@ -108,18 +109,28 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
                                             QString::fromLatin1(SettingTable()[std::size_t(i)].label));
         txtPara_[std::size_t(i)] = Place<QLineEdit>(frame1, QStringLiteral("txtPara(%1)").arg(i),
                                                     TwipsRect(at.boxLeft, at.top, 1335, 285));
+        // The label names the box to a screen reader; both explain it on hovering.
+        labels[std::size_t(i)]->setBuddy(txtPara_[std::size_t(i)]);
+        const QString hint = SettingHint(SettingTable()[std::size_t(i)]);
+        labels[std::size_t(i)]->setToolTip(hint);
+        txtPara_[std::size_t(i)]->setToolTip(hint);
     }
     fitSettingLabels(labels, txtPara_);
     auto* frame2 = Place<QGroupBox>(frame1, QStringLiteral("Frame2"), TwipsRect(720, 2280, 5055, 1095),
                                     QStringLiteral("Fail Conditions"));
-    PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255), caption(Slot::SPFail));
+    auto* spLabel =
+        PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255), caption(Slot::SPFail));
     cmbSPFail_ = failList(frame2, QStringLiteral("cmbSPFail"), TwipsRect(960, 480, 1455, 315));
+    spLabel->setBuddy(cmbSPFail_);
     auto* pvLabel = PlaceLabel(frame2, QStringLiteral("Label1(9)"), TwipsRect(2520, 480, 735, 255),
                                caption(Slot::PVFail));
     cmbPVFail_ = failList(frame2, QStringLiteral("cmbPVFail"), TwipsRect(3240, 480, 1455, 315));
+    pvLabel->setBuddy(cmbPVFail_);
     fitFailLists(frame2, cmbSPFail_, pvLabel, cmbPVFail_);
-    PlaceLabel(frame1, QStringLiteral("Label1(7)"), TwipsRect(840, 3600, 855, 255), caption(Slot::Password));
+    auto* passwordLabel = PlaceLabel(frame1, QStringLiteral("Label1(7)"), TwipsRect(840, 3600, 855, 255),
+                                     caption(Slot::Password));
     txtPassWord_ = Place<QLineEdit>(frame1, QStringLiteral("txtPassWord"), TwipsRect(1920, 3600, 975, 285));
+    passwordLabel->setBuddy(txtPassWord_);
     txtPassWord_->setMaxLength(4);
     // The controller's password is a secret: it is typed and shown masked.
     txtPassWord_->setEchoMode(QLineEdit::Password);
@@ -139,6 +150,10 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     auto* cancel = Place<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6000, 4320, 1215, 375),
                                       QStringLiteral("&Cancel"));
     connect(modify, &QPushButton::clicked, this, &frmParameters::clickModify);
+    // Enter presses no button: Modify and Upload send, and Cancel would drop what was typed. A
+    // button is pressed by a click, Space or its Alt key.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Typed or loaded, a value that differs from the controller's shows at once.
     for (QLineEdit* box : txtPara_)
@@ -147,6 +162,7 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     for (QComboBox* list : {cmbSPFail_, cmbPVFail_})
         connect(list, &QComboBox::currentIndexChanged, this, &frmParameters::markDifferences);
     ShowSettings();
+    OrderTabsAsRead(this);
 }
 
 void frmParameters::markDifferences()

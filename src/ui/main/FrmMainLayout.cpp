@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -53,6 +54,13 @@ QLabel* blackLabel(QWidget* container, const QString& name, QRect geometry, cons
     SetBackground(label, Qt::black);
     SetForeground(label, text);
     return label;
+}
+
+// The tooltip of a control and of the label beside it.
+void explain(std::initializer_list<QWidget*> widgets, const QString& text)
+{
+    for (QWidget* w : widgets)
+        w->setToolTip(text);
 }
 
 void legendLine(QWidget* container, const QString& name, int x1, int x2, int y, const QColor& colour)
@@ -98,12 +106,16 @@ void buildDisplay(FrmMainControls& c, QWidget* f1)
     c.txtER = valueBox(frame3, "txtER", TwipsRect(1200, 1560, 1095, 495), QColor(255, 192, 192));
 
     auto* frame4 = frame(f1, "Frame4", TwipsRect(4440, 2880, 1455, 1335));
-    PlaceLabel(frame4, "Label4", TwipsRect(120, 240, 255, 255), "UP");
-    PlaceLabel(frame4, "Label5", TwipsRect(120, 600, 255, 255), "DN");
-    PlaceLabel(frame4, "Label6", TwipsRect(120, 960, 615, 255), "RELAY");
+    auto* upLabel = PlaceLabel(frame4, "Label4", TwipsRect(120, 240, 255, 255), "UP");
+    auto* downLabel = PlaceLabel(frame4, "Label5", TwipsRect(120, 600, 255, 255), "DN");
+    auto* relayLabel = PlaceLabel(frame4, "Label6", TwipsRect(120, 960, 615, 255), "RELAY");
     c.shpUp = shape(frame4, "shpUp", TwipsRect(480, 240, 855, 255), Kind::RoundedRectangle, Qt::black);
     c.shpDn = shape(frame4, "shpDn", TwipsRect(480, 600, 855, 255), Kind::RoundedRectangle, Qt::black);
     c.shpRelay = shape(frame4, "shpRelay", TwipsRect(840, 960, 495, 255), Kind::RoundedRectangle, Qt::black);
+    explain({upLabel, c.shpUp}, "UP: lit red while the controller opens the up valve");
+    explain({downLabel, c.shpDn}, "DN: lit red while the controller opens the down valve");
+    explain({relayLabel, c.shpRelay},
+            "RELAY: lit green while the oil level alarm relay is on (the level is below Oil Level Alarm)");
 }
 
 void buildChart(FrmMainControls& c, QWidget* f1)
@@ -170,8 +182,14 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
     SetForeground(c.txtRSP, Qt::white);
     c.cmdUp = button(f1, "cmdUp", TwipsRect(13560, 5640, 615, 615), QString());
     c.cmdUp->setIcon(Artwork::Arrow(true));
+    c.cmdUp->setAccessibleName("Raise remote set point");
+    c.cmdUp->setToolTip(
+        "Raises the remote set point by 0.1 % (on the dial: the arrow keys; Page Up for 1 %)");
     c.cmdDown = button(f1, "cmdDown", TwipsRect(13560, 6240, 615, 615), QString());
     c.cmdDown->setIcon(Artwork::Arrow(false));
+    c.cmdDown->setAccessibleName("Lower remote set point");
+    c.cmdDown->setToolTip(
+        "Lowers the remote set point by 0.1 % (on the dial: the arrow keys; Page Down for 1 %)");
     for (QPushButton* b : {c.cmdUp, c.cmdDown})
         b->setIconSize(b->size() * 0.7);
 
@@ -206,6 +224,10 @@ void buildConnection(FrmMainControls& c, QWidget* window)
                     QColor(192, 192, 192));
     c.shpTx = shape(c.FrameConnect, "shpTx", TwipsRect(3120, 720, 495, 255), ShapeWidget::Kind::Circle,
                     QColor(192, 192, 192));
+    c.lblConnect->setToolTip("Connected: a controller answers on the port below. Not Connected: Scan looks "
+                             "for one.");
+    c.shpRx->setToolTip("Receive: flashes green when the controller answers");
+    c.shpTx->setToolTip("Transmit: flashes yellow when a command goes to the controller");
     // A device path is longer than a port number: the label reaches the frame's right margin.
     c.lblUSB = PlaceLabel(c.FrameConnect, "lblUSB", TwipsRect(240, 1080, 3735 - 240 - 120, 255), "USB Port:");
 

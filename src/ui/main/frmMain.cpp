@@ -13,6 +13,7 @@
 #include "SetupAccess.h"
 #include "ShapeWidget.h"
 #include "SharingStatus.h"
+#include "TabOrder.h"
 #include "TrendChartWidget.h"
 #include "Twips.h"
 #include "VisitReport.h"
@@ -86,6 +87,7 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     wireControls();
     wireServiceLog();
     wireDiagnostics();
+    OrderTabsAsRead(this); // once every control is in place
 }
 
 void frmMain::askToSaveVisitReport(qint64 visit, const DeviceIdentity& on)
@@ -264,6 +266,7 @@ void frmMain::wireControls()
 
     connect(ui_.cmdUp, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickUp);
     connect(ui_.cmdDown, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickDown);
+    connect(ui_.picDial, &DialWidget::stepRequested, &remote_, &RemoteSetPoint::step);
     connect(ui_.picDial, &DialWidget::mouseMoved, &remote_, [this](QPointF at, Qt::MouseButtons buttons) {
         remote_.mouseMove(at, buttons, ui_.picDial->discInUnits());
     });
@@ -580,14 +583,14 @@ void frmMain::applyPanelView()
         b->setEnabled(v.calibFrameEnabled && idle);
     ui_.FrameSetup->setVisible(v.setupFrameVisible);
     // A long device path (/dev/serial/by-id/...) is shortened in its middle to the label's width;
-    // the tooltip holds it whole.
+    // the tooltip always holds it whole.
     const UsbCaption& usb = v.usbCaption;
     const QFontMetrics usbMetrics = ui_.lblUSB->fontMetrics();
     const int portRoom =
         ui_.lblUSB->contentsRect().width() - usbMetrics.horizontalAdvance(usb.lead + usb.tail);
     const QString usbPort = usbMetrics.elidedText(usb.port, Qt::ElideMiddle, std::max(portRoom, 0));
     ui_.lblUSB->setText(usb.lead + usbPort + usb.tail);
-    ui_.lblUSB->setToolTip(usbPort == usb.port ? QString() : usb.port);
+    ui_.lblUSB->setToolTip(usb.port);
     ui_.lblConnect->setText(v.connectCaption());
     ui_.cmdSetupSend->setEnabled(idle);
 }
