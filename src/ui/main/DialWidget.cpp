@@ -1,5 +1,6 @@
 #include "DialWidget.h"
 
+#include "AccessibleReadout.h"
 #include "Dial.h"
 #include "ShapeWidget.h"
 #include "TrendChart.h"
@@ -7,6 +8,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 DialWidget::DialWidget(QWidget* parent)
     : QWidget(parent), disc_(new ShapeWidget(ShapeWidget::Kind::Circle, this)),
@@ -19,6 +23,16 @@ DialWidget::DialWidget(QWidget* parent)
     knob_->setBorderColor(QColor(0, 128, 0));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    // A screen reader hears the set point and may set it: the same step as the keys, towards it.
+    readout_ = AccessibleReadout::Attach(this, QAccessible::Dial, QStringLiteral("Remote set point"), [this] {
+        return RemoteSetPointDisplay(dialValue_) + QStringLiteral(" %");
+    });
+    readout_->setRange({0.0, 100.0, 0.1, [this] { return dialValue_ / 10.0; },
+                        [this](double percent) {
+                            if (std::isfinite(percent))
+                                emit stepRequested(qRound(std::clamp(percent, 0.0, 100.0) * 10.0) -
+                                                   dialValue_);
+                        }});
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
@@ -83,6 +97,7 @@ void DialWidget::keyPressEvent(QKeyEvent* event)
 void DialWidget::placeKnob(int dialValue)
 {
     dialValue_ = dialValue;
+    readout_->valueChanged();
     const QPointF centre = toPixels(DialKnobCentre(dialValue));
     knob_->move(qRound(centre.x() - knob_->width() / 2.0), qRound(centre.y() - knob_->height() / 2.0));
 }

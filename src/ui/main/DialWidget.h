@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class AccessibleReadout;
 class ShapeWidget;
 
 // The remote set point dial: a square surface of 1000 x 1000 dial units with its ticks, the
@@ -39,4 +40,5 @@ private:
     ShapeWidget* disc_;
     ShapeWidget* knob_;
     int dialValue_ = 0;
+    AccessibleReadout* readout_;
 };

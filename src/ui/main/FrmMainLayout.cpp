@@ -1,5 +1,6 @@
 #include "FrmMainLayout.h"
 
+#include "AccessibleReadout.h"
 #include "Artwork.h"
 #include "Banner.h"
 #include "DialWidget.h"
@@ -63,6 +64,31 @@ void explain(std::initializer_list<QWidget*> widgets, const QString& text)
         w->setToolTip(text);
 }
 
+// A box that shows a reading in percent: a screen reader hears its name and "48.1 %".
+void describeReading(QLineEdit* box, const QString& name)
+{
+    auto* readout = AccessibleReadout::Attach(box, QAccessible::StaticText, name,
+                                              [box] { return PercentText(box->text()); });
+    QObject::connect(box, &QLineEdit::textChanged, readout, &AccessibleReadout::valueChanged);
+}
+
+// A picture of what a box reads (the piston of PV): its value is the box's, after lead.
+void describePicture(QWidget* picture, const QString& name, QLineEdit* box, const QString& lead = {})
+{
+    auto* readout = AccessibleReadout::Attach(picture, QAccessible::Graphic, name,
+                                              [box, lead] { return lead + PercentText(box->text()); });
+    QObject::connect(box, &QLineEdit::textChanged, readout, &AccessibleReadout::valueChanged);
+}
+
+// A lamp is laid out dark, and on while it shows another colour; it tells each change itself.
+void describeLamp(ShapeWidget* lamp, const QString& name)
+{
+    const QColor dark = lamp->fillColor();
+    AccessibleReadout::Attach(lamp, QAccessible::Indicator, name, [lamp, dark] {
+        return lamp->fillColor() == dark ? QStringLiteral("off") : QStringLiteral("on");
+    });
+}
+
 void legendLine(QWidget* container, const QString& name, int x1, int x2, int y, const QColor& colour)
 {
     auto* line = Place<QWidget>(container, name, QRect(Px(x1), Px(y), Px(x2 - x1), 1));
@@ -116,6 +142,19 @@ void buildDisplay(FrmMainControls& c, QWidget* f1)
     explain({downLabel, c.shpDn}, "DN: lit red while the controller opens the down valve");
     explain({relayLabel, c.shpRelay},
             "RELAY: lit green while the oil level alarm relay is on (the level is below Oil Level Alarm)");
+    describeLamp(c.shpUp, "UP");
+    describeLamp(c.shpDn, "DN");
+    describeLamp(c.shpRelay, "RELAY");
+
+    describeReading(c.txtSP, "SP");
+    describeReading(c.txtPV, "PV");
+    describeReading(c.txtER, "Error");
+    describeReading(c.txtLV, "Level");
+    describePicture(c.shpCylinder, "Cylinder", c.txtPV, "piston at ");
+    describePicture(c.shpPiston, "Piston", c.txtPV);
+    describePicture(c.imgSP, "Set point marker", c.txtSP);
+    describePicture(c.shpOil, "Oil tank", c.txtLV, "oil at ");
+    describePicture(c.shpLevel, "Oil level", c.txtLV);
 }
 
 void buildChart(FrmMainControls& c, QWidget* f1)
@@ -180,6 +219,7 @@ void buildServicePanels(FrmMainControls& c, QWidget* f1)
     label7->setFont(SansFont(8.25, true));
     c.txtRSP = valueBox(f1, "txtRSP", TwipsRect(13440, 5040, 1095, 495), QColor(0, 0, 192), "0.0");
     SetForeground(c.txtRSP, Qt::white);
+    describeReading(c.txtRSP, "Remote SP");
     c.cmdUp = button(f1, "cmdUp", TwipsRect(13560, 5640, 615, 615), QString());
     c.cmdUp->setIcon(Artwork::Arrow(true));
     c.cmdUp->setAccessibleName("Raise remote set point");
@@ -228,6 +268,8 @@ void buildConnection(FrmMainControls& c, QWidget* window)
                              "for one.");
     c.shpRx->setToolTip("Receive: flashes green when the controller answers");
     c.shpTx->setToolTip("Transmit: flashes yellow when a command goes to the controller");
+    describeLamp(c.shpRx, "Receive");
+    describeLamp(c.shpTx, "Transmit");
     // A device path is longer than a port number: the label reaches the frame's right margin.
     c.lblUSB = PlaceLabel(c.FrameConnect, "lblUSB", TwipsRect(240, 1080, 3735 - 240 - 120, 255), "USB Port:");
 
