@@ -34,7 +34,7 @@ const std::array<SettingBox, SettingBoxes>& SettingTable()
         {"Alarm Hysteresis:", &ParameterSet::AlarmHysteresis, 1, 900, true, "%",
          "How far above the alarm level the oil must rise before the relay switches off again."},
         {"Pulse Delay:", &ParameterSet::PulseDelay, 25, 175, false, "ms",
-         "The pause between the valve's pulses between the fine and the coarse band."},
+         "The pause between the valve's pulses while the error lies between Fine and Coarse Control."},
     }};
     return table;
 }

@@ -150,11 +150,11 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     auto* cancel = Place<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6000, 4320, 1215, 375),
                                       QStringLiteral("&Cancel"));
     connect(modify, &QPushButton::clicked, this, &frmParameters::clickModify);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter presses no button: Modify and Upload send, and Cancel would drop what was typed. A
     // button is pressed by a click, Space or its Alt key.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Typed or loaded, a value that differs from the controller's shows at once.
     for (QLineEdit* box : txtPara_)
         connect(box, &QLineEdit::textChanged, this, &frmParameters::markDifferences);
