@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 ServerDialog::ServerDialog(RecordsSharing& sharing, QWidget* parent) : QDialog(parent), sharing_(sharing)
@@ -40,6 +41,9 @@ ServerDialog::ServerDialog(RecordsSharing& sharing, QWidget* parent) : QDialog(p
     form->addRow(QStringLiteral("&Take in records:"), cboPull_);
     form->addRow(QStringLiteral("&Password:"), txtPassword_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // Alt keys on every platform: some styles name these buttons without one.
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ServerDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ServerDialog::reject);
     auto* layout = new QVBoxLayout(this);

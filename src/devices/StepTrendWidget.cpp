@@ -1,5 +1,7 @@
 #include "StepTrendWidget.h"
 
+#include "AccessibleReadout.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,12 +26,17 @@ const Series AllSeries[] = {{&StepTrendPoint::deadTimeS, "dead time", QColor(120
 StepTrendWidget::StepTrendWidget(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(360, 200);
+    AccessibleReadout::Attach(this, QAccessible::Chart, QStringLiteral("Step test trend"), [this] {
+        return points_.size() == 1 ? QStringLiteral("1 complete step test")
+                                   : QStringLiteral("%1 complete step tests").arg(points_.size());
+    });
 }
 
 void StepTrendWidget::show(std::vector<StepTrendPoint> points)
 {
     points_ = std::move(points);
     update();
+    AccessibleReadout::Of(this)->valueChanged();
 }
 
 void StepTrendWidget::paintEvent(QPaintEvent*)

@@ -129,7 +129,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     dtpFrom_->setObjectName(QStringLiteral("dtpFrom"));
     dtpFrom_->setCalendarPopup(true);
     dtpFrom_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    auto* cmdExport = new QPushButton(QStringLiteral("Export..."));
+    auto* cmdExport = new QPushButton(QStringLiteral("&Export..."));
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setAutoDefault(false);
     grdTimeline_ = table("grdTimeline", {"Time", "What", "Detail"});
@@ -141,7 +141,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     filters->addWidget(dtpFrom_);
     filters->addStretch();
     filters->addWidget(cmdExport);
-    auto* cmdReport = new QPushButton(QStringLiteral("Visit report..."));
+    auto* cmdReport = new QPushButton(QStringLiteral("Visit &report..."));
     cmdReport->setObjectName(QStringLiteral("cmdReport"));
     cmdReport->setAutoDefault(false);
     filters->addWidget(cmdReport);
@@ -169,7 +169,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     picTrend_ = new StepTrendWidget;
     picTrend_->setObjectName(QStringLiteral("picTrend"));
     grdTests_ = table("grdTests", {"Time", "Test", "Outcome", "Reference"});
-    cmdReference_ = new QPushButton(QStringLiteral("Make reference"));
+    cmdReference_ = new QPushButton(QStringLiteral("&Make reference"));
     cmdReference_->setObjectName(QStringLiteral("cmdReference"));
     cmdReference_->setAutoDefault(false);
     cmdReference_->setEnabled(false);
@@ -244,7 +244,9 @@ void frmDevices::useSharing(RecordsSharing& sharing)
     connect(&sharing, &RecordsSharing::statusChanged, this, show);
     auto* server = new QPushButton(QStringLiteral("Ser&ver..."));
     server->setObjectName(QStringLiteral("cmdServer"));
+    server->setAutoDefault(false); // Enter in the search box opens nothing
     sharingRow_->layout()->addWidget(server);
+    QWidget::setTabOrder(grdDevices_, server); // Tab reaches it where it stands, under the list
     connect(server, &QPushButton::clicked, this, [this, &sharing] { ServerDialog(sharing, this).exec(); });
     connect(&sharing, &RecordsSharing::rowsArrived, this, [this] {
         const QString model = records_.summary.model;

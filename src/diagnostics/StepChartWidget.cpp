@@ -1,5 +1,6 @@
 #include "StepChartWidget.h"
 
+#include "AccessibleReadout.h"
 #include "StepChart.h"
 
 #include <QPainter>
@@ -11,6 +12,19 @@ StepChartWidget::StepChartWidget(QWidget* parent) : QWidget(parent)
     tmrRedraw_.setSingleShot(true);
     tmrRedraw_.setInterval(100);
     connect(&tmrRedraw_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    // The newest sample is what a screen reader tells of the chart, as often as it is drawn.
+    auto* readout =
+        AccessibleReadout::Attach(this, QAccessible::Chart, QStringLiteral("Step response chart"), [this] {
+            if (!samples_ || samples_->empty())
+                return QStringLiteral("no samples");
+            const ResponseSample& last = samples_->back();
+            return QStringLiteral("%1 samples; at %2 s SP %3 %, PV %4 %")
+                .arg(samples_->size())
+                .arg(last.tMs / 1000.0, 0, 'f', 1)
+                .arg(last.spPct, 0, 'f', 1)
+                .arg(last.pvPct, 0, 'f', 1);
+        });
+    connect(&tmrRedraw_, &QTimer::timeout, readout, &AccessibleReadout::valueChanged);
 }
 
 void StepChartWidget::sampleAdded()
@@ -24,6 +38,7 @@ void StepChartWidget::show(const std::vector<ResponseSample>* samples, double pl
     samples_ = samples;
     plannedS_ = plannedS;
     update();
+    AccessibleReadout::Of(this)->valueChanged();
 }
 
 void StepChartWidget::setBaseline(std::vector<ResponseSample> samples)

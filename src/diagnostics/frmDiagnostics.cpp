@@ -143,7 +143,7 @@ QWidget* frmDiagnostics::buildStepTestTab()
     txtEnd_ = settingBox(form, "txtEnd", QStringLiteral("End (%):"), defaults.endPct, 1);
     txtStep_ = settingBox(form, "txtStep", QStringLiteral("Step (%):"), defaults.stepPct, 1);
     txtHold_ = settingBox(form, "txtHold", QStringLiteral("Hold (s):"), defaults.holdS, 1);
-    chkRoundTrip_ = new QCheckBox(QStringLiteral("Round trip"));
+    chkRoundTrip_ = new QCheckBox(QStringLiteral("&Round trip"));
     chkRoundTrip_->setObjectName(QStringLiteral("chkRoundTrip"));
     chkRoundTrip_->setChecked(defaults.roundTrip);
     form->addRow(QString(), chkRoundTrip_);
@@ -160,18 +160,18 @@ QWidget* frmDiagnostics::buildStepTestTab()
                                             "they take the place of Start, End, Step and Round trip."));
     form->addRow(QStringLiteral("Sequence (%):"), txtSequence_);
     connect(txtSequence_, &QLineEdit::textChanged, this, &frmDiagnostics::showSequenceInUse);
-    cmdSmallSteps_ = new QPushButton(QStringLiteral("Small steps around Start"));
+    cmdSmallSteps_ = new QPushButton(QStringLiteral("S&mall steps around Start"));
     cmdSmallSteps_->setObjectName(QStringLiteral("cmdSmallSteps"));
     cmdSmallSteps_->setAutoDefault(false);
     form->addRow(QString(), cmdSmallSteps_);
     connect(cmdSmallSteps_, &QPushButton::clicked, this, &frmDiagnostics::clickSmallSteps);
 
     auto* buttons = new QVBoxLayout;
-    cmdStart_ = button(buttons, "cmdStart", QStringLiteral("Start"));
-    cmdStop_ = button(buttons, "cmdStop", QStringLiteral("Stop"));
-    cmdSave_ = button(buttons, "cmdSave", QStringLiteral("Save..."));
-    cmdCompare_ = button(buttons, "cmdCompare", QStringLiteral("Compare..."));
-    cmdClearBaseline_ = button(buttons, "cmdClearBaseline", QStringLiteral("Clear baseline"));
+    cmdStart_ = button(buttons, "cmdStart", QStringLiteral("&Start"));
+    cmdStop_ = button(buttons, "cmdStop", QStringLiteral("S&top"));
+    cmdSave_ = button(buttons, "cmdSave", QStringLiteral("Sa&ve..."));
+    cmdCompare_ = button(buttons, "cmdCompare", QStringLiteral("&Compare..."));
+    cmdClearBaseline_ = button(buttons, "cmdClearBaseline", QStringLiteral("Clear &baseline"));
     lblBaseline_ = new QLabel(QStringLiteral("No baseline"));
     lblBaseline_->setObjectName(QStringLiteral("lblBaseline"));
     lblBaseline_->setWordWrap(true);

@@ -22,8 +22,9 @@ public:
     // The buffer holds as many samples as a history file takes: the recording ends here.
     bool full() const { return RecordBuffer.count >= HistoryBuffer::Capacity; }
 
-    QString recordCaption() const { return Recording ? QStringLiteral("STOP RC") : QStringLiteral("REC"); }
-    QString pauseCaption() const { return Paused ? QStringLiteral("RESUME") : QStringLiteral("PAUSE"); }
+    // The buttons' captions; a button keeps its Alt key ('&' marks it) in both.
+    QString recordCaption() const { return Recording ? QStringLiteral("STOP &RC") : QStringLiteral("&REC"); }
+    QString pauseCaption() const { return Paused ? QStringLiteral("RES&UME") : QStringLiteral("PA&USE"); }
     // The sample count as lblHistory shows it: "00000".
     QString countCaption() const;
 };

@@ -1,5 +1,6 @@
 #include "ReportChartWidget.h"
 
+#include "AccessibleReadout.h"
 #include "ChartFrame.h"
 #include "Report.h"
 
@@ -11,6 +12,8 @@ ReportChartWidget::ReportChartWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
+    AccessibleReadout::Attach(this, QAccessible::Chart, QStringLiteral("Recording chart"),
+                              [this] { return QStringLiteral("%1 samples").arg(samples_); });
 }
 
 void ReportChartWidget::plot(const HistoryBuffer& report)
@@ -23,6 +26,8 @@ void ReportChartWidget::plot(const HistoryBuffer& report)
     painter.setFont(font());
     PlotReport(painter, QSizeF(size()), report);
     update();
+    samples_ = report.count;
+    AccessibleReadout::Of(this)->valueChanged();
 }
 
 void ReportChartWidget::resizeEvent(QResizeEvent*)

@@ -42,4 +42,5 @@ private:
     QImage surface_;
     QLineF line_;
     bool lineVisible_ = false;
+    int samples_ = 0; // in the recording drawn
 };

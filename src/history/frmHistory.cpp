@@ -4,6 +4,7 @@
 #include "LayoutScale.h"
 #include "NoticeBox.h"
 #include "ReportChartWidget.h"
+#include "TabOrder.h"
 #include "Widgets.h"
 #include "WindowPlacement.h"
 
@@ -11,14 +12,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-QLabel* readout(QWidget* container, const QString& name, QRect geometry)
+QLabel* readout(QWidget* container, const QString& name, QRect geometry, const QString& meaning)
 {
     auto* label = PlaceLabel(container, name, geometry, QString(), Qt::AlignLeft | Qt::AlignVCenter);
     SetBackground(label, QColor(224, 224, 224));
+    label->setToolTip(meaning); // a screen reader tells it as the readout's description too
     return label;
 }
 } // namespace
@@ -43,15 +47,23 @@ frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(120, 240, 15255, 6615));
     pic_ = Place<ReportChartWidget>(frame1, QStringLiteral("pic"), TwipsRect(360, 480, 12855, 5415));
     auto* up = Place<QPushButton>(frame1, QStringLiteral("cmdTravelUp"), TwipsRect(13320, 600, 1695, 375),
-                                  QStringLiteral("Travel Time Up"));
+                                  QStringLiteral("Travel Time &Up"));
     auto* down = Place<QPushButton>(frame1, QStringLiteral("cmdTravelDown"),
-                                    TwipsRect(13320, 1200, 1695, 375), QStringLiteral("Travel Time Down"));
+                                    TwipsRect(13320, 1200, 1695, 375), QStringLiteral("Travel Time &Down"));
     // Under the travel buttons, where the frame has room beside the chart.
     auto* exportButton = Place<QPushButton>(frame1, QStringLiteral("cmdExport"),
-                                            TwipsRect(13320, 1800, 1695, 375), QStringLiteral("Export..."));
-    lblPos_ = readout(frame1, QStringLiteral("lblPos"), TwipsRect(480, 6000, 1455, 255));
-    lblVal_ = readout(frame1, QStringLiteral("lblVal"), TwipsRect(2160, 6000, 1455, 255));
-    auto* points = readout(frame1, QStringLiteral("lblPoints"), TwipsRect(3840, 6000, 975, 255));
+                                            TwipsRect(13320, 1800, 1695, 375), QStringLiteral("&Export..."));
+    lblPos_ =
+        readout(frame1, QStringLiteral("lblPos"), TwipsRect(480, 6000, 1455, 255),
+                QStringLiteral("Under the pointer: seconds from the start of the recording, and percent"));
+    lblVal_ = readout(frame1, QStringLiteral("lblVal"), TwipsRect(2160, 6000, 1455, 255),
+                      QStringLiteral("The sample under the pointer: its set point (SP) and position (PV), in "
+                                     "percent"));
+    auto* points = readout(frame1, QStringLiteral("lblPoints"), TwipsRect(3840, 6000, 975, 255),
+                           QStringLiteral("Samples in the recording, ten a second"));
+    // Under the travel time lines, level with the sample's last line, in the column of the buttons.
+    auto* closeButton = Place<QPushButton>(this, QStringLiteral("cmdClose"),
+                                           TwipsRect(13440, 7320, 1695, 375), QStringLiteral("&Close"));
     lblTravel_[0] = PlaceLabel(this, QStringLiteral("lblTravel(0)"), TwipsRect(240, 6960, 3855, 255),
                                QStringLiteral("Travel Time (0% to 100%) :"));
     lblTravel_[1] = PlaceLabel(this, QStringLiteral("lblTravel(1)"), TwipsRect(240, 7320, 3855, 255),
@@ -66,12 +78,24 @@ frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
     connect(up, &QPushButton::clicked, this, [this] { clickTravel(true); });
     connect(down, &QPushButton::clicked, this, [this] { clickTravel(false); });
     connect(exportButton, &QPushButton::clicked, this, &frmHistory::clickExport);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
     askExportPath = [this] { return askExportPathInDialog(); };
 
     // Any size: the whole layout at the largest scale that fits.
     new LayoutScale(this, size());
     PlaceWindow(this, QStringLiteral("report"), WindowFit::Proportional);
+    OrderTabsAsRead(this);
+}
+
+void frmHistory::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the report as it closes a dialog.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool frmHistory::insidePlot(QPointF at) const

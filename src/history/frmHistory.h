@@ -46,6 +46,9 @@ public:
     // What an export made now shows besides the chart; the controller is asked for now.
     ReportExportContent exportContent() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool insidePlot(QPointF at) const;
     // The sample under x, or null right of the recording.

@@ -17,13 +17,24 @@ Notice warning(const QString& text, const QString& title)
 const std::array<SettingBox, SettingBoxes>& SettingTable()
 {
     static const std::array<SettingBox, SettingBoxes> table = {{
-        {"Coarse Control Up:", &ParameterSet::CoarseControlUp, 1, 200, true},
-        {"Coarse Control Down:", &ParameterSet::CoarseControlDn, 1, 200, true},
-        {"Fine Control Up:", &ParameterSet::FineControlUp, 1, 100, true},
-        {"Fine Control Down:", &ParameterSet::FineControlDn, 1, 100, true},
-        {"Oil Level Alarm:", &ParameterSet::OilLevelAlarm, 1, 1000, true},
-        {"Alarm Hysteresis:", &ParameterSet::AlarmHysteresis, 1, 900, true},
-        {"Pulse Delay:", &ParameterSet::PulseDelay, 25, 175, false},
+        // The percentages are of the stroke, as SP and PV; the controller keeps them in tenths.
+        {"Coarse Control Up:", &ParameterSet::CoarseControlUp, 1, 200, true, "%",
+         "The error (SP above PV) beyond which the up valve stays open; nearer the set point it opens in "
+         "pulses."},
+        {"Coarse Control Down:", &ParameterSet::CoarseControlDn, 1, 200, true, "%",
+         "The error (SP below PV) beyond which the down valve stays open; nearer the set point it opens in "
+         "pulses."},
+        {"Fine Control Up:", &ParameterSet::FineControlUp, 1, 100, true, "%",
+         "The error (SP above PV) within which the up valve stays shut: the dead band above the set point."},
+        {"Fine Control Down:", &ParameterSet::FineControlDn, 1, 100, true, "%",
+         "The error (SP below PV) within which the down valve stays shut: the dead band below the set "
+         "point."},
+        {"Oil Level Alarm:", &ParameterSet::OilLevelAlarm, 1, 1000, true, "%",
+         "The oil level below which the alarm relay switches on."},
+        {"Alarm Hysteresis:", &ParameterSet::AlarmHysteresis, 1, 900, true, "%",
+         "How far above the alarm level the oil must rise before the relay switches off again."},
+        {"Pulse Delay:", &ParameterSet::PulseDelay, 25, 175, false, "ms",
+         "The pause between the valve's pulses while the error lies between Fine and Coarse Control."},
     }};
     return table;
 }
@@ -31,6 +42,13 @@ const std::array<SettingBox, SettingBoxes>& SettingTable()
 QString ShownSetting(const SettingBox& box, double value)
 {
     return box.tenths ? FormatOneDecimal(value / 10.0) : QString::number(value, 'f', 0);
+}
+
+QString SettingHint(const SettingBox& box)
+{
+    return QStringLiteral("%1 In %2, %3 to %4.")
+        .arg(QString::fromLatin1(box.meaning), QString::fromLatin1(box.unit), ShownSetting(box, box.lower),
+             ShownSetting(box, box.upper));
 }
 
 SettingsForm ShowSettings(const ParameterSet& set)

@@ -19,7 +19,9 @@ struct SettingBox
     std::int16_t ParameterSet::*field; // the setting it shows
     int lower;
     int upper;
-    bool tenths; // shown divided by 10 with one decimal; else a whole number
+    bool tenths;         // shown divided by 10 with one decimal; else a whole number
+    const char* unit;    // of the value as shown: "%" or "ms"
+    const char* meaning; // what the setting does, one sentence for the technician
 };
 
 // The boxes in the window's order.
@@ -27,6 +29,9 @@ const std::array<SettingBox, SettingBoxes>& SettingTable();
 
 // A value of the box's field as the box shows it.
 QString ShownSetting(const SettingBox& box, double value);
+
+// What a box is, for its tooltip: its meaning, its unit and its limits as shown ("... In %, 0.1 to 20.0.").
+QString SettingHint(const SettingBox& box);
 
 struct SettingsForm
 {

@@ -4,6 +4,7 @@
 #include "NoticeBox.h"
 #include "ParameterForm.h"
 #include "ParameterReview.h"
+#include "TabOrder.h"
 #include "Widgets.h"
 #include "WindowPlacement.h"
 
@@ -109,38 +110,52 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
                                             QString::fromLatin1(SettingTable()[std::size_t(i)].label));
         txtPara_[std::size_t(i)] = Place<QLineEdit>(frame1, QStringLiteral("txtPara(%1)").arg(i),
                                                     TwipsRect(at.boxLeft, at.top, 1335, 285));
+        // The label names the box to a screen reader; both explain it on hovering.
+        labels[std::size_t(i)]->setBuddy(txtPara_[std::size_t(i)]);
+        const QString hint = SettingHint(SettingTable()[std::size_t(i)]);
+        labels[std::size_t(i)]->setToolTip(hint);
+        txtPara_[std::size_t(i)]->setToolTip(hint);
     }
     fitSettingLabels(labels, txtPara_);
     auto* frame2 = Place<QGroupBox>(frame1, QStringLiteral("Frame2"), TwipsRect(720, 2280, 5055, 1095),
                                     QStringLiteral("Fail Conditions"));
-    PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255), caption(Slot::SPFail));
+    auto* spLabel =
+        PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255), caption(Slot::SPFail));
     cmbSPFail_ = failList(frame2, QStringLiteral("cmbSPFail"), TwipsRect(960, 480, 1455, 315));
+    spLabel->setBuddy(cmbSPFail_);
     auto* pvLabel = PlaceLabel(frame2, QStringLiteral("Label1(9)"), TwipsRect(2520, 480, 735, 255),
                                caption(Slot::PVFail));
     cmbPVFail_ = failList(frame2, QStringLiteral("cmbPVFail"), TwipsRect(3240, 480, 1455, 315));
+    pvLabel->setBuddy(cmbPVFail_);
     fitFailLists(frame2, cmbSPFail_, pvLabel, cmbPVFail_);
-    PlaceLabel(frame1, QStringLiteral("Label1(7)"), TwipsRect(840, 3600, 855, 255), caption(Slot::Password));
+    auto* passwordLabel = PlaceLabel(frame1, QStringLiteral("Label1(7)"), TwipsRect(840, 3600, 855, 255),
+                                     caption(Slot::Password));
     txtPassWord_ = Place<QLineEdit>(frame1, QStringLiteral("txtPassWord"), TwipsRect(1920, 3600, 975, 285));
+    passwordLabel->setBuddy(txtPassWord_);
     txtPassWord_->setMaxLength(4);
     // The controller's password is a secret: it is typed and shown masked.
     txtPassWord_->setEchoMode(QLineEdit::Password);
 
     cmdUpdate_ = Place<QPushButton>(this, QStringLiteral("cmdUpdate"), TwipsRect(360, 4320, 1215, 375),
-                                    QStringLiteral("Upload"));
+                                    QStringLiteral("&Upload"));
     cmdUpdate_->setEnabled(false);
     auto* load = Place<QPushButton>(this, QStringLiteral("cmdLoad"), TwipsRect(1680, 4320, 1215, 375),
-                                    QStringLiteral("Load"));
+                                    QStringLiteral("&Load"));
     auto* save = Place<QPushButton>(this, QStringLiteral("cmdSave"), TwipsRect(3000, 4320, 1215, 375),
-                                    QStringLiteral("Save"));
+                                    QStringLiteral("&Save"));
     connect(load, &QPushButton::clicked, this, &frmParameters::clickLoad);
     connect(save, &QPushButton::clicked, this, &frmParameters::clickSave);
     connect(cmdUpdate_, &QPushButton::clicked, this, &frmParameters::clickUpload);
     auto* modify = cmdModify_ = Place<QPushButton>(
-        this, QStringLiteral("cmdModify"), TwipsRect(4560, 4320, 1215, 375), QStringLiteral("Modify"));
+        this, QStringLiteral("cmdModify"), TwipsRect(4560, 4320, 1215, 375), QStringLiteral("&Modify"));
     auto* cancel = Place<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6000, 4320, 1215, 375),
-                                      QStringLiteral("Cancel"));
+                                      QStringLiteral("&Cancel"));
     connect(modify, &QPushButton::clicked, this, &frmParameters::clickModify);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter presses no button: Modify and Upload send, and Cancel would drop what was typed. A
+    // button is pressed by a click, Space or its Alt key.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     // Typed or loaded, a value that differs from the controller's shows at once.
     for (QLineEdit* box : txtPara_)
         connect(box, &QLineEdit::textChanged, this, &frmParameters::markDifferences);
@@ -149,6 +164,7 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
         connect(list, &QComboBox::currentIndexChanged, this, &frmParameters::markDifferences);
     ShowSettings();
     PlaceWindow(this, QStringLiteral("parameters"), WindowFit::EachSide);
+    OrderTabsAsRead(this);
 }
 
 void frmParameters::markDifferences()

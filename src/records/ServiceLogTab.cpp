@@ -19,9 +19,9 @@ ServiceLogTab::ServiceLogTab(RecordsStore& store, DeviceIdentity controller, QWi
         return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QStringLiteral("service-log.csv"),
                                             QStringLiteral("CSV (*.csv)"));
     };
-    chkShowAll_ = new QCheckBox(QStringLiteral("Show all"));
+    chkShowAll_ = new QCheckBox(QStringLiteral("Show &all"));
     chkShowAll_->setObjectName(QStringLiteral("chkShowAll"));
-    auto* cmdExport = new QPushButton(QStringLiteral("Export..."));
+    auto* cmdExport = new QPushButton(QStringLiteral("&Export..."));
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setAutoDefault(false);
     grdLog_ = new QTableWidget(0, 8);

@@ -7,7 +7,8 @@
 
 std::int16_t StepOutputValue(std::int16_t value, int step, bool up)
 {
-    return std::int16_t(up ? std::min(value + step, 20000) : std::max(value - step, 1000));
+    return std::int16_t(up ? std::min(value + step, int(HighestOutputValue))
+                           : std::max(value - step, int(LowestOutputValue)));
 }
 
 namespace {

@@ -8,7 +8,12 @@
 
 #include <cstdint>
 
-// Raw output setting after one step: up adds and stops at 20000, down subtracts and stops at 1000.
+// The raw output setting stays within these counts.
+inline constexpr std::int16_t LowestOutputValue = 1000;
+inline constexpr std::int16_t HighestOutputValue = 20000;
+
+// Raw output setting after one step: up adds and stops at the highest value, down subtracts and
+// stops at the lowest.
 std::int16_t StepOutputValue(std::int16_t value, int step, bool up);
 
 // The five points of output calibration as their buttons name them: "0% = 4mA" to "100% = 20mA".

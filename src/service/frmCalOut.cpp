@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "DisconnectedBanner.h"
 #include "NoticeBox.h"
+#include "TabOrder.h"
 #include "Widgets.h"
 #include "WindowPlacement.h"
 
@@ -10,6 +11,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+// The steps of the output setting, in counts.
+constexpr int CoarseStep = 100;
+constexpr int FineStep = 10;
+constexpr int MinuteStep = 1;
+
+QString stepHint(int counts)
+{
+    return counts == 1 ? QStringLiteral("The arrows step the output by 1 count.")
+                       : QStringLiteral("The arrows step the output by %1 counts.").arg(counts);
+}
+} // namespace
 
 frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* recorder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -31,27 +45,41 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
         Place<QPushButton>(frame1, QStringLiteral("cmdDown"), TwipsRect(1200, 360, 495, 495), QString());
     up->setIcon(Artwork::Arrow(true));
     down->setIcon(Artwork::Arrow(false));
+    up->setAccessibleName(QStringLiteral("Raise output"));
+    down->setAccessibleName(QStringLiteral("Lower output"));
+    up->setToolTip(QStringLiteral("Raises the output by the step chosen below and sends it at once"));
+    down->setToolTip(QStringLiteral("Lowers the output by the step chosen below and sends it at once"));
     optCoarse_ = Place<QRadioButton>(frame1, QStringLiteral("optCoarse"), TwipsRect(480, 1200, 1335, 255),
-                                     QStringLiteral("Coarse"));
+                                     QStringLiteral("&Coarse"));
     optFine_ = Place<QRadioButton>(frame1, QStringLiteral("optFine"), TwipsRect(480, 1560, 1455, 255),
-                                   QStringLiteral("Fine"));
-    Place<QRadioButton>(frame1, QStringLiteral("optMinute"), TwipsRect(480, 1920, 1575, 195 + 60),
-                        QStringLiteral("Minute"));
+                                   QStringLiteral("&Fine"));
+    auto* optMinute = Place<QRadioButton>(frame1, QStringLiteral("optMinute"),
+                                          TwipsRect(480, 1920, 1575, 195 + 60), QStringLiteral("&Minute"));
+    optCoarse_->setToolTip(stepHint(CoarseStep));
+    optFine_->setToolTip(stepHint(FineStep));
+    optMinute->setToolTip(stepHint(MinuteStep));
     optCoarse_->setChecked(true);
     // The setting changes only by the step buttons; a typed value would never be sent.
     txtValue_ = Place<QLineEdit>(frame1, QStringLiteral("txtValue"), TwipsRect(480, 2400, 1455, 285),
                                  QString::number(calibration_.OutputValue));
     txtValue_->setReadOnly(true);
+    txtValue_->setAccessibleName(QStringLiteral("Output"));
+    txtValue_->setToolTip(
+        QStringLiteral("The output setting in counts (%1 to %2); each step sends it to the controller")
+            .arg(LowestOutputValue)
+            .arg(HighestOutputValue));
 
     auto* frame2 = Place<QGroupBox>(this, QStringLiteral("Frame2"), TwipsRect(2880, 120, 2415, 2895),
                                     QStringLiteral("Save Values"));
+    // Each point's first digit is its Alt key: 0, 2, 5, 7 and 1.
     for (int i = 0; i < 5; ++i) {
         auto* point = Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
-                                         TwipsRect(360, 360 + 480 * i, 1575, 375), OutputPointCaption(i));
+                                         TwipsRect(360, 360 + 480 * i, 1575, 375),
+                                         QLatin1Char('&') + OutputPointCaption(i));
         connect(point, &QPushButton::clicked, this, [this, i] { save(i); });
     }
     auto* exit = Place<QPushButton>(this, QStringLiteral("cmdExit"), TwipsRect(1920, 3120, 1815, 435),
-                                    QStringLiteral("Exit"));
+                                    QStringLiteral("&Exit"));
     connect(up, &QPushButton::clicked, this, [this] { step(true); });
     connect(down, &QPushButton::clicked, this, [this] { step(false); });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
@@ -75,6 +103,7 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
                                                     "calibrate again."));
     });
     PlaceWindow(this, QStringLiteral("calibration"), WindowFit::EachSide);
+    OrderTabsAsRead(this);
 }
 
 void frmCalOut::tell(const QList<Notice>& notices)
@@ -93,7 +122,7 @@ void frmCalOut::save(int index)
 
 int frmCalOut::stepSize() const
 {
-    return optCoarse_->isChecked() ? 100 : optFine_->isChecked() ? 10 : 1;
+    return optCoarse_->isChecked() ? CoarseStep : optFine_->isChecked() ? FineStep : MinuteStep;
 }
 
 void frmCalOut::step(bool up)

@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "ConnectedController.h"
 #include "LastPort.h"
+#include "VisibleText.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -175,12 +176,12 @@ void TestControllerLink::pollingAlternatesAndRestartsWithControlQuery()
     auto& [port, link, remote, panel, notices] = c;
 
     panel.clickRun();
-    QCOMPARE(panel.view().runCaption(), QString("Stop"));
+    QCOMPARE(VisibleText(panel.view().runCaption()), QString("Stop"));
     QVERIFY(!panel.view().controlPanelEnabled);
     QTRY_VERIFY_WITH_TIMEOUT(port.writes.size() >= 3, 2000);
     panel.clickRun();
     QCOMPARE(port.writtenTexts().mid(0, 3), QByteArrayList({"?C\r", "?A\r", "?C\r"}));
-    QCOMPARE(panel.view().runCaption(), QString("Scan"));
+    QCOMPARE(VisibleText(panel.view().runCaption()), QString("Scan"));
     QVERIFY(panel.view().controlPanelEnabled);
 
     port.writes.clear();
@@ -294,7 +295,7 @@ void TestControllerLink::unpluggedPortReportsNotConnected()
     port.vanish();
     QCOMPARE(lost.size(), 1);
     QCOMPARE(panel.view().connectCaption(), QString("Not Connected"));
-    QCOMPARE(panel.view().runCaption(), QString("Scan"));
+    QCOMPARE(VisibleText(panel.view().runCaption()), QString("Scan"));
     QVERIFY(!link.isConnected());
     QVERIFY(link.tmrRetry().isActive());
     const qsizetype written = port.writes.size();

@@ -3,6 +3,7 @@
 #include "PseudoTerminal.h"
 #include "QtSerialPortBackend.h"
 #include "RemoteSetPoint.h"
+#include "VisibleText.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -108,7 +109,7 @@ void TestSerialBackendPty::unpluggedDeviceClosesThePortOnce()
     QCOMPARE(panel.view().connectCaption(), QString("Not Connected"));
     QTest::qWait(300); // nothing is reported twice
     QCOMPARE(lost.size(), 1);
-    QCOMPARE(panel.view().runCaption(), QString("Scan")); // polling stopped with the port
+    QCOMPARE(VisibleText(panel.view().runCaption()), QString("Scan")); // polling stopped with the port
 }
 
 void TestSerialBackendPty::openFailureSaysWhy_data()

@@ -2,6 +2,7 @@
 
 #include "Notice.h"
 #include "RecordRows.h"
+#include "VisibleText.h"
 #include "frmMain.h"
 
 #include <QLineEdit>
@@ -92,6 +93,8 @@ template <typename Port> struct MainWindowUnderTest
 
     template <typename W = QWidget> W* control(const QString& name) const { return Control<W>(window, name); }
     QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
+    // A button's caption as shown, without its Alt key's mark.
+    QString caption(const QString& name) const { return VisibleText(button(name)->text()); }
     // The text of a text box.
     QString text(const QString& name) const { return control<QLineEdit>(name)->text(); }
 

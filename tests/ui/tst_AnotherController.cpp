@@ -235,7 +235,7 @@ void TestAnotherController::remoteSetPointStopsAtALossForGood()
     QSignalSpy tx(&m.window.link(), &ControllerLink::txLampChanged);
     m.click({"cmdRemoteControl"});
     QCOMPARE(m.noticeTexts(), QStringList{"Remote Control Mode ON"});
-    QCOMPARE(m.button("cmdRemoteControl")->text(), QString("Remote Control"));
+    QCOMPARE(m.caption("cmdRemoteControl"), QString("Remote Control"));
     QVERIFY(!m.window.remote().tmrRScan().isActive());
     // Nothing is sent for the mode that was left: the Tx lamp, lit by every "%RS", stays dark.
     tx.clear();

@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "ConnectedController.h"
 #include "Dial.h"
+#include "VisibleText.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -211,7 +212,7 @@ void TestControlPanel::remoteControl()
         b.port.replies[Commands::RemoteLeave()] = {leaveReply};
 
     b.panel.clickRemoteControl();
-    QCOMPARE(b.panel.view().remoteControlCaption(), QString("Exit Control"));
+    QCOMPARE(VisibleText(b.panel.view().remoteControlCaption()), QString("Exit Control"));
     QVERIFY(!b.panel.view().monitorEnabled && !b.panel.view().calibrateEnabled &&
             !b.panel.view().setupEnabled);
     QVERIFY(!b.panel.view().connectFrameEnabled);
@@ -220,7 +221,7 @@ void TestControlPanel::remoteControl()
     QCOMPARE(b.port.writtenTexts().mid(0, 2), QByteArrayList({"%C0\r", "%R1\r"}));
 
     b.panel.clickRemoteControl();
-    QCOMPARE(b.panel.view().remoteControlCaption(), QString("Remote Control"));
+    QCOMPARE(VisibleText(b.panel.view().remoteControlCaption()), QString("Remote Control"));
     QVERIFY(b.panel.view().monitorEnabled && b.panel.view().connectFrameEnabled);
     QTEST(b.remote.tmrRScan().isActive(), "sendingAfterExit");
     QTEST(b.notices, "notices");
@@ -233,7 +234,7 @@ void TestControlPanel::clickDuringAWaitIsIgnored()
     b.port.replies["#A\r"] = {"OK\r"};
     QTimer::singleShot(20, &b.panel, [&] { b.panel.clickRemoteControl(); });
     b.panel.clickCalib(0);
-    QCOMPARE(b.panel.view().remoteControlCaption(), QString("Remote Control"));
+    QCOMPARE(VisibleText(b.panel.view().remoteControlCaption()), QString("Remote Control"));
     QCOMPARE(b.port.writtenTexts(), QByteArrayList{"#A\r"});
     QCOMPARE(b.notices, QStringList{"Settings: Calibration successful"});
 }
@@ -243,7 +244,7 @@ void TestControlPanel::calibrateTwiceRestoresThePanel()
     ConnectedController b;
     const PanelView before = b.panel.view();
     b.panel.clickCalibrate();
-    QCOMPARE(b.panel.view().calibrateCaption(), QString("Exit Calibrate"));
+    QCOMPARE(VisibleText(b.panel.view().calibrateCaption()), QString("Exit Calibrate"));
     QVERIFY(b.panel.view().calibFrameEnabled);
     QVERIFY(!b.panel.view().connectFrameEnabled);
     QVERIFY(!b.panel.view().parametersEnabled && !b.panel.view().remoteControlEnabled);
@@ -266,7 +267,7 @@ void TestControlPanel::panelModesLockEachOther()
 
     panel.clickMonitor();
     const PanelView monitoring = panel.view();
-    QCOMPARE(monitoring.monitorCaption(), QString("Exit Monitor"));
+    QCOMPARE(VisibleText(monitoring.monitorCaption()), QString("Exit Monitor"));
     QVERIFY(!monitoring.connectFrameEnabled);
     for (bool enabled :
          {monitoring.calibrateEnabled, monitoring.parametersEnabled, monitoring.remoteControlEnabled,
@@ -276,7 +277,7 @@ void TestControlPanel::panelModesLockEachOther()
     QVERIFY(link.isPolling());
 
     panel.clickMonitor();
-    QCOMPARE(panel.view().monitorCaption(), QString("Monitor"));
+    QCOMPARE(VisibleText(panel.view().monitorCaption()), QString("Monitor"));
     QVERIFY(panel.view().connectFrameEnabled);
     QVERIFY(panel.view().setupEnabled);
     QVERIFY(!link.isPolling());

@@ -156,7 +156,7 @@ void TestFrmMain::startsConnectedAndIdle()
     QCOMPARE(m.control<ShapeWidget>("shpPiston")->geometry().bottom(), cylinder.bottom());
     QCOMPARE(m.control<QLabel>("imgSP")->geometry().center().y(), cylinder.bottom());
     QCOMPARE(m.control<ShapeWidget>("shpLevel")->height(), 0);
-    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
+    QCOMPARE(m.caption("cmdRun"), QString("Scan"));
     QCOMPARE(m.enabledButtons("FrameControlPanel"), 6);
     QCOMPARE(m.enabledButtons("FrameCalib"), 0);
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -173,7 +173,7 @@ void TestFrmMain::pollingMovesValuesPistonAndChart()
     const QImage emptyChart = m.control<TrendChartWidget>("pic")->surface();
 
     m.click({"cmdRun"});
-    QCOMPARE(m.button("cmdRun")->text(), QString("Stop"));
+    QCOMPARE(m.caption("cmdRun"), QString("Stop"));
     QCOMPARE(m.enabledButtons("FrameControlPanel"), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m.text("txtSP"), QString("90.0"), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(m.text("txtLV") != "---", 3000);
@@ -189,7 +189,7 @@ void TestFrmMain::pollingMovesValuesPistonAndChart()
     QVERIFY(s.UpValveOn); // a long way to go up: the up valve is wide open
     QCOMPARE(m.window.trend().points[100].SP, 90);
     QVERIFY(m.control<TrendChartWidget>("pic")->surface() != emptyChart);
-    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
+    QCOMPARE(m.caption("cmdRun"), QString("Scan"));
 }
 
 void TestFrmMain::monitorModeLocksTheConnectFrame()
@@ -198,7 +198,7 @@ void TestFrmMain::monitorModeLocksTheConnectFrame()
     m.window.load();
     auto* monitor = m.button("cmdMonitor");
     QTest::mouseClick(monitor, Qt::LeftButton);
-    QCOMPARE(monitor->text(), QString("Exit Monitor"));
+    QCOMPARE(VisibleText(monitor->text()), QString("Exit Monitor"));
     QCOMPARE(m.enabledButtons("FrameConnect"), 0);
     QVERIFY(!m.button("cmdSetup")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(m.text("txtSP") != "---", 3000);
@@ -252,7 +252,7 @@ void TestFrmMain::lossLeavesEveryModeAndPollingComesBack()
     m.port.vanish(); // the cable is pulled
     m.window.LiveDisplayTick();
     QCOMPARE(button->text(), offCaption);
-    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
+    QCOMPARE(m.caption("cmdRun"), QString("Scan"));
     QCOMPARE(m.control<QLabel>("lblConnect")->text(), QString("Not Connected"));
     for (const char* box : {"txtSP", "txtPV", "txtER", "txtLV"})
         QCOMPARE(m.text(box), QString("---"));
@@ -264,7 +264,7 @@ void TestFrmMain::lossLeavesEveryModeAndPollingComesBack()
 
     m.port.reappear(); // and plugged in again: found within one retry, quietly
     QTRY_COMPARE_WITH_TIMEOUT(m.control<QLabel>("lblConnect")->text(), QString("Connected"), 3000);
-    QCOMPARE(button->text(), caption);
+    QCOMPARE(VisibleText(button->text()), caption);
     QCOMPARE(m.window.link().isPolling(), pollingComesBack);
     QCOMPARE(m.enabledButtons("FrameCalib"), 0);
     if (pollingComesBack)
@@ -299,10 +299,10 @@ void TestFrmMain::realPortReachedThroughAMovedLink()
 
     controller.reset(); // the controller goes away
     QTRY_COMPARE_WITH_TIMEOUT(m.control<QLabel>("lblConnect")->text(), QString("Not Connected"), 3000);
-    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
+    QCOMPARE(m.caption("cmdRun"), QString("Scan"));
     // The recording stopped as with STOP RC and went through the save dialog.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(history), 2000);
-    QCOMPARE(m.button("cmdRecord")->text(), QString("REC"));
+    QCOMPARE(m.caption("cmdRecord"), QString("REC"));
     QVERIFY(m.window.recorder.RecordBuffer.count >= 5);
 
     // It comes back on another pseudo-terminal behind the same path.
@@ -311,7 +311,7 @@ void TestFrmMain::realPortReachedThroughAMovedLink()
     QVERIFY(QFile::remove(link));
     QVERIFY(QFile::link(controller->devicePath(), link));
     QTRY_COMPARE_WITH_TIMEOUT(m.control<QLabel>("lblConnect")->text(), QString("Connected"), 5000);
-    QCOMPARE(m.button("cmdRun")->text(), QString("Stop"));
+    QCOMPARE(m.caption("cmdRun"), QString("Stop"));
     QTRY_VERIFY_WITH_TIMEOUT(m.window.link().state().LevelReading.text != "---", 3000);
     m.click({"cmdRun"});
 }
@@ -423,7 +423,7 @@ void TestFrmMain::noControllerDisablesThePanel()
     m.click({"cmdRun"});
     QCOMPARE(m.control<QLabel>("lblUSB")->text(), QString("USB Port: 2"));
     QCOMPARE(m.control<QLabel>("lblConnect")->text(), QString("Connected"));
-    QCOMPARE(m.button("cmdRun")->text(), QString("Scan"));
+    QCOMPARE(m.caption("cmdRun"), QString("Scan"));
     QCOMPARE(m.enabledButtons("FrameControlPanel"), 6);
 }
 
@@ -451,7 +451,7 @@ void TestFrmMain::remoteControlDrivesTheControllerSetPoint()
 
     m.click({"cmdRemoteControl"});
     QCOMPARE(m.noticeTexts(), QStringList{"Remote Control Mode ON"});
-    QCOMPARE(m.button("cmdRemoteControl")->text(), QString("Exit Control"));
+    QCOMPARE(m.caption("cmdRemoteControl"), QString("Exit Control"));
     QVERIFY(!m.button("cmdMonitor")->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(m.port.model().setPoint(), dialled / 10.0, 2000);
 
@@ -469,7 +469,7 @@ void TestFrmMain::calibrationModeSendsZeroAndSpan()
     m.click({"cmdCalibrate"});
     QCOMPARE(m.enabledButtons("FrameCalib"), 8);
     QCOMPARE(m.enabledButtons("FrameConnect"), 0);
-    QCOMPARE(m.button("cmdCalibrate")->text(), QString("Exit Calibrate"));
+    QCOMPARE(m.caption("cmdCalibrate"), QString("Exit Calibrate"));
     m.click({"cmdCalib(5)"});
     QCOMPARE(m.titledNotices(), QStringList{"Settings: Calibration failed"});
     m.click({"cmdCalibrate"});
@@ -588,7 +588,7 @@ void TestFrmMain::recordSaveAndReport()
 
     QVERIFY(!m.window.tmrRecLabel().isActive()); // nothing to blink for
     m.click({"cmdRecord"});
-    QCOMPARE(m.button("cmdRecord")->text(), QString("STOP RC"));
+    QCOMPARE(m.caption("cmdRecord"), QString("STOP RC"));
     QVERIFY(m.control<QLabel>("lblHistory")->isVisible());
     QTRY_VERIFY(m.control<QLabel>("lblRec")->isVisible()); // the indicator blinks
     QTRY_VERIFY(!m.control<QLabel>("lblRec")->isVisible());
@@ -696,7 +696,7 @@ void TestFrmMain::cancelledSaveDiscardsOnlyWhenTheUserSaysSo()
     QTEST(script.saveDialogs, "dialogs");
     QCOMPARE(script.questions.size(), answers.size());
     QVERIFY(m.notices.isEmpty());
-    QCOMPARE(m.button("cmdRecord")->text(), QString("REC"));
+    QCOMPARE(m.caption("cmdRecord"), QString("REC"));
     QCOMPARE(m.window.recorder.RecordBuffer.count, 3); // kept until the next REC
 }
 
@@ -720,7 +720,7 @@ void TestFrmMain::fullRecordingStopsAndIsSaved()
     m.click({"cmdRun"});
     QTRY_COMPARE_WITH_TIMEOUT(script.saveDialogs, 1, 5000);
 
-    QCOMPARE(m.button("cmdRecord")->text(), QString("REC"));
+    QCOMPARE(m.caption("cmdRecord"), QString("REC"));
     QVERIFY(!m.window.recorder.Recording);
     QVERIFY(!m.control<QLabel>("lblHistory")->isVisible());
     QCOMPARE(m.control<QLabel>("lblHistory")->text(), QString("75001"));
@@ -732,7 +732,7 @@ void TestFrmMain::fullRecordingStopsAndIsSaved()
     QCOMPARE(m.window.recorder.RecordBuffer.count, HistoryBuffer::Capacity);
     // Polling and the live display go on.
     QTRY_VERIFY_WITH_TIMEOUT(m.text("txtPV") != pvWhenSaved, 3000);
-    QCOMPARE(m.button("cmdRun")->text(), QString("Stop"));
+    QCOMPARE(m.caption("cmdRun"), QString("Stop"));
     m.click({"cmdRun"});
 }
 

@@ -105,9 +105,9 @@ void TestFrmMainExchanges::unpluggedCableSendsNothingAndSaysSo()
     QCOMPARE(b.titledNotices().join('\n'), notice);
     QVERIFY2(b.port.writesWhileClosed.isEmpty(), b.port.writesWhileClosed.join(' ').constData());
     QVERIFY(!b.calOutOpened);
-    QCOMPARE(b.button("cmdRemoteControl")->text(), QString("Remote Control"));
-    QCOMPARE(b.button("cmdRun")->text(), QString("Scan"));
-    QCOMPARE(b.button("cmdMonitor")->text(), QString("Monitor"));
+    QCOMPARE(b.caption("cmdRemoteControl"), QString("Remote Control"));
+    QCOMPARE(b.caption("cmdRun"), QString("Scan"));
+    QCOMPARE(b.caption("cmdMonitor"), QString("Monitor"));
 }
 
 void TestFrmMainExchanges::closedPortIsToldNotWritten_data()

@@ -12,7 +12,10 @@ std::unique_ptr<QMessageBox> NoticeBox(QWidget* parent, const Notice& notice)
 {
     const auto icon =
         notice.icon == Notice::Icon::Information ? QMessageBox::Information : QMessageBox::Warning;
-    return std::make_unique<QMessageBox>(icon, notice.title, notice.text, QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(icon, notice.title, notice.text, QMessageBox::Ok, parent);
+    // An Alt key on every platform: some styles name the button without one.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
+    return box;
 }
 
 void ShowNoticeBox(QWidget* parent, const Notice& notice)

@@ -24,23 +24,23 @@ QString inputCalibName(int index)
 
 QString PanelView::runCaption() const
 {
-    return mode == PanelMode::Polling ? QStringLiteral("Stop") : QStringLiteral("Scan");
+    return mode == PanelMode::Polling ? QStringLiteral("&Stop") : QStringLiteral("&Scan");
 }
 
 QString PanelView::monitorCaption() const
 {
-    return mode == PanelMode::Monitor ? QStringLiteral("Exit Monitor") : QStringLiteral("Monitor");
+    return mode == PanelMode::Monitor ? QStringLiteral("Exit &Monitor") : QStringLiteral("&Monitor");
 }
 
 QString PanelView::remoteControlCaption() const
 {
-    return mode == PanelMode::RemoteControl ? QStringLiteral("Exit Control")
-                                            : QStringLiteral("Remote Control");
+    return mode == PanelMode::RemoteControl ? QStringLiteral("Exit Co&ntrol")
+                                            : QStringLiteral("Remote Co&ntrol");
 }
 
 QString PanelView::calibrateCaption() const
 {
-    return mode == PanelMode::Calibrate ? QStringLiteral("Exit Calibrate") : QStringLiteral("Calibrate");
+    return mode == PanelMode::Calibrate ? QStringLiteral("Exit &Calibrate") : QStringLiteral("&Calibrate");
 }
 
 QString PanelView::connectCaption() const

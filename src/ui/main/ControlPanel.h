@@ -45,7 +45,8 @@ struct PanelView
     // An acknowledged exchange waits: the buttons that would start another one are locked.
     bool exchangeWaiting = false;
 
-    // The captions follow the mode: a mode's button offers to leave it while it is on.
+    // The captions follow the mode: a mode's button offers to leave it while it is on, under the same
+    // Alt key ('&' marks it).
     QString runCaption() const;
     QString monitorCaption() const;
     QString remoteControlCaption() const;

@@ -1,11 +1,16 @@
 #include "DialWidget.h"
 
+#include "AccessibleReadout.h"
 #include "Dial.h"
 #include "ShapeWidget.h"
 #include "TrendChart.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 DialWidget::DialWidget(QWidget* parent)
     : QWidget(parent), disc_(new ShapeWidget(ShapeWidget::Kind::Circle, this)),
@@ -17,6 +22,17 @@ DialWidget::DialWidget(QWidget* parent)
     knob_->setFillColor(QColor(224, 224, 224));
     knob_->setBorderColor(QColor(0, 128, 0));
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // A screen reader hears the set point and may set it: the same step as the keys, towards it.
+    readout_ = AccessibleReadout::Attach(this, QAccessible::Dial, QStringLiteral("Remote set point"), [this] {
+        return RemoteSetPointDisplay(dialValue_) + QStringLiteral(" %");
+    });
+    readout_->setRange({0.0, 100.0, 0.1, [this] { return dialValue_ / 10.0; },
+                        [this](double percent) {
+                            if (std::isfinite(percent))
+                                emit stepRequested(qRound(std::clamp(percent, 0.0, 100.0) * 10.0) -
+                                                   dialValue_);
+                        }});
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
@@ -71,9 +87,37 @@ void DialWidget::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoved(toUnits(event->position()), event->buttons());
 }
 
+void DialWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int tenths = [key = event->key()] {
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+            return 1;
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+            return -1;
+        case Qt::Key_PageUp:
+            return 10;
+        case Qt::Key_PageDown:
+            return -10;
+        default:
+            return 0;
+        }
+    }();
+    // With Shift, Ctrl or Alt held the key is not the dial's.
+    const bool plain = (event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier;
+    if (tenths == 0 || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit stepRequested(tenths);
+}
+
 void DialWidget::placeKnob(int dialValue)
 {
     dialValue_ = dialValue;
+    readout_->valueChanged();
     const QPointF centre = toPixels(DialKnobCentre(dialValue));
     knob_->move(qRound(centre.x() - knob_->width() / 2.0), qRound(centre.y() - knob_->height() / 2.0));
 }
@@ -100,4 +144,10 @@ void DialWidget::paintEvent(QPaintEvent*)
                PrintedNumber(0));
     p.drawText(toPixels({500 + 425 * c405, 500 + 425 * s405}) + QPointF(0, metrics.ascent()),
                PrintedNumber(100));
+    // The focus frame runs round the dial's edge, clear of the disc.
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }

@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "Dial.h"
 
+#include <algorithm>
+
 RemoteSetPoint::RemoteSetPoint(ControllerLink& link, QObject* parent) : QObject(parent), link_(link)
 {
     tmrRScan_.setInterval(100);
@@ -17,13 +19,17 @@ void RemoteSetPoint::UpdateDial()
 
 void RemoteSetPoint::clickUp()
 {
-    DialValue = std::min(DialValue + 1, 1000);
-    UpdateDial();
+    step(1);
 }
 
 void RemoteSetPoint::clickDown()
 {
-    DialValue = std::max(DialValue - 1, 0);
+    step(-1);
+}
+
+void RemoteSetPoint::step(int tenths)
+{
+    DialValue = std::clamp(DialValue + tenths, 0, 1000);
     UpdateDial();
 }
 

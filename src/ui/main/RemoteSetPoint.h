@@ -23,6 +23,9 @@ public:
     void UpdateDial();
     void clickUp();
     void clickDown();
+    // Moves the set point by tenths of a percent, down when negative, and stops at 0 and 100 %: what
+    // the arrow buttons do a tenth at a time (the dial's keys).
+    void step(int tenths);
     // A mouse move over the dial, in dial units; disc is the disc's box in dial units.
     void mouseMove(QPointF at, Qt::MouseButtons buttons, const QRectF& disc);
 

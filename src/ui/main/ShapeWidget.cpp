@@ -1,5 +1,7 @@
 #include "ShapeWidget.h"
 
+#include "AccessibleReadout.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -25,6 +27,9 @@ void ShapeWidget::setFillColor(const QColor& color)
         return;
     fill_ = color;
     update();
+    // A lamp's colour is its value.
+    if (AccessibleReadout* readout = AccessibleReadout::Of(this))
+        readout->valueChanged();
 }
 
 void ShapeWidget::setBorderColor(const QColor& color)

@@ -1,11 +1,20 @@
 #include "TrendChartWidget.h"
 
+#include "AccessibleReadout.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
 TrendChartWidget::TrendChartWidget(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The newest point is what a screen reader tells of the chart.
+    AccessibleReadout::Attach(this, QAccessible::Chart, QStringLiteral("Trend chart"), [this] {
+        if (!trend_)
+            return QStringLiteral("empty");
+        const TrendPoint& newest = trend_->points[std::size_t(trend_->TrendLength)];
+        return QStringLiteral("SP %1 %, PV %2 %").arg(newest.SP).arg(newest.PV);
+    });
 }
 
 void TrendChartWidget::ensureSurface()
@@ -43,6 +52,7 @@ void TrendChartWidget::plot(const TrendBuffer& trend)
     PlotTraces(painter, QSizeF(size()), trend);
     tracesDrawn_ = TraceBounds(QSizeF(size()), trend);
     update(restore | tracesDrawn_);
+    AccessibleReadout::Of(this)->valueChanged();
 }
 
 void TrendChartWidget::paintEvent(QPaintEvent* event)
@@ -50,7 +60,8 @@ void TrendChartWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = event->rect();
     const qreal dpr = surface_.devicePixelRatio();
-    painter.drawImage(QRectF(area), surface_, QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr));
+    painter.drawImage(QRectF(area), surface_,
+                      QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr));
 }
 
 void TrendChartWidget::resizeEvent(QResizeEvent*)

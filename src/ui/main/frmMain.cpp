@@ -16,6 +16,7 @@
 #include "SetupAccess.h"
 #include "ShapeWidget.h"
 #include "SharingStatus.h"
+#include "TabOrder.h"
 #include "TrendChartWidget.h"
 #include "Twips.h"
 #include "VisitReport.h"
@@ -106,6 +107,7 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     connect(help, &HelpMenu::diagnosticsCopied, status, [status] {
         status->showMessage(QStringLiteral("Diagnostic information copied to the clipboard"), 5000);
     });
+    OrderTabsAsRead(this); // once every control is in place
 }
 
 void frmMain::askToSaveVisitReport(qint64 visit, const DeviceIdentity& on)
@@ -292,6 +294,7 @@ void frmMain::wireControls()
 
     connect(ui_.cmdUp, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickUp);
     connect(ui_.cmdDown, &QPushButton::clicked, &remote_, &RemoteSetPoint::clickDown);
+    connect(ui_.picDial, &DialWidget::stepRequested, &remote_, &RemoteSetPoint::step);
     connect(ui_.picDial, &DialWidget::mouseMoved, &remote_, [this](QPointF at, Qt::MouseButtons buttons) {
         remote_.mouseMove(at, buttons, ui_.picDial->discInUnits());
     });
@@ -621,13 +624,13 @@ void frmMain::applyPanelView()
 void frmMain::showUsbCaption(const UsbCaption& usb)
 {
     // A long device path (/dev/serial/by-id/...) is shortened in its middle to the label's width;
-    // the tooltip holds it whole.
+    // the tooltip always holds it whole.
     const QFontMetrics usbMetrics = ui_.lblUSB->fontMetrics();
     const int portRoom =
         ui_.lblUSB->contentsRect().width() - usbMetrics.horizontalAdvance(usb.lead + usb.tail);
     const QString usbPort = usbMetrics.elidedText(usb.port, Qt::ElideMiddle, std::max(portRoom, 0));
     ui_.lblUSB->setText(usb.lead + usbPort + usb.tail);
-    ui_.lblUSB->setToolTip(usbPort == usb.port ? QString() : usb.port);
+    ui_.lblUSB->setToolTip(usb.port);
 }
 
 void frmMain::showIdentity(const DeviceIdentity& identity)
