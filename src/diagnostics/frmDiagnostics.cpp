@@ -101,6 +101,7 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
     // On a screen too small for the whole page it scrolls, and the window still fits the screen.
     QWidget* stepTestPage = buildStepTestTab();
     auto* stepTest = new QScrollArea;
+    stepTest->setFocusPolicy(Qt::NoFocus); // Tab goes through the page's controls, not the frame
     stepTest->setFrameShape(QFrame::NoFrame);
     stepTest->setWidgetResizable(true);
     stepTest->setWidget(stepTestPage);

@@ -97,7 +97,7 @@ void TestHelpButton::clickOpensTheMenu()
     QVERIFY(QTest::qWaitForWindowExposed(&m.window));
     QPushButton* help = m.button("cmdHelp");
     QCOMPARE(help->text(), QString("?"));
-    QCOMPARE(help->toolTip(), QString("Help"));
+    QCOMPARE(help->toolTip(), QString("Help (Alt+H)"));
     QVERIFY(help->isVisible());
 
     QMenu* menu = openHelpMenu(m);

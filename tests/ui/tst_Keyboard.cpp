@@ -231,7 +231,11 @@ void TestKeyboard::everyButtonHasAnAltKeyOfItsOwn()
     QHash<QKeySequence, QString> owners;
     int keyed = 0;
     auto own = [&](QWidget* control, const QString& caption) {
-        const QKeySequence key = QKeySequence::mnemonic(caption);
+        // A button whose caption has no letter (the "?") has a shortcut of its own.
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const QKeySequence key = !QKeySequence::mnemonic(caption).isEmpty() || !button
+                                     ? QKeySequence::mnemonic(caption)
+                                     : button->shortcut();
         QVERIFY2(!key.isEmpty(), qPrintable(control->objectName() + ": " + caption));
         ++keyed;
         if (differ == KeysDiffer::AmongPressable && !pressable(control, window.get()))
@@ -410,7 +414,7 @@ void TestKeyboard::tabFollowsTheLayout_data()
                                  "cmdCancelSetup", "cmdCalib(0)",    "cmdCalib(2)",  "cmdCalib(4)",
                                  "cmdCalib(1)",    "cmdCalib(3)",    "cmdCalib(5)",  "cmdCalibOut(0)",
                                  "cmdCalibOut(1)", "picDial",        "cmdUp",        "cmdDown",
-                                 "cmdRun"};
+                                 "cmdHelp",        "cmdRun"};
     QTest::newRow("parameters") << WindowMaker(parameters)
                                 << QStringList{"txtPara(0)", "txtPara(2)",  "txtPara(1)", "txtPara(3)",
                                                "txtPara(4)", "txtPara(6)",  "txtPara(5)", "cmbSPFail",

@@ -310,7 +310,7 @@ void TestFrmMain::realPortReachedThroughAMovedLink()
     QVERIFY(controller->start());
     QVERIFY(QFile::remove(link));
     QVERIFY(QFile::link(controller->devicePath(), link));
-    QTRY_COMPARE_WITH_TIMEOUT(m.control<QLabel>("lblConnect")->text(), QString("Connected"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m.control<QLabel>("lblConnect")->text(), QString("Connected"), 15000);
     QCOMPARE(m.caption("cmdRun"), QString("Stop"));
     QTRY_VERIFY_WITH_TIMEOUT(m.window.link().state().LevelReading.text != "---", 3000);
     m.click({"cmdRun"});

@@ -10,6 +10,7 @@
 #include "Widgets.h"
 
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -300,7 +301,9 @@ FrmMainControls BuildFrmMain(QWidget* window)
     // Beside the maker's address, in the banner's free corner.
     c.cmdHelp = button(frame2, "cmdHelp", TwipsRect(6120, 1200, 495, 495), "?");
     c.cmdHelp->setFont(SansFont(12, true));
-    c.cmdHelp->setToolTip(QStringLiteral("Help"));
+    // A question mark has no letter to underline: Alt+H, a key no other button of the window takes.
+    c.cmdHelp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
+    c.cmdHelp->setToolTip(QStringLiteral("Help (Alt+H)"));
     c.cmdHelp->setAccessibleName(QStringLiteral("Help"));
     buildConnection(c, window);
     return c;
