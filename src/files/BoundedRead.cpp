@@ -1,5 +1,6 @@
 #include "BoundedRead.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,6 +13,13 @@ BoundedRead refused(const QString& reason)
     return {QByteArray(), reason};
 }
 
+// The reasons are shown in the window that reads the file, in the user's language.
+QString notRegular()
+{
+    return QCoreApplication::translate("BoundedRead",
+                                       "This is not a regular file (it is a folder, a device or a pipe).");
+}
+
 } // namespace
 
 BoundedRead ReadBoundedFile(const QString& path, qint64 limit)
@@ -19,15 +27,15 @@ BoundedRead ReadBoundedFile(const QString& path, qint64 limit)
     // Looked at before opening: opening a pipe blocks until someone writes to it.
     const QFileInfo info(path);
     if (!info.exists())
-        return refused(QStringLiteral("The file does not exist."));
+        return refused(QCoreApplication::translate("BoundedRead", "The file does not exist."));
     if (!info.isFile())
-        return refused(QStringLiteral("This is not a regular file (it is a folder, a device or a pipe)."));
+        return refused(notRegular());
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return refused(file.errorString());
     if (file.isSequential()) // it was swapped for something else since it was looked at
-        return refused(QStringLiteral("This is not a regular file (it is a folder, a device or a pipe)."));
+        return refused(notRegular());
 
     // One byte beyond the limit tells a file that is too large; size() is only a hint for the
     // first allocation, as a file may grow while it is read.
@@ -47,7 +55,8 @@ BoundedRead ReadBoundedFile(const QString& path, qint64 limit)
             content.resize(qsizetype(std::min(wanted, got * 2)));
     }
     if (got > limit)
-        return refused(QStringLiteral("The file is larger than %1 bytes.").arg(limit));
+        return refused(
+            QCoreApplication::translate("BoundedRead", "The file is larger than %1 bytes.").arg(limit));
     content.resize(qsizetype(got));
     return {content, QString()};
 }

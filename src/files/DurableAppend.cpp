@@ -3,6 +3,7 @@
 #include "SyncToDisk.h"
 #include "WriteTarget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 std::optional<QString> AppendDurably(const QString& path, QByteArrayView header, QByteArrayView row)
@@ -18,6 +19,6 @@ std::optional<QString> AppendDurably(const QString& path, QByteArrayView header,
     if (file.write(text) != text.size())
         return file.errorString();
     if (!SyncToDisk(file.handle()))
-        return QStringLiteral("The file could not be written to the disk.");
+        return QCoreApplication::translate("DurableAppend", "The file could not be written to the disk.");
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include "HistoryNumber.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -102,21 +104,26 @@ QString excerpt(std::string_view field)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-HistoryFileError fieldError(const FieldReader& fields, std::string_view field, FieldValue value,
-                            const QString& what)
+// The reasons are shown in the window that loads the file, in the user's language.
+HistoryFileError valueError(const FieldReader& fields, std::string_view field, FieldValue value)
 {
-    const QString problem = value == FieldValue::NotANumber
-                                ? QStringLiteral("is not a number")
-                                : QStringLiteral("is not a finite number a sample can hold");
-    return {fields.line(),
-            what + QLatin1Char(' ') + excerpt(field) + QLatin1Char(' ') + problem + QLatin1Char('.')};
+    QString reason;
+    if (value == FieldValue::NotANumber)
+        //: %1 is the field of the history file, in double quotes.
+        reason = QCoreApplication::translate("HistoryFile", "The value %1 is not a number.");
+    else
+        //: %1 is the field of the history file, in double quotes.
+        reason = QCoreApplication::translate("HistoryFile",
+                                             "The value %1 is not a finite number a sample can hold.");
+    return {fields.line(), reason.arg(excerpt(field))};
 }
 
 std::optional<HistoryFileError> readCount(FieldReader& fields, int& count)
 {
     const auto field = fields.next();
     if (!field)
-        return HistoryFileError{fields.line(), QStringLiteral("The file holds no sample count.")};
+        return HistoryFileError{
+            fields.line(), QCoreApplication::translate("HistoryFile", "The file holds no sample count.")};
     double value = 0;
     const FieldValue read = readNumber(*field, value);
     if (read == FieldValue::Number) {
@@ -126,12 +133,17 @@ std::optional<HistoryFileError> readCount(FieldReader& fields, int& count)
             return std::nullopt;
         }
     }
+    //: %1 is the first field of the history file, in double quotes.
     if (read == FieldValue::NotANumber)
-        return fieldError(fields, *field, read, QStringLiteral("The sample count"));
-    return HistoryFileError{fields.line(),
-                            QStringLiteral("The sample count %1 is not a whole number from 0 to %2.")
-                                .arg(excerpt(*field))
-                                .arg(HistoryBuffer::Capacity)};
+        return HistoryFileError{
+            fields.line(), QCoreApplication::translate("HistoryFile", "The sample count %1 is not a number.")
+                               .arg(excerpt(*field))};
+    //: %1 is the first field of the history file, in double quotes; %2 the largest count.
+    return HistoryFileError{
+        fields.line(),
+        QCoreApplication::translate("HistoryFile", "The sample count %1 is not a whole number from 0 to %2.")
+            .arg(excerpt(*field))
+            .arg(HistoryBuffer::Capacity)};
 }
 
 } // namespace
@@ -184,13 +196,16 @@ std::optional<HistoryFileError> ParseHistoryFile(QByteArrayView content, History
             if (!field)
                 return HistoryFileError{
                     fields.line(),
-                    QStringLiteral("The file ends after %1 of its %2 samples.").arg(i).arg(count)};
+                    //: %1 samples were read of the %2 the file announces.
+                    QCoreApplication::translate("HistoryFile", "The file ends after %1 of its %2 samples.")
+                        .arg(i)
+                        .arg(count)};
             double value = 0;
             FieldValue read = readNumber(*field, value);
             if (read == FieldValue::Number && std::abs(value) > FloatMax)
                 read = FieldValue::OutOfRange;
             if (read != FieldValue::Number)
-                return fieldError(fields, *field, read, QStringLiteral("The value"));
+                return valueError(fields, *field, read);
             target = float(value);
         }
         buffer.samples[std::size_t(i)] = {pair[0], pair[1]};

@@ -2,11 +2,14 @@
 
 #include "History.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // Recording of SP and PV samples, switched with REC / STOP RC, suspended while the chart is paused.
 class Recorder
 {
+    Q_DECLARE_TR_FUNCTIONS(Recorder)
+
 public:
     HistoryBuffer RecordBuffer;
     bool Recording = false;
@@ -23,8 +26,22 @@ public:
     bool full() const { return RecordBuffer.count >= HistoryBuffer::Capacity; }
 
     // The buttons' captions; a button keeps its Alt key ('&' marks it) in both.
-    QString recordCaption() const { return Recording ? QStringLiteral("STOP &RC") : QStringLiteral("&REC"); }
-    QString pauseCaption() const { return Paused ? QStringLiteral("RES&UME") : QStringLiteral("PA&USE"); }
+    QString recordCaption() const
+    {
+        if (Recording)
+            //: The record button of the main window while it records: "stop recording", in capitals.
+            return tr("STOP &RC");
+        //: The record button of the main window: "record", in capitals.
+        return tr("&REC");
+    }
+    QString pauseCaption() const
+    {
+        if (Paused)
+            //: The pause button of the main window while the chart is paused, in capitals.
+            return tr("RES&UME");
+        //: The pause button of the main window, in capitals.
+        return tr("PA&USE");
+    }
     // The sample count as lblHistory shows it: "00000".
     QString countCaption() const;
 };

@@ -3,6 +3,8 @@
 #include "ChartFrame.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 ReportScaleResult ReportScale(int reportCount)
@@ -34,23 +36,29 @@ QString PositionReadout(double x, double y, int reportXStep)
            FormatOneDecimal((11000.0 - y) / 100.0);
 }
 
+// The readouts belong to the report window; their numbers always have a decimal point.
 QString ValueReadout(const HistorySample& s)
 {
-    return QStringLiteral("SP=") + FormatOneDecimal(s.SP) + QStringLiteral(", PV=") + FormatOneDecimal(s.PV);
+    //: A narrow readout: the set point and the position of the sample under the pointer.
+    return QCoreApplication::translate("frmHistory", "SP=%1, PV=%2")
+        .arg(FormatOneDecimal(s.SP), FormatOneDecimal(s.PV));
 }
 
 QString SampleReadout(const HistorySample& s)
 {
-    return QStringLiteral("Input Signal: ") + FormatOneDecimal(s.SP) +
-           QStringLiteral("\r\nFeedback Signal: ") + FormatOneDecimal(s.PV) + QStringLiteral("\r\nError: ") +
-           FormatOneDecimal(s.SP - s.PV);
+    //: Three lines: the set point, the position and the error (set point minus position) of a sample.
+    return QCoreApplication::translate("frmHistory", "Input Signal: %1\r\nFeedback Signal: %2\r\nError: %3")
+        .arg(FormatOneDecimal(s.SP), FormatOneDecimal(s.PV), FormatOneDecimal(s.SP - s.PV));
 }
 
 QString TravelCaption(bool up, float seconds)
 {
-    return (up ? QStringLiteral("Travel Time (0% to 100%) : ")
-               : QStringLiteral("Travel Time (100% to 0%) : ")) +
-           FormatOneDecimal(seconds) + QStringLiteral("s");
+    const QString time = FormatOneDecimal(seconds);
+    if (up)
+        //: %1 is the time in seconds.
+        return QCoreApplication::translate("frmHistory", "Travel Time (0% to 100%) : %1s").arg(time);
+    //: %1 is the time in seconds.
+    return QCoreApplication::translate("frmHistory", "Travel Time (100% to 0%) : %1s").arg(time);
 }
 
 void PlotReport(QPainter& painter, QSizeF surface, const HistoryBuffer& report)

@@ -12,8 +12,8 @@ ReportChartWidget::ReportChartWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
-    AccessibleReadout::Attach(this, QAccessible::Chart, QStringLiteral("Recording chart"),
-                              [this] { return QStringLiteral("%1 samples").arg(samples_); });
+    AccessibleReadout::Attach(this, QAccessible::Chart, tr("Recording chart"),
+                              [this] { return tr("%n samples", nullptr, samples_); });
 }
 
 void ReportChartWidget::plot(const HistoryBuffer& report)

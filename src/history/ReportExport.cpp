@@ -4,6 +4,7 @@
 #include "Report.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -45,11 +46,14 @@ void paintReport(QPainter& p, const QRectF& chart, const ReportExportContent& c,
 
 QStringList ReportCaptionLines(const ReportExportContent& c)
 {
-    QStringList lines{QStringLiteral("History file: %1").arg(c.fileName)};
+    // The report is read by people: in the user's language, under the report window's texts.
+    QStringList lines{QCoreApplication::translate("frmHistory", "History file: %1").arg(c.fileName)};
     if (c.connectedWhenExported)
-        lines << QStringLiteral("Connected when exported: %1 %2")
+        //: %1 and %2 are the model and serial number of the controller connected when the report was
+        //: exported (not necessarily the one that was recorded).
+        lines << QCoreApplication::translate("frmHistory", "Connected when exported: %1 %2")
                      .arg(c.connectedWhenExported->ModelNo, c.connectedWhenExported->SerialNo);
-    lines << QStringLiteral("Samples: %1").arg(c.report->count);
+    lines << QCoreApplication::translate("frmHistory", "Samples: %1").arg(c.report->count);
     lines << c.travelTimes;
     return lines;
 }
@@ -95,7 +99,8 @@ QByteArray ReportPdf(const ReportExportContent& c)
         pdf.setPageOrientation(QPageLayout::Landscape);
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Report: %1").arg(c.fileName));
+        //: The title of an exported PDF report; %1 is the history file's name.
+        pdf.setTitle(QCoreApplication::translate("frmHistory", "Report: %1").arg(c.fileName));
         pdf.setCreator(QStringLiteral("Tessavar"));
         QPainter p(&pdf);
         p.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
@@ -121,7 +126,9 @@ std::optional<ReportFormat> ReportFormatOf(const QString& path)
 
 QString ReportExportFilter()
 {
-    return QStringLiteral("PNG picture (*.png);;PDF document (*.pdf);;CSV samples (*.csv)");
+    //: The file types of the export's save dialog, separated by ";;". Keep each "(*.png)" part as it is.
+    return QCoreApplication::translate("frmHistory",
+                                       "PNG picture (*.png);;PDF document (*.pdf);;CSV samples (*.csv)");
 }
 
 QByteArray ReportExportBytes(ReportFormat format, const ReportExportContent& content)

@@ -39,7 +39,7 @@ frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
     if (parent)
         connect(parent, &QObject::destroyed, this, [this] { delete this; });
     setObjectName(QStringLiteral("frmHistory"));
-    setWindowTitle(QStringLiteral("Report"));
+    setWindowTitle(tr("Report"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(SansFont(8.25));
     resize(Px(15435), Px(8220));
@@ -47,29 +47,28 @@ frmHistory::frmHistory(const HistoryBuffer& report, const QString& historyPath,
     auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(120, 240, 15255, 6615));
     pic_ = Place<ReportChartWidget>(frame1, QStringLiteral("pic"), TwipsRect(360, 480, 12855, 5415));
     auto* up = Place<QPushButton>(frame1, QStringLiteral("cmdTravelUp"), TwipsRect(13320, 600, 1695, 375),
-                                  QStringLiteral("Travel Time &Up"));
+                                  tr("Travel Time &Up"));
     auto* down = Place<QPushButton>(frame1, QStringLiteral("cmdTravelDown"),
-                                    TwipsRect(13320, 1200, 1695, 375), QStringLiteral("Travel Time &Down"));
+                                    TwipsRect(13320, 1200, 1695, 375), tr("Travel Time &Down"));
     // Under the travel buttons, where the frame has room beside the chart.
     auto* exportButton = Place<QPushButton>(frame1, QStringLiteral("cmdExport"),
-                                            TwipsRect(13320, 1800, 1695, 375), QStringLiteral("&Export..."));
-    lblPos_ =
-        readout(frame1, QStringLiteral("lblPos"), TwipsRect(480, 6000, 1455, 255),
-                QStringLiteral("Under the pointer: seconds from the start of the recording, and percent"));
+                                            TwipsRect(13320, 1800, 1695, 375), tr("&Export..."));
+    lblPos_ = readout(frame1, QStringLiteral("lblPos"), TwipsRect(480, 6000, 1455, 255),
+                      tr("Under the pointer: seconds from the start of the recording, and percent"));
     lblVal_ = readout(frame1, QStringLiteral("lblVal"), TwipsRect(2160, 6000, 1455, 255),
-                      QStringLiteral("The sample under the pointer: its set point (SP) and position (PV), in "
-                                     "percent"));
+                      tr("The sample under the pointer: its set point (SP) and position (PV), in percent"));
     auto* points = readout(frame1, QStringLiteral("lblPoints"), TwipsRect(3840, 6000, 975, 255),
-                           QStringLiteral("Samples in the recording, ten a second"));
+                           tr("Samples in the recording, ten a second"));
     // Under the travel time lines, level with the sample's last line, in the column of the buttons.
-    auto* closeButton = Place<QPushButton>(this, QStringLiteral("cmdClose"),
-                                           TwipsRect(13440, 7320, 1695, 375), QStringLiteral("&Close"));
+    auto* closeButton =
+        Place<QPushButton>(this, QStringLiteral("cmdClose"), TwipsRect(13440, 7320, 1695, 375), tr("&Close"));
     lblTravel_[0] = PlaceLabel(this, QStringLiteral("lblTravel(0)"), TwipsRect(240, 6960, 3855, 255),
-                               QStringLiteral("Travel Time (0% to 100%) :"));
+                               tr("Travel Time (0% to 100%) :"));
     lblTravel_[1] = PlaceLabel(this, QStringLiteral("lblTravel(1)"), TwipsRect(240, 7320, 3855, 255),
-                               QStringLiteral("Travel Time (100% to 0%) :"));
+                               tr("Travel Time (100% to 0%) :"));
     lblSample_ = PlaceLabel(this, QStringLiteral("lblSample"), TwipsRect(4800, 6960, 2655, 735),
-                            QStringLiteral("Sample: "));
+                            //: The readout of a clicked sample, before it shows the sample's three lines.
+                            tr("Sample: "));
 
     pic_->plot(report_);
     points->setText(QString::number(report_.count));
@@ -164,19 +163,19 @@ ReportExportContent frmHistory::exportContent() const
 
 void frmHistory::clickExport()
 {
-    const QString title = QStringLiteral("Export");
+    //: The title of the messages of the Export button.
+    const QString title = tr("Export");
     const QString path = askExportPath();
     if (path.isEmpty())
         return;
     const auto format = ReportFormatOf(path);
     if (!format) {
         showNotice(WarningNotice(
-            QStringLiteral("Choose a file name that ends in .png, .pdf or .csv: it says what to write."),
-            title));
+            tr("Choose a file name that ends in .png, .pdf or .csv: it says what to write."), title));
         return;
     }
     if (const auto error = WriteFileAtomically(path, ReportExportBytes(*format, exportContent())))
-        showNotice(WarningNotice(QStringLiteral("The report could not be written:\n%1").arg(*error), title));
+        showNotice(WarningNotice(tr("The report could not be written:\n%1").arg(*error), title));
 }
 
 QString frmHistory::askExportPathInDialog()
@@ -184,7 +183,8 @@ QString frmHistory::askExportPathInDialog()
     // Beside the history file, under its name without an extension: the chosen filter adds its own
     // to a bare name, so picking PDF in the list makes a PDF.
     const QFileInfo history(historyPath_);
-    QFileDialog dialog(this, QStringLiteral("Export"), history.dir().filePath(history.completeBaseName()),
+    //: The title of the export's save dialog.
+    QFileDialog dialog(this, tr("Export"), history.dir().filePath(history.completeBaseName()),
                        ReportExportFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));

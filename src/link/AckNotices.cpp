@@ -1,13 +1,18 @@
 #include "AckNotices.h"
 
+#include <QCoreApplication>
+
 Notice NotConnectedNotice(const QString& title)
 {
-    return WarningNotice(QStringLiteral("The controller is not connected."), title);
+    return WarningNotice(QCoreApplication::translate("AckNotices", "The controller is not connected."),
+                         title);
 }
 
 Notice DisconnectedNotice(const QString& title)
 {
-    return WarningNotice(QStringLiteral("The controller was disconnected. Nothing was sent."), title);
+    return WarningNotice(
+        QCoreApplication::translate("AckNotices", "The controller was disconnected. Nothing was sent."),
+        title);
 }
 
 QList<Notice> AckNotices(const AckResult& ack, const Notice& success, const Notice& failure)

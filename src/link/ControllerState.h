@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -19,12 +20,14 @@ struct DeviceIdentity
     QString VersionNo; // four characters
 };
 
-// The controller as a question names it: "EHA4-210315 A137", or "the controller" before it has said
-// who it is.
+// The controller as a question names it: "EHA4-210315 A137", or "the controller" (in the user's
+// language) before it has said who it is.
 inline QString ControllerName(const DeviceIdentity& identity)
 {
     if (identity.ModelNo.isEmpty() && identity.SerialNo.isEmpty())
-        return QStringLiteral("the controller");
+        //: Stands in questions where a controller's model and serial number would, as the object of
+        //: "send to", "save to", "write to", "calibrate" (German: accusative, "den Regler").
+        return QCoreApplication::translate("ControllerName", "the controller");
     return (identity.ModelNo + QLatin1Char(' ') + identity.SerialNo).trimmed();
 }
 

@@ -4,8 +4,13 @@
 #include "ParameterReview.h"
 
 namespace {
-const QString Title = QStringLiteral("Settings");
+// Asked for each message, once the program's translator is installed.
+QString title()
+{
+    //: The title of the messages about the controller's parameters.
+    return ParameterExchange::tr("Settings");
 }
+} // namespace
 
 ParameterExchange::ParameterExchange(ControllerLink& link, ParameterStore& store, ServiceRecorder* recorder,
                                      QObject* parent)
@@ -21,7 +26,7 @@ void ParameterExchange::clickParameters()
     if (link_.isWaiting())
         return;
     if (!link_.portOpen()) {
-        emit notify(NotConnectedNotice(Title));
+        emit notify(NotConnectedNotice(title()));
         return;
     }
     const ControllerSession session = link_.session();
@@ -56,7 +61,7 @@ void ParameterExchange::clickParameters()
         emit uploaded(session.identity, change->set, *upload);
     }
     for (const Notice& notice :
-         AckNotices(ack, InformationNotice(QStringLiteral("Settings modified successfully"), Title),
-                    WarningNotice(QStringLiteral("Settings modification failed"), Title)))
+         AckNotices(ack, InformationNotice(tr("Settings modified successfully"), title()),
+                    WarningNotice(tr("Settings modification failed"), title())))
         emit notify(notice);
 }

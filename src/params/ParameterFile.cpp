@@ -4,6 +4,8 @@
 #include "BoundedRead.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -118,22 +120,44 @@ QString QuotedFileValue(const QString& value)
 
 namespace {
 
-// Why a loaded value cannot be uploaded, naming its key; empty when it can.
-QString refusalOf(Slot slot, const QString& value, bool fits)
+// Why a loaded value cannot be uploaded, naming its key: in English for the service log and in the
+// user's language for the window. Both empty when it can.
+struct Refusal
+{
+    QString logged;
+    QString shown;
+    bool isEmpty() const { return logged.isEmpty(); }
+};
+
+// The source is a literal under QT_TRANSLATE_NOOP("frmParameters", ...).
+template <typename... Args> Refusal refusalText(const char* source, const Args&... args)
+{
+    return {QString::fromLatin1(source).arg(args...),
+            QCoreApplication::translate("frmParameters", source).arg(args...)};
+}
+
+Refusal refusalOf(Slot slot, const QString& value, bool fits)
 {
     const QLatin1String key = SlotKey(slot);
     if (value.trimmed().isEmpty())
-        return QStringLiteral("The parameter file holds no value for %1.").arg(key);
+        return refusalText(QT_TRANSLATE_NOOP("frmParameters", "The parameter file holds no value for %1."),
+                           key);
     if (fits)
         return {};
     // The password is a secret, also a mistyped one: its value is not repeated.
     if (slot == Slot::Password)
-        return QStringLiteral("The value of %1 in the parameter file is not four digits.").arg(key);
+        return refusalText(
+            QT_TRANSLATE_NOOP("frmParameters", "The value of %1 in the parameter file is not four digits."),
+            key);
+    //: %1 is the value in double quotes, %2 its key in the parameter file.
     if (!LeadingNumberRounded(value))
-        return QStringLiteral("The value %1 of %2 in the parameter file is no number.")
-            .arg(QuotedFileValue(value), key);
-    return QStringLiteral("The value %1 of %2 in the parameter file is out of range.")
-        .arg(QuotedFileValue(value), key);
+        return refusalText(
+            QT_TRANSLATE_NOOP("frmParameters", "The value %1 of %2 in the parameter file is no number."),
+            QuotedFileValue(value), key);
+    //: %1 is the value in double quotes, %2 its key in the parameter file.
+    return refusalText(
+        QT_TRANSLATE_NOOP("frmParameters", "The value %1 of %2 in the parameter file is out of range."),
+        QuotedFileValue(value), key);
 }
 
 // Whether the text of a loaded value says no more than sent: blanks around its number only, no blank
@@ -203,8 +227,11 @@ ParameterFileRead ReadParameterFile(const QByteArray& content)
     const QString text = FirstField(content);
     if (!ParseObjectLiteral(text))
         return {QString(),
-                QStringLiteral("The file does not hold settings as a parameter file does: its line is "
-                               "no object literal such as {'ModelNo': '...', 'SerialNo': '...', ...}.")};
+                //: %1 shows the start of a parameter file's line; keep it as it is.
+                QCoreApplication::translate("frmParameters",
+                                            "The file does not hold settings as a parameter file does: its "
+                                            "line is no object literal such as %1.")
+                    .arg(QStringLiteral("{'ModelNo': '...', 'SerialNo': '...', ...}"))};
     return {text, QString()};
 }
 
@@ -252,16 +279,21 @@ LoadedForm ShowLoadedValues(const LoadedValues& values, const DeviceIdentity& id
     return form;
 }
 
-std::optional<LoadedUpload> ApplyLoadedValues(const LoadedValues& values, ParameterSet set, QString* refusal)
+std::optional<LoadedUpload> ApplyLoadedValues(const LoadedValues& values, ParameterSet set, QString* refusal,
+                                              QString* shownRefusal)
 {
     // The first value Upload cannot take stops it: a missing calibration value must never go out as 0.
     constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN(); // fits no field
     QList<AlteredValue> altered;
     auto refused = [&](Slot slot, bool fits) {
-        const QString why = refusalOf(slot, values[slot], fits);
-        if (!why.isEmpty() && refusal)
-            *refusal = why;
-        return !why.isEmpty();
+        const Refusal why = refusalOf(slot, values[slot], fits);
+        if (why.isEmpty())
+            return false;
+        if (refusal)
+            *refusal = why.logged;
+        if (shownRefusal)
+            *shownRefusal = why.shown;
+        return true;
     };
     auto sending = [&](Slot slot, int sent) {
         if (!saysWhatIsSent(values[slot], sent))

@@ -150,9 +150,9 @@ struct LoadedUpload
 // The settings of block bytes 1 to 32 from a loaded file, on top of set. Empty when a value that
 // Upload takes over is missing, holds no digits or does not fit its field, or the password is not
 // four digits: such a file uploads nothing, and refusal (when given) says which key and value (not
-// the password's).
+// the password's), in English for the service log; shownRefusal says the same in the user's language.
 std::optional<LoadedUpload> ApplyLoadedValues(const LoadedValues& values, ParameterSet set,
-                                              QString* refusal = nullptr);
+                                              QString* refusal = nullptr, QString* shownRefusal = nullptr);
 
 // A loaded value as a message quotes it: in double quotes, its start only, characters that are no
 // printable ASCII as "?".

@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -13,6 +15,8 @@
 // as texts and list indices; and the checks Modify runs on them.
 inline constexpr int SettingBoxes = 7;
 
+// The texts of the table are English, as the service log keeps them; the window shows them through
+// QCoreApplication::translate("frmParameters", ...).
 struct SettingBox
 {
     const char* label;                 // the caption of the box's label, also the title of its message
@@ -26,6 +30,9 @@ struct SettingBox
 
 // The boxes in the window's order.
 const std::array<SettingBox, SettingBoxes>& SettingTable();
+
+// The caption of the box's label as the window shows it, in the user's language.
+QString ShownLabel(const SettingBox& box);
 
 // A value of the box's field as the box shows it.
 QString ShownSetting(const SettingBox& box, double value);
@@ -43,11 +50,21 @@ struct SettingsForm
 
 SettingsForm ShowSettings(const ParameterSet& set);
 
-// The items of the two fail-condition lists, by the field's value.
-inline constexpr std::array<const char*, 3> FailConditionItems = {"Stay Put", "Up Valve ON", "Down Valve ON"};
+// The items of the two fail-condition lists, by the field's value; English, as the service log keeps
+// them.
+inline constexpr std::array<const char*, 3> FailConditionItems = {
+    //: What the controller does with its valves when the signal fails: leave them as they are.
+    QT_TRANSLATE_NOOP("frmParameters", "Stay Put"),
+    //: What the controller does with its valves when the signal fails: the up valve opens.
+    QT_TRANSLATE_NOOP("frmParameters", "Up Valve ON"),
+    //: What the controller does with its valves when the signal fails: the down valve opens.
+    QT_TRANSLATE_NOOP("frmParameters", "Down Valve ON")};
 
-// A fail condition as its list shows it; a value that has no item as its number.
+// A fail condition as its list names it in English; a value that has no item as its number.
 QString FailConditionText(std::uint8_t value);
+
+// An item of FailConditionItems as the list shows it, in the user's language; any other text as it is.
+QString ShownFailCondition(const QString& item);
 
 // The controls of the form that show another value than the controller's settings. A box is
 // compared by the value it would send, so "5" and "5.0" are the same; a box without a number differs.
@@ -65,7 +82,9 @@ struct SettingsCheck
 {
     std::array<QString, SettingBoxes> rewritten; // the boxes as Modify writes them back
     std::array<std::int16_t, SettingBoxes> values{};
-    QList<Notice> failures; // in the order the user is told
+    QList<Notice> failures; // in the order the user is told, in the user's language
+    // The same failures in English for the service log: "Coarse Control Up: Parameter Out of Range".
+    QStringList loggedFailures;
     bool passed() const { return failures.isEmpty(); }
 };
 

@@ -3,6 +3,7 @@
 #include "ParameterForm.h"
 #include "ServiceLog.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -54,18 +55,21 @@ QString SlotCaption(Slot slot)
 {
     switch (slot) {
     case Slot::SPFail:
-        return QStringLiteral("SP Fail");
+        //: The fail condition of the set point signal: what the valves do when it fails.
+        return QCoreApplication::translate("frmParameters", "SP Fail");
     case Slot::PVFail:
-        return QStringLiteral("PV Fail");
+        //: The fail condition of the position signal: what the valves do when it fails.
+        return QCoreApplication::translate("frmParameters", "PV Fail");
     case Slot::Password:
-        return QStringLiteral("Password");
+        //: The controller's password.
+        return QCoreApplication::translate("frmParameters", "Password");
     default:
         break;
     }
     const SettingBox* box = SlotWord(slot) ? boxOf(SlotWord(slot)) : nullptr;
     if (!box)
         return SlotKey(slot);
-    QString label = QString::fromLatin1(box->label);
+    QString label = ShownLabel(*box);
     if (label.endsWith(QLatin1Char(':')))
         label.chop(1);
     return label;
@@ -73,15 +77,25 @@ QString SlotCaption(Slot slot)
 
 QString ReviewLine(const FieldChange& change)
 {
-    const QString name = SlotCaption(change.slot) + QStringLiteral(": ");
+    const QString name = SlotCaption(change.slot);
     if (change.slot == Slot::Password)
-        return name + QStringLiteral("changed");
-    return name + change.before + QStringLiteral(" \u2192 ") + change.after;
+        //: A line of the review before an upload: %1 is the password's caption.
+        return QCoreApplication::translate("frmParameters", "%1: changed").arg(name);
+    // The fail conditions are kept as their English items; the review shows them as the lists do.
+    const bool failCondition = change.slot == Slot::SPFail || change.slot == Slot::PVFail;
+    const auto shown = [failCondition](const QString& value) {
+        return failCondition ? ShownFailCondition(value) : value;
+    };
+    // "Name: before → after" reads alike in every language.
+    return name + QStringLiteral(": ") + shown(change.before) + QStringLiteral(" \u2192 ") +
+           shown(change.after);
 }
 
 QString AlteredLine(const AlteredValue& value)
 {
-    return QStringLiteral("%1: file says %2, sends %3")
+    //: A value of a loaded parameter file that is sent as another number: %1 its key in the file,
+    //: %2 its text in double quotes, %3 the number sent.
+    return QCoreApplication::translate("frmParameters", "%1: file says %2, sends %3")
         .arg(SlotKey(value.slot), QuotedFileValue(value.text))
         .arg(value.sent);
 }
@@ -94,14 +108,21 @@ QString ReviewQuestion(const QList<FieldChange>& changes, const DeviceIdentity& 
         lines << ReviewLine(change);
     if (!altered.isEmpty()) {
         // Sent whether changed or not: nobody uploads a cut-short value without having seen it.
-        lines << QString() << QStringLiteral("Not sent as the file writes them:");
+        lines << QString()
+              << QCoreApplication::translate("frmParameters", "Not sent as the file writes them:");
         for (const AlteredValue& value : altered)
             lines << AlteredLine(value);
     }
-    const QString what =
-        changes.size() == 1 ? QStringLiteral("1 change") : QStringLiteral("%1 changes").arg(changes.size());
-    return lines.join(QLatin1Char('\n')) +
-           QStringLiteral("\n\nSend %1 to %2?").arg(what, ControllerName(controller));
+    // English has its own sentence for one change; %n takes the other counts and every plural form.
+    QString send;
+    if (changes.size() == 1)
+        //: %1 is the controller's model and serial number, or "the controller".
+        send = QCoreApplication::translate("frmParameters", "Send 1 change to %1?");
+    else
+        //: %1 is the controller's model and serial number, or "the controller".
+        send = QCoreApplication::translate("frmParameters", "Send %n changes to %1?", nullptr,
+                                           int(changes.size()));
+    return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + send.arg(ControllerName(controller));
 }
 
 QString ChangeDetail(const QList<FieldChange>& changes)

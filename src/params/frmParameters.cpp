@@ -9,6 +9,7 @@
 #include "WindowPlacement.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ QComboBox* failList(QWidget* container, const QString& name, QRect geometry)
 {
     auto* list = Place<QComboBox>(container, name, geometry);
     for (const char* item : FailConditionItems)
-        list->addItem(QString::fromLatin1(item));
+        list->addItem(QCoreApplication::translate("frmParameters", item));
     return list;
 }
 
@@ -90,7 +91,7 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
       settings_(settings), identity_(identity)
 {
     setObjectName(QStringLiteral("frmParameters"));
-    setWindowTitle(QStringLiteral("Parameter List"));
+    setWindowTitle(tr("Parameter List"));
     setFont(SansFont(8.25));
     setFixedSize(Px(7530), Px(4845));
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
@@ -100,14 +101,14 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
         return AskYesNoWithReason(this, text, title, reason_);
     };
 
-    auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 6975, 4095),
-                                    QStringLiteral("Settings"));
+    auto* frame1 =
+        Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 6975, 4095), tr("Settings"));
     std::array<QLabel*, SettingBoxes> labels{};
     for (int i = 0; i < SettingBoxes; ++i) {
         const BoxPlace& at = Places[std::size_t(i)];
         labels[std::size_t(i)] = PlaceLabel(frame1, QStringLiteral("Label1(%1)").arg(i),
                                             TwipsRect(at.labelLeft, at.top, 1575, 255),
-                                            QString::fromLatin1(SettingTable()[std::size_t(i)].label));
+                                            ShownLabel(SettingTable()[std::size_t(i)]));
         txtPara_[std::size_t(i)] = Place<QLineEdit>(frame1, QStringLiteral("txtPara(%1)").arg(i),
                                                     TwipsRect(at.boxLeft, at.top, 1335, 285));
         // The label names the box to a screen reader; both explain it on hovering.
@@ -118,13 +119,18 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     }
     fitSettingLabels(labels, txtPara_);
     auto* frame2 = Place<QGroupBox>(frame1, QStringLiteral("Frame2"), TwipsRect(720, 2280, 5055, 1095),
-                                    QStringLiteral("Fail Conditions"));
-    auto* spLabel =
-        PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255), caption(Slot::SPFail));
+                                    tr("Fail Conditions"));
+    // The two labels are narrow: they have their own texts, so that a language whose name of the field
+    // is longer can name the signal only, under the frame's title.
+    //: A label about 40 pixels wide in the frame "Fail Conditions", before the set point signal's list.
+    const QString spCaption = tr("SP Fail:");
+    //: A label about 45 pixels wide in the frame "Fail Conditions", before the position signal's list.
+    const QString pvCaption = tr("PV Fail:");
+    auto* spLabel = PlaceLabel(frame2, QStringLiteral("Label1(8)"), TwipsRect(240, 480, 615, 255), spCaption);
     cmbSPFail_ = failList(frame2, QStringLiteral("cmbSPFail"), TwipsRect(960, 480, 1455, 315));
     spLabel->setBuddy(cmbSPFail_);
-    auto* pvLabel = PlaceLabel(frame2, QStringLiteral("Label1(9)"), TwipsRect(2520, 480, 735, 255),
-                               caption(Slot::PVFail));
+    auto* pvLabel =
+        PlaceLabel(frame2, QStringLiteral("Label1(9)"), TwipsRect(2520, 480, 735, 255), pvCaption);
     cmbPVFail_ = failList(frame2, QStringLiteral("cmbPVFail"), TwipsRect(3240, 480, 1455, 315));
     pvLabel->setBuddy(cmbPVFail_);
     fitFailLists(frame2, cmbSPFail_, pvLabel, cmbPVFail_);
@@ -136,20 +142,20 @@ frmParameters::frmParameters(const ParameterSet& settings, const DeviceIdentity&
     // The controller's password is a secret: it is typed and shown masked.
     txtPassWord_->setEchoMode(QLineEdit::Password);
 
-    cmdUpdate_ = Place<QPushButton>(this, QStringLiteral("cmdUpdate"), TwipsRect(360, 4320, 1215, 375),
-                                    QStringLiteral("&Upload"));
+    cmdUpdate_ =
+        Place<QPushButton>(this, QStringLiteral("cmdUpdate"), TwipsRect(360, 4320, 1215, 375), tr("&Upload"));
     cmdUpdate_->setEnabled(false);
-    auto* load = Place<QPushButton>(this, QStringLiteral("cmdLoad"), TwipsRect(1680, 4320, 1215, 375),
-                                    QStringLiteral("&Load"));
-    auto* save = Place<QPushButton>(this, QStringLiteral("cmdSave"), TwipsRect(3000, 4320, 1215, 375),
-                                    QStringLiteral("&Save"));
+    auto* load =
+        Place<QPushButton>(this, QStringLiteral("cmdLoad"), TwipsRect(1680, 4320, 1215, 375), tr("&Load"));
+    auto* save =
+        Place<QPushButton>(this, QStringLiteral("cmdSave"), TwipsRect(3000, 4320, 1215, 375), tr("&Save"));
     connect(load, &QPushButton::clicked, this, &frmParameters::clickLoad);
     connect(save, &QPushButton::clicked, this, &frmParameters::clickSave);
     connect(cmdUpdate_, &QPushButton::clicked, this, &frmParameters::clickUpload);
-    auto* modify = cmdModify_ = Place<QPushButton>(
-        this, QStringLiteral("cmdModify"), TwipsRect(4560, 4320, 1215, 375), QStringLiteral("&Modify"));
+    auto* modify = cmdModify_ = Place<QPushButton>(this, QStringLiteral("cmdModify"),
+                                                   TwipsRect(4560, 4320, 1215, 375), tr("&Modify"));
     auto* cancel = Place<QPushButton>(this, QStringLiteral("cmdCancel"), TwipsRect(6000, 4320, 1215, 375),
-                                      QStringLiteral("&Cancel"));
+                                      tr("&Cancel"));
     connect(modify, &QPushButton::clicked, this, &frmParameters::clickModify);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter presses no button: Modify and Upload send, and Cancel would drop what was typed. A
@@ -201,16 +207,8 @@ void frmParameters::clickModify()
     const SettingsCheck check = CheckSettings(boxes, txtPassWord_->text());
     for (int i = 0; i < SettingBoxes; ++i)
         txtPara_[std::size_t(i)]->setText(check.rewritten[std::size_t(i)]);
-    if (!check.passed()) {
-        QStringList reasons;
-        for (const Notice& failure : check.failures) {
-            QString title = failure.title; // a box's label, with its colon, or "Invalid Password"
-            if (title.endsWith(QLatin1Char(':')))
-                title.chop(1);
-            reasons << title + QStringLiteral(": ") + failure.text;
-        }
-        recordRefusal(0, reasons.join(QStringLiteral("; ")));
-    }
+    if (!check.passed())
+        recordRefusal(0, check.loggedFailures.join(QStringLiteral("; ")));
     for (const Notice& failure : check.failures)
         showNotice(failure);
     if (!check.passed())
@@ -227,9 +225,9 @@ void frmParameters::clickSave()
     if (path.isEmpty())
         return;
     if (const auto error = SaveParameterFile(path, FileText))
-        showNotice({Notice::Icon::Warning,
-                    QStringLiteral("The parameter file could not be written:\n%1").arg(*error),
-                    QStringLiteral("Save")});
+        showNotice({Notice::Icon::Warning, tr("The parameter file could not be written:\n%1").arg(*error),
+                    //: The title of a message after the Save button.
+                    tr("Save")});
 }
 
 void frmParameters::clickLoad()
@@ -240,9 +238,9 @@ void frmParameters::clickLoad()
     const ParameterFileRead file = LoadParameterFile(path);
     if (!file.ok()) {
         // The boxes keep what they showed: blanked boxes would look like a file of zeros.
-        showNotice({Notice::Icon::Warning,
-                    QStringLiteral("The parameter file could not be loaded:\n%1").arg(file.error),
-                    QStringLiteral("Load")});
+        showNotice({Notice::Icon::Warning, tr("The parameter file could not be loaded:\n%1").arg(file.error),
+                    //: The title of a message after the Load button.
+                    tr("Load")});
         return;
     }
     FileText = file.text;
@@ -266,18 +264,18 @@ void frmParameters::controllerLost()
     controllerLost_ = true;
     cmdModify_->setEnabled(false);
     cmdUpdate_->setEnabled(false);
-    ShowDisconnectedBanner(this,
-                           QStringLiteral("The controller was disconnected. Read the parameters again."));
+    ShowDisconnectedBanner(this, tr("The controller was disconnected. Read the parameters again."));
 }
 
 void frmParameters::clickUpload()
 {
     QString refusal;
-    const auto values = ApplyLoadedValues(loaded_, settings_, &refusal);
+    QString shownRefusal;
+    const auto values = ApplyLoadedValues(loaded_, settings_, &refusal, &shownRefusal);
     if (!values) {
         // Sending them would put values into the controller that the file does not hold.
         recordRefusal(1, refusal);
-        showNotice({Notice::Icon::Warning, refusal, QStringLiteral("Settings")});
+        showNotice({Notice::Icon::Warning, shownRefusal, tr("Settings")});
         return;
     }
     confirm(values->set, 1, values->altered);
@@ -285,12 +283,12 @@ void frmParameters::clickUpload()
 
 void frmParameters::confirm(const ParameterSet& set, int variant, const QList<AlteredValue>& altered)
 {
-    const QString title = QStringLiteral("Settings");
+    const QString title = tr("Settings");
     if (controllerLost_)
         return;
     const QList<FieldChange> changes = ChangedFields(settings_, set);
     if (changes.isEmpty()) {
-        showNotice(InformationNotice(QStringLiteral("Nothing to change"), title));
+        showNotice(InformationNotice(tr("Nothing to change"), title));
         return;
     }
     // The question runs the event loop: the controller may be lost while it is asked.

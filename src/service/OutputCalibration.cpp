@@ -12,16 +12,21 @@ std::int16_t StepOutputValue(std::int16_t value, int step, bool up)
 }
 
 namespace {
-const QString Title = QStringLiteral("Settings");
+// Asked for each message, once the program's translator is installed.
+QString title()
+{
+    //: The title of the messages of the output calibration.
+    return OutputCalibration::tr("Settings");
 }
+} // namespace
 
 QList<Notice> OutputCalibration::step(int size, bool up)
 {
     OutputValue = StepOutputValue(OutputValue, size, up);
     if (!isCurrent())
-        return {DisconnectedNotice(Title)};
+        return {DisconnectedNotice(title())};
     if (!link_.portOpen())
-        return {NotConnectedNotice(Title)};
+        return {NotConnectedNotice(title())};
     if (const auto command = Commands::OutputCalibCommand(feedback_, 'S', OutputValue))
         link_.SendStep(*command, session_);
     return {};
@@ -44,7 +49,19 @@ QString OutputCalibration::pointText(int index) const
 
 Question OutputCalibration::saveQuestion(int index) const
 {
-    return {QStringLiteral("Save %1 to %2?").arg(pointText(index), ControllerName(session_.identity)), Title};
+    // The records keep pointText in English; the question is asked in the user's language.
+    QString question;
+    if (feedback_)
+        //: %1 is a point such as "0% = 4mA", %2 the feedback setting in counts, %3 the controller's
+        //: model and serial number or "the controller".
+        question = tr("Save feedback %1 at %2 to %3?");
+    else
+        //: %1 is a point such as "0% = 4mA", %2 the output setting in counts, %3 the controller's
+        //: model and serial number or "the controller".
+        question = tr("Save output %1 at %2 to %3?");
+    return {question.arg(OutputPointCaption(index), QString::number(OutputValue),
+                         ControllerName(session_.identity)),
+            title()};
 }
 
 QList<Notice> OutputCalibration::save(int index, const QString& reason)
@@ -55,6 +72,6 @@ QList<Notice> OutputCalibration::save(int index, const QString& reason)
     const AckResult ack = link_.SendAndWait(*command, session_);
     if (recorder_)
         recorder_->record(session_.identity, *command, OutcomeOf(ack), pointText(index), reason);
-    return AckNotices(ack, InformationNotice(QStringLiteral("Calibration successful"), Title),
-                      WarningNotice(QStringLiteral("Calibration failed"), Title));
+    return AckNotices(ack, InformationNotice(tr("Calibration successful"), title()),
+                      WarningNotice(tr("Calibration failed"), title()));
 }

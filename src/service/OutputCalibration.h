@@ -4,6 +4,7 @@
 #include "Notice.h"
 #include "ServiceRecorder.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <cstdint>
@@ -24,6 +25,8 @@ QString OutputPointCaption(int index);
 // It works for the controller on the line when it was made and sends nothing once that one was lost.
 class OutputCalibration
 {
+    Q_DECLARE_TR_FUNCTIONS(OutputCalibration)
+
 public:
     static constexpr std::int16_t StartValue = 3300;
 

@@ -3,15 +3,24 @@
 #include "AccessCode.h"
 #include "AccessCodeSetting.h"
 
+#include <QCoreApplication>
+
 namespace {
-const QString Title = QStringLiteral("Setup");
+// Asked for each message, once the program's translator is installed.
+QString title()
+{
+    //: The title of the messages of the Setup button, which opens the serial number setup.
+    return QCoreApplication::translate("SetupAccess", "Setup");
+}
 
 Notice lockedNotice()
 {
-    return WarningNotice(QStringLiteral("The setting %1 holds no valid access code, so Setup stays locked. "
-                                        "Set the code again with: tessavar --set-access-code")
-                             .arg(QLatin1String(AccessCodeSetting::Key)),
-                         Title);
+    //: %1 is the key in the settings file, %2 the command that sets the code; keep both as they are.
+    return WarningNotice(
+        QCoreApplication::translate("SetupAccess", "The setting %1 holds no valid access code, so Setup "
+                                                   "stays locked. Set the code again with: %2")
+            .arg(QLatin1String(AccessCodeSetting::Key), QLatin1String("tessavar --set-access-code")),
+        title());
 }
 } // namespace
 
@@ -30,5 +39,5 @@ SetupAccess AskSetupAccess(const QVariant& setting, const std::function<std::opt
     case AccessCode::Verdict::Locked:
         return {false, lockedNotice()};
     }
-    return {false, WarningNotice(QStringLiteral("Wrong access code"), Title)};
+    return {false, WarningNotice(QCoreApplication::translate("SetupAccess", "Wrong access code"), title())};
 }

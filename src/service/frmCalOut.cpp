@@ -20,8 +20,9 @@ constexpr int MinuteStep = 1;
 
 QString stepHint(int counts)
 {
-    return counts == 1 ? QStringLiteral("The arrows step the output by 1 count.")
-                       : QStringLiteral("The arrows step the output by %1 counts.").arg(counts);
+    // English has its own sentence for one count; %n takes the other counts and every plural form.
+    return counts == 1 ? frmCalOut::tr("The arrows step the output by 1 count.")
+                       : frmCalOut::tr("The arrows step the output by %n counts.", nullptr, counts);
 }
 } // namespace
 
@@ -30,7 +31,7 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
       calibration_(link, calibFeedback, recorder)
 {
     setObjectName(QStringLiteral("frmCalOut"));
-    setWindowTitle(calibFeedback ? QStringLiteral("Calibrate Feedback") : QStringLiteral("Calibrate Output"));
+    setWindowTitle(calibFeedback ? tr("Calibrate Feedback") : tr("Calibrate Output"));
     setFont(SansFont(8.25));
     setFixedSize(Px(5520), Px(3690));
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
@@ -38,23 +39,27 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
         return AskYesNoWithReason(this, text, title, reason);
     };
 
-    auto* frame1 = Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 2415, 2895),
-                                    QStringLiteral("Set Output"));
+    auto* frame1 =
+        Place<QGroupBox>(this, QStringLiteral("Frame1"), TwipsRect(240, 120, 2415, 2895), tr("Set Output"));
     auto* up = Place<QPushButton>(frame1, QStringLiteral("cmdUp"), TwipsRect(360, 360, 495, 495), QString());
     auto* down =
         Place<QPushButton>(frame1, QStringLiteral("cmdDown"), TwipsRect(1200, 360, 495, 495), QString());
     up->setIcon(Artwork::Arrow(true));
     down->setIcon(Artwork::Arrow(false));
-    up->setAccessibleName(QStringLiteral("Raise output"));
-    down->setAccessibleName(QStringLiteral("Lower output"));
-    up->setToolTip(QStringLiteral("Raises the output by the step chosen below and sends it at once"));
-    down->setToolTip(QStringLiteral("Lowers the output by the step chosen below and sends it at once"));
+    up->setAccessibleName(tr("Raise output"));
+    down->setAccessibleName(tr("Lower output"));
+    up->setToolTip(tr("Raises the output by the step chosen below and sends it at once"));
+    down->setToolTip(tr("Lowers the output by the step chosen below and sends it at once"));
     optCoarse_ = Place<QRadioButton>(frame1, QStringLiteral("optCoarse"), TwipsRect(480, 1200, 1335, 255),
-                                     QStringLiteral("&Coarse"));
+                                     //: A step of 100 counts.
+                                     tr("&Coarse"));
     optFine_ = Place<QRadioButton>(frame1, QStringLiteral("optFine"), TwipsRect(480, 1560, 1455, 255),
-                                   QStringLiteral("&Fine"));
-    auto* optMinute = Place<QRadioButton>(frame1, QStringLiteral("optMinute"),
-                                          TwipsRect(480, 1920, 1575, 195 + 60), QStringLiteral("&Minute"));
+                                   //: A step of 10 counts.
+                                   tr("&Fine"));
+    auto* optMinute =
+        Place<QRadioButton>(frame1, QStringLiteral("optMinute"), TwipsRect(480, 1920, 1575, 195 + 60),
+                            //: A step of 1 count: the smallest step (minute as in tiny).
+                            tr("&Minute"));
     optCoarse_->setToolTip(stepHint(CoarseStep));
     optFine_->setToolTip(stepHint(FineStep));
     optMinute->setToolTip(stepHint(MinuteStep));
@@ -63,14 +68,13 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
     txtValue_ = Place<QLineEdit>(frame1, QStringLiteral("txtValue"), TwipsRect(480, 2400, 1455, 285),
                                  QString::number(calibration_.OutputValue));
     txtValue_->setReadOnly(true);
-    txtValue_->setAccessibleName(QStringLiteral("Output"));
-    txtValue_->setToolTip(
-        QStringLiteral("The output setting in counts (%1 to %2); each step sends it to the controller")
-            .arg(LowestOutputValue)
-            .arg(HighestOutputValue));
+    txtValue_->setAccessibleName(tr("Output"));
+    txtValue_->setToolTip(tr("The output setting in counts (%1 to %2); each step sends it to the controller")
+                              .arg(LowestOutputValue)
+                              .arg(HighestOutputValue));
 
-    auto* frame2 = Place<QGroupBox>(this, QStringLiteral("Frame2"), TwipsRect(2880, 120, 2415, 2895),
-                                    QStringLiteral("Save Values"));
+    auto* frame2 =
+        Place<QGroupBox>(this, QStringLiteral("Frame2"), TwipsRect(2880, 120, 2415, 2895), tr("Save Values"));
     // Each point's first digit is its Alt key: 0, 2, 5, 7 and 1.
     for (int i = 0; i < 5; ++i) {
         auto* point = Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
@@ -78,8 +82,8 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
                                          QLatin1Char('&') + OutputPointCaption(i));
         connect(point, &QPushButton::clicked, this, [this, i] { save(i); });
     }
-    auto* exit = Place<QPushButton>(this, QStringLiteral("cmdExit"), TwipsRect(1920, 3120, 1815, 435),
-                                    QStringLiteral("&Exit"));
+    auto* exit =
+        Place<QPushButton>(this, QStringLiteral("cmdExit"), TwipsRect(1920, 3120, 1815, 435), tr("&Exit"));
     connect(up, &QPushButton::clicked, this, [this] { step(true); });
     connect(down, &QPushButton::clicked, this, [this] { step(false); });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
@@ -99,8 +103,8 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
     connect(&link, &ControllerLink::waitingChanged, this, enableButtons);
     connect(&link, &ControllerLink::sessionEnded, this, [this, enableButtons, &link] {
         enableButtons(link.isWaiting());
-        ShowDisconnectedBanner(this, QStringLiteral("The controller was disconnected. Close this window and "
-                                                    "calibrate again."));
+        ShowDisconnectedBanner(this,
+                               tr("The controller was disconnected. Close this window and calibrate again."));
     });
     PlaceWindow(this, QStringLiteral("calibration"), WindowFit::EachSide);
     OrderTabsAsRead(this);
