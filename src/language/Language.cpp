@@ -46,8 +46,13 @@ bool install(std::unique_ptr<QTranslator>& slot, const QLocale& locale, const QS
 
 bool UseLanguage(const QLocale& locale)
 {
+    if (!install(own(), locale, QStringLiteral("tessavar"), QStringLiteral(":/i18n"))) {
+        // Qt's buttons alone in French beside English windows would only confuse.
+        drop(qts());
+        return false;
+    }
     install(qts(), locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return install(own(), locale, QStringLiteral("tessavar"), QStringLiteral(":/i18n"));
+    return true;
 }
 
 void UseEnglish()

@@ -15,6 +15,8 @@ class TestGerman : public QObject
     Q_OBJECT
 private slots:
     void cleanup() { UseEnglish(); }
+    void languageFollowsTheLocale_data();
+    void languageFollowsTheLocale();
     void aLongerCaptionIsSeenClipped_data();
     void aLongerCaptionIsSeenClipped();
     void captionsFit_data();
@@ -63,6 +65,27 @@ bool sameInGerman(const QString& text)
 }
 
 } // namespace
+
+void TestGerman::languageFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("de_DE") << "de_DE" << true;
+    QTest::newRow("de_AT finds German too") << "de_AT" << true;
+    QTest::newRow("en_GB stays English") << "en_GB" << false;
+    QTest::newRow("fr_FR has none: English, Qt's buttons too") << "fr_FR" << false;
+}
+
+void TestGerman::languageFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, german);
+    QCOMPARE(UseLanguage(QLocale(locale)), german);
+    const QString yes = QCoreApplication::translate("QPlatformTheme", "&Yes");
+    if (german && yes == "&Yes")
+        QSKIP("Qt's own translations are not installed (qt6-translations-l10n)");
+    QCOMPARE(yes, german ? QString("&Ja") : QString("&Yes"));
+}
 
 // The check itself: a caption longer than its place is found, whatever kind of control shows it.
 void TestGerman::aLongerCaptionIsSeenClipped_data()
