@@ -61,7 +61,7 @@
     <message>
         <location line="+19"/>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>Programmversion</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -522,7 +522,7 @@ Der Service geht ohne sie weiter; dies wird nur einmal gemeldet.</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../../src/ui/main/FrmMainLayout.cpp" line="+313"/>
+        <location filename="../../src/ui/main/FrmMainLayout.cpp" line="+316"/>
         <source>Setup</source>
         <extracomment>The frame of the serial number setup.</extracomment>
         <translation>Einrichtung</translation>
@@ -542,14 +542,14 @@ Der Service geht ohne sie weiter; dies wird nur einmal gemeldet.</translation>
         <location line="+23"/>
         <source>The controller was disconnected during output calibration, so it was not told that calibration ended. Calibrate again and close the window with Exit.</source>
         <extracomment>&quot;Exit&quot; is the button of the output calibration window.</extracomment>
-        <translation>Die Verbindung zum Regler wurde während der Ausgangskalibrierung getrennt, daher wurde ihm das Ende der Kalibrierung nicht mitgeteilt. Kalibrieren Sie erneut und schließen Sie das Fenster mit „Beenden“.</translation>
+        <translation>Die Verbindung zum Regler wurde während der Ausgangskalibrierung getrennt, daher wurde ihm das Ende der Kalibrierung nicht mitgeteilt. Kalibrieren Sie erneut und schließen Sie das Fenster mit „Schließen“.</translation>
     </message>
     <message numerus="yes">
         <location line="+76"/>
         <source>The recording is full: it holds %n samples, as many as a history file takes. Recording has stopped.</source>
         <translation>
-            <numerusform>Die Aufzeichnung ist voll: Sie enthält %n Messpunkt, so viele, wie eine Verlaufsdatei aufnimmt. Die Aufzeichnung wurde beendet.</numerusform>
-            <numerusform>Die Aufzeichnung ist voll: Sie enthält %n Messpunkte, so viele, wie eine Verlaufsdatei aufnimmt. Die Aufzeichnung wurde beendet.</numerusform>
+            <numerusform>Die Aufzeichnung ist voll: Sie enthält %n Messwert, so viele, wie eine Verlaufsdatei aufnimmt. Die Aufzeichnung wurde beendet.</numerusform>
+            <numerusform>Die Aufzeichnung ist voll: Sie enthält %n Messwerte, so viele, wie eine Verlaufsdatei aufnimmt. Die Aufzeichnung wurde beendet.</numerusform>
         </translation>
     </message>
     <message>
@@ -588,22 +588,22 @@ Zeile %1: %2</translation>
         <location line="+165"/>
         <source>Version %1</source>
         <extracomment>%1 is the controller&apos;s firmware version.</extracomment>
-        <translation>Version %1</translation>
+        <translation>Firmware-Version %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model No. %1</source>
         <extracomment>%1 is the controller&apos;s model number.</extracomment>
-        <translation>Modellnr. %1</translation>
+        <translation>Modell-Nr. %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial No. %1</source>
         <extracomment>%1 is the controller&apos;s serial number.</extracomment>
-        <translation>Seriennr. %1</translation>
+        <translation>Serien-Nr. %1</translation>
     </message>
     <message>
-        <location filename="../../src/ui/main/FrmMainLayout.cpp" line="-220"/>
+        <location filename="../../src/ui/main/FrmMainLayout.cpp" line="-223"/>
         <source>off</source>
         <extracomment>What a screen reader tells of a lamp.</extracomment>
         <translation>aus</translation>
@@ -635,41 +635,62 @@ Zeile %1: %2</translation>
         <translation>Abw.:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>UP</source>
-        <extracomment>The up valve&apos;s lamp; its label is 17 px wide.</extracomment>
-        <translation>Auf</translation>
+        <extracomment>The up valve&apos;s lamp; its label is 17 px wide, room for two capitals.</extracomment>
+        <translation>▲</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>DN</source>
-        <extracomment>The down valve&apos;s lamp; its label is 17 px wide.</extracomment>
-        <translation>Ab</translation>
+        <extracomment>The down valve&apos;s lamp; its label is 17 px wide, room for two capitals.</extracomment>
+        <translation>▼</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>RELAY</source>
         <extracomment>The oil level alarm relay&apos;s lamp; its label is 41 px wide.</extracomment>
         <translation>Relais</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>UP: lit red while the controller opens the up valve</source>
-        <translation>Auf: leuchtet rot, solange der Regler das Ventil auf öffnet</translation>
+        <translation>Ventil auf (▲): leuchtet rot, solange der Regler dieses Ventil öffnet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DN: lit red while the controller opens the down valve</source>
-        <translation>Ab: leuchtet rot, solange der Regler das Ventil ab öffnet</translation>
+        <translation>Ventil ab (▼): leuchtet rot, solange der Regler dieses Ventil öffnet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>RELAY: lit green while the oil level alarm relay is on (the level is below Oil Level Alarm)</source>
         <extracomment>&quot;Oil Level Alarm&quot; is a setting of the controller, as the parameter window names it.</extracomment>
-        <translation>Relais: leuchtet grün, solange das Relais des Ölstandalarms angezogen ist (der Ölstand liegt unter dem Ölstandalarm)</translation>
+        <translation>Relais: leuchtet grün, solange das Alarmrelais des Ölstands eingeschaltet ist (der Ölstand liegt unter „Ölstand-Alarm“)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>UP</source>
+        <comment>screen reader</comment>
+        <extracomment>The up valve&apos;s lamp, as a screen reader names it: the whole words have room here.</extracomment>
+        <translation>Ventil auf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DN</source>
+        <comment>screen reader</comment>
+        <extracomment>The down valve&apos;s lamp, as a screen reader names it: the whole words have room here.</extracomment>
+        <translation>Ventil ab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RELAY</source>
+        <comment>screen reader</comment>
+        <extracomment>The oil level alarm relay&apos;s lamp, as a screen reader names it.</extracomment>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>SP</source>
         <comment>screen reader</comment>
         <extracomment>The set point, as a screen reader names its box: the whole word has room here.</extracomment>
@@ -905,7 +926,7 @@ Zeile %1: %2</translation>
         <location line="+7"/>
         <source>New Serial No.</source>
         <extracomment>The box for the new serial number covers all but the first 80 px of this label.</extracomment>
-        <translation>Neue Seriennr.</translation>
+        <translation>Neue Serien-Nr.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -978,19 +999,19 @@ Zeile %1: %2</translation>
         <location line="+5"/>
         <source>Model No.</source>
         <extracomment>Before the controller has told its model number.</extracomment>
-        <translation>Modellnr.</translation>
+        <translation>Modell-Nr.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Serial No.</source>
         <extracomment>Before the controller has told its serial number.</extracomment>
-        <translation>Seriennr.</translation>
+        <translation>Serien-Nr.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Version.</source>
         <extracomment>Before the controller has told its firmware version.</extracomment>
-        <translation>Version.</translation>
+        <translation>Firmware-Version.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1009,7 +1030,7 @@ Zeile %1: %2</translation>
     <message>
         <location filename="../../src/ui/main/frmSplash.cpp" line="+22"/>
         <source>Version: %1</source>
-        <translation>Version: %1</translation>
+        <translation>Programmversion: %1</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -141,15 +141,15 @@ void buildDisplay(FrmMainControls& c, QWidget* f1)
     c.txtER = valueBox(frame3, "txtER", TwipsRect(1200, 1560, 1095, 495), QColor(255, 192, 192));
 
     auto* frame4 = frame(f1, "Frame4", TwipsRect(4440, 2880, 1455, 1335));
-    //: The up valve's lamp; its label is 17 px wide.
-    const QString up = QCoreApplication::translate("frmMain", "UP");
-    //: The down valve's lamp; its label is 17 px wide.
-    const QString down = QCoreApplication::translate("frmMain", "DN");
+    //: The up valve's lamp; its label is 17 px wide, room for two capitals.
+    auto* upLabel = PlaceLabel(frame4, "Label4", TwipsRect(120, 240, 255, 255),
+                               QCoreApplication::translate("frmMain", "UP"));
+    //: The down valve's lamp; its label is 17 px wide, room for two capitals.
+    auto* downLabel = PlaceLabel(frame4, "Label5", TwipsRect(120, 600, 255, 255),
+                                 QCoreApplication::translate("frmMain", "DN"));
     //: The oil level alarm relay's lamp; its label is 41 px wide.
-    const QString relay = QCoreApplication::translate("frmMain", "RELAY");
-    auto* upLabel = PlaceLabel(frame4, "Label4", TwipsRect(120, 240, 255, 255), up);
-    auto* downLabel = PlaceLabel(frame4, "Label5", TwipsRect(120, 600, 255, 255), down);
-    auto* relayLabel = PlaceLabel(frame4, "Label6", TwipsRect(120, 960, 615, 255), relay);
+    auto* relayLabel = PlaceLabel(frame4, "Label6", TwipsRect(120, 960, 615, 255),
+                                  QCoreApplication::translate("frmMain", "RELAY"));
     c.shpUp = shape(frame4, "shpUp", TwipsRect(480, 240, 855, 255), Kind::RoundedRectangle, Qt::black);
     c.shpDn = shape(frame4, "shpDn", TwipsRect(480, 600, 855, 255), Kind::RoundedRectangle, Qt::black);
     c.shpRelay = shape(frame4, "shpRelay", TwipsRect(840, 960, 495, 255), Kind::RoundedRectangle, Qt::black);
@@ -161,9 +161,12 @@ void buildDisplay(FrmMainControls& c, QWidget* f1)
             //: "Oil Level Alarm" is a setting of the controller, as the parameter window names it.
             QCoreApplication::translate("frmMain", "RELAY: lit green while the oil level alarm relay is on "
                                                    "(the level is below Oil Level Alarm)"));
-    describeLamp(c.shpUp, up);
-    describeLamp(c.shpDn, down);
-    describeLamp(c.shpRelay, relay);
+    //: The up valve's lamp, as a screen reader names it: the whole words have room here.
+    describeLamp(c.shpUp, QCoreApplication::translate("frmMain", "UP", "screen reader"));
+    //: The down valve's lamp, as a screen reader names it: the whole words have room here.
+    describeLamp(c.shpDn, QCoreApplication::translate("frmMain", "DN", "screen reader"));
+    //: The oil level alarm relay's lamp, as a screen reader names it.
+    describeLamp(c.shpRelay, QCoreApplication::translate("frmMain", "RELAY", "screen reader"));
 
     // What a screen reader calls the readings and the pictures.
     //: The set point, as a screen reader names its box: the whole word has room here.
