@@ -463,7 +463,7 @@
         <location line="+3"/>
         <source>%1 %2 was disconnected after its settings were changed. Save the report of this visit?</source>
         <extracomment>%1 is the controller&apos;s model, %2 its serial number.</extracomment>
-        <translation>Die Verbindung zu %1 %2 wurde getrennt, nachdem seine Parameter geändert wurden. Den Bericht dieses Einsatzes speichern?</translation>
+        <translation>Der Regler %1 %2 wurde getrennt, nachdem seine Parameter geändert wurden. Den Bericht dieses Einsatzes speichern?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -518,7 +518,7 @@ The service goes on without them; this is told once.</source>
         <extracomment>%1 is the records store&apos;s file, %2 why it could not be written.</extracomment>
         <translation>In die Gerätedatenbank %1 konnte nicht geschrieben werden:
 %2
-Der Service geht ohne sie weiter; dies wird nur einmal gemeldet.</translation>
+Der Service läuft ohne sie weiter; diese Meldung erscheint nur einmal.</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -542,7 +542,7 @@ Der Service geht ohne sie weiter; dies wird nur einmal gemeldet.</translation>
         <location line="+23"/>
         <source>The controller was disconnected during output calibration, so it was not told that calibration ended. Calibrate again and close the window with Exit.</source>
         <extracomment>&quot;Exit&quot; is the button of the output calibration window.</extracomment>
-        <translation>Die Verbindung zum Regler wurde während der Ausgangskalibrierung getrennt, daher wurde ihm das Ende der Kalibrierung nicht mitgeteilt. Kalibrieren Sie erneut und schließen Sie das Fenster mit „Schließen“.</translation>
+        <translation>Der Regler wurde während der Ausgangskalibrierung getrennt und hat daher nicht erfahren, dass die Kalibrierung beendet ist. Kalibrieren Sie erneut und schließen Sie das Fenster mit „Schließen“.</translation>
     </message>
     <message numerus="yes">
         <location line="+76"/>
