@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DemoWindow.h"
+#include "Language.h"
 #include "QuitOnInterrupt.h"
 #include "SimulatedPort.h"
 #include "Widgets.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessavar-demo"));
     UseSansFontThroughout();
+    UseLanguage(QLocale::system());
     SimulatedPort port(3);
     // The demo's simulated controller keeps records of its own, never mixed with real controllers.
     frmMain window(port, RecordsStore::DemoPath());

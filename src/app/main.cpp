@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Language.h"
 #include "LastPort.h"
 #include "QtSerialPortBackend.h"
 #include "QuitOnInterrupt.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessavar"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessavar"));
     UseSansFontThroughout();
+    UseLanguage(QLocale::system());
     QtSerialPortBackend port(SystemPortNamer());
     frmMain window(port);
     // The port's terminal settings go back as the program ends, also when it is told to end.

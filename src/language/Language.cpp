@@ -1,0 +1,62 @@
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// The translators in use, owned here so that a second call replaces rather than stacks them.
+std::unique_ptr<QTranslator>& own()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+std::unique_ptr<QTranslator>& qts()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void drop(std::unique_ptr<QTranslator>& translator)
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+// Installs the catalogue `name` for `locale` from `folder`; nothing when there is none (English).
+bool install(std::unique_ptr<QTranslator>& slot, const QLocale& locale, const QString& name,
+             const QString& folder)
+{
+    drop(slot);
+    auto translator = std::make_unique<QTranslator>();
+    // "de_AT" finds tessavar_de; English finds nothing and stays as written.
+    if (!translator->load(locale, name, QStringLiteral("_"), folder))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    slot = std::move(translator);
+    return true;
+}
+
+} // namespace
+
+bool UseLanguage(const QLocale& locale)
+{
+    if (!install(own(), locale, QStringLiteral("tessavar"), QStringLiteral(":/i18n"))) {
+        // Qt's buttons alone in French beside English windows would only confuse.
+        drop(qts());
+        return false;
+    }
+    install(qts(), locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return true;
+}
+
+void UseEnglish()
+{
+    drop(own());
+    drop(qts());
+}
