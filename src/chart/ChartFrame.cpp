@@ -1,6 +1,7 @@
 #include "ChartFrame.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -93,7 +94,8 @@ void PlotChartFrame(QPainter& painter, QSizeF surface, const std::array<double, 
     }
     painter.setPen(QColor(0, 255, 0));
     print(250, 5500, QStringLiteral("%"));
-    const QString timeTitle = QStringLiteral("Time");
+    //: The title of the charts' time axis.
+    const QString timeTitle = QCoreApplication::translate("ChartFrame", "Time");
     if (const auto place = timeTitlePlace(metrics, surface, at, timeTitle, timeInk))
         painter.drawText(*place + QPointF(0, metrics.ascent()), timeTitle);
     painter.restore();

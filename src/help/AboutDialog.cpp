@@ -13,7 +13,7 @@
 AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgAbout"));
-    setWindowTitle(QStringLiteral("About Tessavar"));
+    setWindowTitle(tr("About Tessavar"));
     auto* layout = new QVBoxLayout(this);
 
     auto* title = new QLabel(ProgramTitle(), this);
@@ -31,12 +31,11 @@ AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent) : QDialog(par
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    auto* copy =
-        buttons->addButton(QStringLiteral("Copy diagnostic information"), QDialogButtonBox::ActionRole);
+    auto* copy = buttons->addButton(tr("Copy diagnostic information"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("cmdCopy"));
     connect(copy, &QPushButton::clicked, this, [facts, copy] {
         CopyDiagnosticText(facts);
-        copy->setText(QStringLiteral("Copied to the clipboard"));
+        copy->setText(tr("Copied to the clipboard"));
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -5,6 +5,7 @@
 #include "SharingSettings.h"
 #include "Version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -17,7 +18,7 @@ QString licenceName()
 {
     QFile file(QStringLiteral(":/help/LICENSE"));
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("see the LICENSE file");
+        return QCoreApplication::translate("AboutText", "see the LICENSE file");
     return QString::fromUtf8(file.readLine()).trimmed();
 }
 
@@ -29,19 +30,20 @@ QString native(const QString& path)
 QString controllerText(const std::optional<DeviceIdentity>& controller)
 {
     if (!controller)
-        return QStringLiteral("no controller connected");
+        return QCoreApplication::translate("AboutText", "no controller connected");
     if (controller->ModelNo.isEmpty())
-        return QStringLiteral("connected, not identified yet");
-    return QStringLiteral("model %1, serial number %2, version %3")
+        return QCoreApplication::translate("AboutText", "connected, not identified yet");
+    return QCoreApplication::translate("AboutText", "model %1, serial number %2, version %3")
         .arg(controller->ModelNo, controller->SerialNo, controller->VersionNo);
 }
 
 QString serverText(const AboutFacts& facts)
 {
     if (facts.recordsServerUnreadable)
-        return QStringLiteral("set, but not a server URL Tessavar can use");
+        //: The records server setting, when it holds something else than a server's address.
+        return QCoreApplication::translate("AboutText", "set, but not a server URL Tessavar can use");
     if (facts.recordsServer.isEmpty())
-        return QStringLiteral("none: the records stay on this PC");
+        return QCoreApplication::translate("AboutText", "none: the records stay on this PC");
     return facts.recordsServer;
 }
 
@@ -58,8 +60,9 @@ AboutFacts CollectAboutFacts(const std::optional<DeviceIdentity>& connected, con
     facts.version = QString::fromLatin1(TessavarVersion);
     facts.buildDate = QString::fromLatin1(TessavarBuildDate);
     facts.licence = licenceName();
-    facts.platform =
-        QStringLiteral("Qt %1 on %2").arg(QLatin1String(qVersion()), QSysInfo::prettyProductName());
+    //: %1 is the Qt version, %2 the operating system.
+    facts.platform = QCoreApplication::translate("AboutText", "Qt %1 on %2")
+                         .arg(QLatin1String(qVersion()), QSysInfo::prettyProductName());
     facts.controller = connected;
     facts.settingsFile = native(ProgramSettings().fileName());
     facts.recordsStore = native(recordsPath);
@@ -77,17 +80,20 @@ AboutFacts CollectAboutFacts(const std::optional<DeviceIdentity>& connected, con
 QList<AboutLine> AboutLines(const AboutFacts& facts)
 {
     QList<AboutLine> lines{
-        {QStringLiteral("Version"), facts.version},
-        {QStringLiteral("Built"), facts.buildDate},
-        {QStringLiteral("Licence"), facts.licence},
-        {QStringLiteral("Running on"), facts.platform},
-        {QStringLiteral("Controller"), controllerText(facts.controller)},
-        {QStringLiteral("Settings file"), facts.settingsFile},
+        {QCoreApplication::translate("AboutText", "Version"), facts.version},
+        //: The date the program was built.
+        {QCoreApplication::translate("AboutText", "Built"), facts.buildDate},
+        {QCoreApplication::translate("AboutText", "Licence"), facts.licence},
+        //: The Qt version and the operating system.
+        {QCoreApplication::translate("AboutText", "Running on"), facts.platform},
+        {QCoreApplication::translate("AboutText", "Controller"), controllerText(facts.controller)},
+        {QCoreApplication::translate("AboutText", "Settings file"), facts.settingsFile},
     };
     lines.append({
-        {QStringLiteral("Records store"), facts.recordsStore},
-        {QStringLiteral("Records server"), serverText(facts)},
-        {QStringLiteral("Application data and logs"), facts.dataFolder},
+        {QCoreApplication::translate("AboutText", "Records store"), facts.recordsStore},
+        //: The server the records are shared through.
+        {QCoreApplication::translate("AboutText", "Records server"), serverText(facts)},
+        {QCoreApplication::translate("AboutText", "Application data and logs"), facts.dataFolder},
     });
     return lines;
 }

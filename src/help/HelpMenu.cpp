@@ -9,9 +9,10 @@ HelpMenu::HelpMenu(QPushButton* button, std::function<AboutFacts()> facts)
     : QMenu(button), button_(button), facts_(std::move(facts))
 {
     setObjectName(QStringLiteral("mnuHelp"));
-    addAction(QStringLiteral("About Tessavar"), this, &HelpMenu::showAbout);
-    addAction(QStringLiteral("Copy diagnostic information"), this, &HelpMenu::copyDiagnostics);
-    addAction(QStringLiteral("Using Tessavar"), this, &HelpMenu::showUsing);
+    addAction(tr("About Tessavar"), this, &HelpMenu::showAbout);
+    addAction(tr("Copy diagnostic information"), this, &HelpMenu::copyDiagnostics);
+    //: Opens the help on using the program.
+    addAction(tr("Using Tessavar"), this, &HelpMenu::showUsing);
     // Not QPushButton::setMenu: its arrow would crowd the "?", and its menu would block the caller.
     connect(button, &QPushButton::clicked, this,
             [this] { popup(button_->mapToGlobal(QPoint(0, button_->height()))); });

@@ -34,7 +34,7 @@ public:
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgUsing"));
-    setWindowTitle(QStringLiteral("Using Tessavar"));
+    setWindowTitle(tr("Using Tessavar"));
     auto* layout = new QVBoxLayout(this);
     auto* browser = new ReadmeBrowser(this);
     browser->setObjectName(QStringLiteral("txtUsing"));
@@ -42,8 +42,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     // The README names its pictures by their place beside it ("docs/…"), as they are built in.
     browser->setSearchPaths({QStringLiteral(":/help")});
     const std::optional<QString> section = UsingSection();
+    // The README is in English: its section is shown as it is.
     browser->setMarkdown(section ? *section
-                                 : QStringLiteral("The README built into this program has no section \"%1\".")
+                                 //: %1 is the title of the README's section, which stays in English.
+                                 : tr("The README built into this program has no section \"%1\".")
                                        .arg(QLatin1String(UsingSectionTitle)));
     layout->addWidget(browser);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

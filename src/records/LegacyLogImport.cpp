@@ -1,5 +1,6 @@
 #include "LegacyLogImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -10,10 +11,12 @@
 LogImport ImportLegacyLog(const QString& storePath, const QString& logPath)
 {
     constexpr int Steps = 1000;
-    QProgressDialog dialog(QStringLiteral("Bringing the service log %1 into the records...")
-                               .arg(QDir::toNativeSeparators(logPath)),
-                           QString(), 0, Steps);
-    dialog.setWindowTitle(QStringLiteral("Records"));
+    QProgressDialog dialog(
+        QCoreApplication::translate("LegacyLogImport", "Bringing the service log %1 into the records...")
+            .arg(QDir::toNativeSeparators(logPath)),
+        QString(), 0, Steps);
+    //: The title of the progress window: the workshop's records store
+    dialog.setWindowTitle(QCoreApplication::translate("LegacyLogImport", "Records"));
     dialog.setCancelButton(nullptr); // half an import is no import: it is one transaction
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(500);

@@ -1,5 +1,6 @@
 #include "RecordsSchema.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -186,7 +187,8 @@ std::optional<QString> takeStep(const QSqlDatabase& db, int from, const QStringL
         error = run(db, QStringLiteral("COMMIT"));
     if (error) {
         run(db, QStringLiteral("ROLLBACK"));
-        return QStringLiteral("The records store could not be brought from version %1 to %2: %3")
+        return QCoreApplication::translate("RecordsStore",
+                                           "The records store could not be brought from version %1 to %2: %3")
             .arg(from)
             .arg(from + 1)
             .arg(*error);

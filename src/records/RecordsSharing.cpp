@@ -578,8 +578,7 @@ private:
 std::optional<QString> RecordsStore::takeShared(const QString& server, const SharedIntake& intake, int* taken)
 {
     if (!isWritable())
-        return opening_.message.isEmpty() ? QStringLiteral("The records store is not open.")
-                                          : opening_.message;
+        return opening_.message.isEmpty() ? tr("The records store is not open.") : opening_.message;
     const QSqlDatabase db = connectionOf(connection_);
     const QString me = origin();
     int added = 0;

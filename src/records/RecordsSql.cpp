@@ -1,5 +1,7 @@
 #include "RecordsSql.h"
 
+#include <QCoreApplication>
+
 namespace records_sql {
 
 QSqlDatabase connectionOf(const QString& name)
@@ -117,7 +119,7 @@ QVariant ControllerStatements::idOf(const DeviceIdentity& identity)
                 {identity.ModelNo, identity.SerialNo});
     if (auto id = existing(identity))
         return *id;
-    throw StoreError{QStringLiteral("The controller could not be recorded.")};
+    throw StoreError{QCoreApplication::translate("RecordsStore", "The controller could not be recorded.")};
 }
 
 void ControllerStatements::touch(const QVariant& controller, qint64 timeMs, const QString& technician)

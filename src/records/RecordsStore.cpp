@@ -282,7 +282,9 @@ StoreOpening failed(const QString& message)
 StoreOpening damaged(const QString& shown, const QString& findings)
 {
     return {StoreOpening::State::ReadOnly,
-            QStringLiteral(
+            //: %1 the store's file, %2 what SQLite's check found
+            QCoreApplication::translate(
+                "RecordsStore",
                 "The records store %1 failed its integrity check (%2). It is only read, never written.")
                 .arg(shown, findings.left(500))};
 }
@@ -294,7 +296,8 @@ std::optional<QString> pragmaRefusal(const QSqlDatabase& db, const QString& prag
     if (!query.exec(pragma))
         return query.lastError().text();
     if (!expected.isEmpty() && (!query.next() || query.value(0).toString() != expected))
-        return QStringLiteral("%1 was not taken").arg(pragma);
+        //: %1 an SQLite statement, e.g. "PRAGMA journal_mode = WAL"
+        return QCoreApplication::translate("RecordsStore", "%1 was not taken").arg(pragma);
     return std::nullopt;
 }
 
@@ -353,12 +356,12 @@ std::optional<QString> RecordsStore::unopenable(Purpose purpose) const
     if (auto refusal = WriteTargetRefusal(path_))
         return refusal;
     if (purpose == Purpose::Write && !QDir().mkpath(QFileInfo(path_).absolutePath()))
-        return QStringLiteral("The folder of %1 could not be made.").arg(shown);
+        return tr("The folder of %1 could not be made.").arg(shown);
     if (purpose == Purpose::Read && QFileInfo(path_).size() <= 0)
-        return QStringLiteral("There are no records in %1 yet.").arg(shown);
+        return tr("There are no records in %1 yet.").arg(shown);
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return QStringLiteral("The records store %1 cannot be opened: Qt's SQLite driver is missing (Debian "
-                              "package libqt6sql6-sqlite).")
+        return tr("The records store %1 cannot be opened: Qt's SQLite driver is missing (Debian "
+                  "package libqt6sql6-sqlite).")
             .arg(shown);
     return std::nullopt;
 }
@@ -392,19 +395,18 @@ StoreOpening RecordsStore::open(IntegrityCheck integrity)
     if (QFileInfo(path_).size() > 0) {
         db.setConnectOptions(connectOptions(true));
         if (!db.open())
-            return remember(failed(QStringLiteral("The records store %1 cannot be opened: %2")
-                                       .arg(shown, db.lastError().text())));
+            return remember(
+                failed(tr("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text())));
         const SchemaVersionRead read = ReadSchemaVersion(db);
         if (read.error) {
             db.close();
-            return remember(
-                failed(QStringLiteral("%1 is not a readable records store: %2").arg(shown, *read.error)));
+            return remember(failed(tr("%1 is not a readable records store: %2").arg(shown, *read.error)));
         }
         if (read.version > SchemaVersion)
             return remember({StoreOpening::State::ReadOnly,
-                             QStringLiteral("The records store %1 was written by a newer version of Tessavar "
-                                            "(its version %2, this program knows %3). It is only read, "
-                                            "never written.")
+                             tr("The records store %1 was written by a newer version of Tessavar "
+                                "(its version %2, this program knows %3). It is only read, "
+                                "never written.")
                                  .arg(shown)
                                  .arg(read.version)
                                  .arg(SchemaVersion)});
@@ -428,8 +430,7 @@ StoreOpening RecordsStore::openForWriting()
     db.close();
     db.setConnectOptions(connectOptions(false));
     if (!db.open())
-        return failed(
-            QStringLiteral("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text()));
+        return failed(tr("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text()));
     std::optional<QString> error =
         pragmaRefusal(db, QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("wal"));
     if (!error)
@@ -440,7 +441,7 @@ StoreOpening RecordsStore::openForWriting()
         error = UpgradeSchema(db, RecordsSchemaSteps());
     if (error) {
         db.close();
-        return failed(QStringLiteral("The records store %1 cannot be used: %2").arg(shown, *error));
+        return failed(tr("The records store %1 cannot be used: %2").arg(shown, *error));
     }
     return {StoreOpening::State::Writable, QString()};
 }
@@ -472,7 +473,7 @@ std::optional<QString> RecordsStore::writeRefusal()
     awaitCheck();
     if (opening_.state == StoreOpening::State::Writable)
         return std::nullopt;
-    return opening_.message.isEmpty() ? QStringLiteral("The records store is not open.") : opening_.message;
+    return opening_.message.isEmpty() ? tr("The records store is not open.") : opening_.message;
 }
 
 StoreOpening RecordsStore::openToRead()
@@ -485,20 +486,18 @@ StoreOpening RecordsStore::openToRead()
     QSqlDatabase db = database();
     db.setConnectOptions(connectOptions(true));
     if (!db.open())
-        return remember(failed(
-            QStringLiteral("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text())));
+        return remember(
+            failed(tr("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text())));
     const SchemaVersionRead read = ReadSchemaVersion(db);
     if (read.error) {
         db.close();
-        return remember(
-            failed(QStringLiteral("%1 is not a readable records store: %2").arg(shown, *read.error)));
+        return remember(failed(tr("%1 is not a readable records store: %2").arg(shown, *read.error)));
     }
     if (read.version > SchemaVersion)
-        return remember(
-            {StoreOpening::State::ReadOnly,
-             QStringLiteral("The records store %1 was written by a newer version of Tessavar: what "
+        return remember({StoreOpening::State::ReadOnly,
+                         tr("The records store %1 was written by a newer version of Tessavar: what "
                             "this version cannot read is left out.")
-                 .arg(shown)});
+                             .arg(shown)});
     return remember({StoreOpening::State::ReadOnly, QString()});
 }
 
@@ -549,7 +548,7 @@ std::optional<QString> RecordsStore::endVisit(qint64 visitId, VisitEnd end, cons
             db, QStringLiteral("UPDATE visits SET ended = ?, end_kind = ? WHERE id = ? AND ended IS NULL"),
             {timeValue(timeUtc), int(end), visitId});
         if (update.numRowsAffected() != 1)
-            throw StoreError{QStringLiteral("There is no open visit %1.").arg(visitId)};
+            throw StoreError{tr("There is no open visit %1.").arg(visitId)};
         run(db, QStringLiteral("INSERT INTO visit_ends (visit_id) VALUES (?)"), {visitId});
         QSqlQuery controller =
             run(db, QStringLiteral("SELECT controller_id FROM visits WHERE id = ?"), {visitId});
@@ -565,7 +564,7 @@ std::optional<QString> RecordsStore::linkSerialChange(const DeviceIdentity& befo
         return refusal;
     if (!isKnown(before) || !isKnown(after) ||
         (before.ModelNo == after.ModelNo && before.SerialNo == after.SerialNo))
-        return QStringLiteral("A serial number change needs two different known controllers.");
+        return tr("A serial number change needs two different known controllers.");
     const QSqlDatabase db = connectionOf(connection_);
     return inTransaction(db, [&] {
         const QVariant from = controllerOf(db, before);
@@ -640,10 +639,9 @@ std::optional<QString> RecordsStore::makeReference(qint64 stepTestId)
         QSqlQuery test = run(
             db, QStringLiteral("SELECT controller_id, complete FROM step_tests WHERE id = ?"), {stepTestId});
         if (!test.next() || test.value(0).isNull())
-            throw StoreError{
-                QStringLiteral("There is no step test %1 of a known controller.").arg(stepTestId)};
+            throw StoreError{tr("There is no step test %1 of a known controller.").arg(stepTestId)};
         if (!test.value(1).toBool())
-            throw StoreError{QStringLiteral("Only a complete step test can be the reference.")};
+            throw StoreError{tr("Only a complete step test can be the reference.")};
         run(db,
             QStringLiteral("INSERT INTO reference_choices (controller_id, test_id, time) VALUES (?, ?, ?)"),
             {test.value(0), stepTestId, timeValue(QDateTime::currentDateTimeUtc())});
@@ -932,8 +930,7 @@ LogImport RecordsStore::importCsvLog(const QString& csvPath,
 std::optional<QString> RecordsStore::check() const
 {
     if (opening_.state == StoreOpening::State::Failed)
-        return opening_.message.isEmpty() ? QStringLiteral("The records store is not open.")
-                                          : opening_.message;
+        return opening_.message.isEmpty() ? tr("The records store is not open.") : opening_.message;
     const QString findings =
         IntegrityFindings(connectionOf(connection_), QStringLiteral("PRAGMA integrity_check"));
     return findings.isEmpty() ? std::nullopt : std::optional<QString>(findings);

@@ -4,6 +4,7 @@
 #include "SharedEvent.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -170,6 +171,8 @@ struct LogImport
 
 class RecordsStore
 {
+    Q_DECLARE_TR_FUNCTIONS(RecordsStore)
+
 public:
     static constexpr int SchemaVersion = 2;
 

@@ -16,18 +16,22 @@ ServiceLogTab::ServiceLogTab(RecordsStore& store, DeviceIdentity controller, QWi
 {
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
     askExportPath = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QStringLiteral("service-log.csv"),
+        return QFileDialog::getSaveFileName(this, tr("Export"), QStringLiteral("service-log.csv"),
                                             QStringLiteral("CSV (*.csv)"));
     };
-    chkShowAll_ = new QCheckBox(QStringLiteral("Show &all"));
+    //: Shows the rows of every controller, not only of the one connected
+    chkShowAll_ = new QCheckBox(tr("Show &all"));
     chkShowAll_->setObjectName(QStringLiteral("chkShowAll"));
-    auto* cmdExport = new QPushButton(QStringLiteral("&Export..."));
+    auto* cmdExport = new QPushButton(tr("&Export..."));
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setAutoDefault(false);
     grdLog_ = new QTableWidget(0, 8);
     grdLog_->setObjectName(QStringLiteral("grdLog"));
-    grdLog_->setHorizontalHeaderLabels(
-        {"Time (UTC)", "Port", "Model", "Serial", "Version", "Command", "Outcome", "Detail"});
+    grdLog_->setHorizontalHeaderLabels({tr("Time (UTC)"), tr("Port"), tr("Model"),
+                                        //: The controller's serial number
+                                        tr("Serial"), tr("Version"), tr("Command"),
+                                        //: What came of the command: OK, FAIL, none, not sent, ...
+                                        tr("Outcome"), tr("Detail")});
     grdLog_->verticalHeader()->hide();
     grdLog_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdLog_->horizontalHeader()->setStretchLastSection(true);
@@ -69,6 +73,6 @@ void ServiceLogTab::clickExport()
     if (path.isEmpty())
         return;
     if (const auto error = WriteFileAtomically(path, ActionsCsv(shown_)))
-        showNotice({Notice::Icon::Warning, QStringLiteral("The rows could not be exported.\n%1").arg(*error),
-                    QStringLiteral("Export")});
+        showNotice(
+            {Notice::Icon::Warning, tr("The rows could not be exported.\n%1").arg(*error), tr("Export")});
 }

@@ -1,6 +1,7 @@
 #include "StoreIntegrity.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,7 +17,8 @@ QString IntegrityFindings(const QSqlDatabase& db, const QString& pragma)
     while (query.next())
         findings.append(query.value(0).toString());
     if (findings.isEmpty())
-        return QStringLiteral("no answer");
+        //: What SQLite's integrity check found when it gave no result row at all
+        return QCoreApplication::translate("RecordsStore", "no answer");
     return findings == QStringList{QStringLiteral("ok")} ? QString() : findings.join(QLatin1Char('\n'));
 }
 

@@ -87,7 +87,7 @@ SyncResult RecordsSync::run()
 {
     SyncResult result;
     if (!local_.isWritable())
-        result.error = QStringLiteral("the records store of this PC cannot be written");
+        result.error = tr("the records store of this PC cannot be written");
     if (!result.error)
         result.error = push(result);
     if (!result.error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -27,6 +28,8 @@ struct SyncResult
 // nothing, and a batch sent again is kept once.
 class RecordsSync
 {
+    Q_DECLARE_TR_FUNCTIONS(RecordsSync)
+
 public:
     // server: an open connection to a set-up server whose id is serverId.
     RecordsSync(RecordsStore& local, QSqlDatabase server, QString serverId, PullScope scope);

@@ -29,8 +29,9 @@ QString example()
 // A password in a settings file is there for anyone who can read it.
 QString passwordRefusal()
 {
-    return QStringLiteral("The URL holds a password: leave it out. The password comes from ~/.pgpass, or it "
-                          "is asked for when connecting.");
+    return QCoreApplication::translate("ServerAddress",
+                                       "The URL holds a password: leave it out. The password comes from "
+                                       "~/.pgpass, or it is asked for when connecting.");
 }
 
 std::optional<ServerAddress> refuse(QString* error, const QString& why)
@@ -49,17 +50,31 @@ std::optional<SslMode> sslModeNamed(const QString& name)
     return std::nullopt;
 }
 
-// What keeps name from being the user's or the database's name (what); nothing when it may be.
-std::optional<QString> nameRefusal(const QString& what, const QString& name)
+// The names a URL gives besides the server's.
+enum class UrlName { User, Database };
+
+// What keeps name from being the user's or the database's name; nothing when it may be.
+std::optional<QString> nameRefusal(UrlName which, const QString& name)
 {
+    const bool user = which == UrlName::User;
     if (name.isEmpty())
-        return QStringLiteral("The URL names no %1: write it as in %2.").arg(what, example());
+        return (user ? QCoreApplication::translate("ServerAddress",
+                                                   "The URL names no user: write it as in %1.")
+                     : QCoreApplication::translate("ServerAddress",
+                                                   "The URL names no database: write it as in %1."))
+            .arg(example());
     if (name.toUtf8().size() > MaxNameBytes)
-        return QStringLiteral("The %1's name in the URL is longer than %2 bytes.")
-            .arg(what)
-            .arg(MaxNameBytes);
+        return user ? QCoreApplication::translate("ServerAddress",
+                                                  "The user's name in the URL is longer than %n bytes.",
+                                                  nullptr, MaxNameBytes)
+                    : QCoreApplication::translate("ServerAddress",
+                                                  "The database's name in the URL is longer than %n bytes.",
+                                                  nullptr, MaxNameBytes);
     if (name.contains(QChar(0)))
-        return QStringLiteral("The %1's name in the URL holds a null character.").arg(what);
+        return user ? QCoreApplication::translate("ServerAddress",
+                                                  "The user's name in the URL holds a null character.")
+                    : QCoreApplication::translate("ServerAddress",
+                                                  "The database's name in the URL holds a null character.");
     return std::nullopt;
 }
 
@@ -91,8 +106,7 @@ std::optional<ServerAddress> ServerAddress::parse(const QString& url, QString* e
     const qsizetype schemeEnd = text.indexOf(QStringLiteral("://"));
     const QString scheme = text.left(schemeEnd).toLower();
     if (schemeEnd < 0 || (scheme != QLatin1String("postgresql") && scheme != QLatin1String("postgres")))
-        return refuse(error,
-                      QStringLiteral("A server URL begins with postgresql://, as in %1.").arg(example()));
+        return refuse(error, tr("A server URL begins with postgresql://, as in %1.").arg(example()));
 
     // The user information is looked at first, so that no message that follows may show a password.
     const QString rest = text.mid(schemeEnd + 3);
@@ -107,28 +121,27 @@ std::optional<ServerAddress> ServerAddress::parse(const QString& url, QString* e
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
         address.port_ = digits.match(*port).hasMatch() ? port->toInt() : 0;
         if (address.port_ < 1 || address.port_ > 65535)
-            return refuse(error, QStringLiteral("The port in the URL is not a number from 1 to 65535."));
+            return refuse(error, tr("The port in the URL is not a number from 1 to 65535."));
     }
 
     const QUrl parsed(text, QUrl::StrictMode);
     if (!parsed.isValid())
-        return refuse(error,
-                      QStringLiteral("The server URL is malformed: write it as in %1.").arg(example()));
+        return refuse(error, tr("The server URL is malformed: write it as in %1.").arg(example()));
     if (parsed.hasFragment())
-        return refuse(error, QStringLiteral("The URL has a part after #, which means nothing here."));
+        return refuse(error, tr("The URL has a part after #, which means nothing here."));
 
     address.user_ = parsed.userName(QUrl::FullyDecoded);
-    if (auto refusal = nameRefusal(QStringLiteral("user"), address.user_))
+    if (auto refusal = nameRefusal(UrlName::User, address.user_))
         return refuse(error, *refusal);
     address.host_ = parsed.host(QUrl::EncodeUnicode);
     if (address.host_.isEmpty())
-        return refuse(error, QStringLiteral("The URL names no server: write it as in %1.").arg(example()));
+        return refuse(error, tr("The URL names no server: write it as in %1.").arg(example()));
     const QString path = parsed.path(QUrl::FullyDecoded);
     address.database_ = path.mid(1);
-    if (auto refusal = nameRefusal(QStringLiteral("database"), address.database_))
+    if (auto refusal = nameRefusal(UrlName::Database, address.database_))
         return refuse(error, *refusal);
     if (address.database_.contains(QLatin1Char('/')))
-        return refuse(error, QStringLiteral("The URL's path is not one database's name."));
+        return refuse(error, tr("The URL's path is not one database's name."));
 
     bool sslModeGiven = false;
     const auto parameters = QUrlQuery(parsed).queryItems(QUrl::FullyDecoded);
@@ -136,17 +149,14 @@ std::optional<ServerAddress> ServerAddress::parse(const QString& url, QString* e
         if (name == QLatin1String("password"))
             return refuse(error, passwordRefusal());
         if (name != QLatin1String("sslmode"))
-            return refuse(
-                error,
-                QStringLiteral("The URL's parameter %1 is not known here: only sslmode is.").arg(name));
+            return refuse(error, tr("The URL's parameter %1 is not known here: only sslmode is.").arg(name));
         if (std::exchange(sslModeGiven, true))
-            return refuse(error, QStringLiteral("The URL gives sslmode more than once."));
+            return refuse(error, tr("The URL gives sslmode more than once."));
         const std::optional<SslMode> mode = sslModeNamed(value);
         if (!mode)
-            return refuse(error,
-                          QStringLiteral("The URL's sslmode %1 is none of disable, allow, prefer, require, "
-                                         "verify-ca and verify-full.")
-                              .arg(value));
+            return refuse(error, tr("The URL's sslmode %1 is none of disable, allow, prefer, require, "
+                                    "verify-ca and verify-full.")
+                                     .arg(value));
         address.sslMode_ = *mode;
     }
     return address;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,8 @@ QString SslModeName(SslMode mode);
 // ~/.pgpass or is asked for when connecting.
 class ServerAddress
 {
+    Q_DECLARE_TR_FUNCTIONS(ServerAddress)
+
 public:
     static constexpr int DefaultPort = 5432;
 

@@ -31,37 +31,47 @@ ServerProblem problemOf(const ServerAddress& address, const QSqlError& error)
     const QString where = address.hostAndPort();
     if (saysAny(message, {"password authentication failed"}))
         return {ServerFailure::WrongPassword,
-                QStringLiteral("The server refused the password of user %1.").arg(address.user())};
+                QCoreApplication::translate("ServerConnection", "The server refused the password of user %1.")
+                    .arg(address.user())};
     if (saysAny(message, {"no password supplied"}))
-        return {ServerFailure::NoPassword,
-                QStringLiteral("The server at %1 asks for the password of user %2, and none was given.")
-                    .arg(where, address.user())};
-    if (saysAny(message, {"does not support SSL, but SSL was required"}))
         return {
-            ServerFailure::TlsRefused,
-            QStringLiteral("The server at %1 does not offer TLS. Only on a trusted network may the URL add "
-                           "?sslmode=disable.")
-                .arg(where)};
+            ServerFailure::NoPassword,
+            QCoreApplication::translate(
+                "ServerConnection", "The server at %1 asks for the password of user %2, and none was given.")
+                .arg(where, address.user())};
+    if (saysAny(message, {"does not support SSL, but SSL was required"}))
+        return {ServerFailure::TlsRefused,
+                QCoreApplication::translate(
+                    "ServerConnection",
+                    "The server at %1 does not offer TLS. Only on a trusted network may the "
+                    "URL add ?sslmode=disable.")
+                    .arg(where)};
     // A server refuses a connection without TLS just as it refuses one its pg_hba.conf has no line
     // for; without TLS asked for, the first is the likely reason.
     if (address.sslMode() == SslMode::Disable && saysAny(message, {"no pg_hba.conf entry"}) &&
         saysAny(message, {"no encryption", "SSL off"}))
         return {ServerFailure::TlsRequired,
-                QStringLiteral("The server at %1 takes connections of user %2 only with TLS: leave "
-                               "sslmode=disable out of the URL.")
+                QCoreApplication::translate(
+                    "ServerConnection", "The server at %1 takes connections of user %2 only with TLS: leave "
+                                        "sslmode=disable out of the URL.")
                     .arg(where, address.user())};
     if (message.contains(QStringLiteral("database \"%1\" does not exist").arg(address.database())))
         return {ServerFailure::NoDatabase,
-                QStringLiteral("The server at %1 has no database %2.").arg(where, address.database())};
+                QCoreApplication::translate("ServerConnection", "The server at %1 has no database %2.")
+                    .arg(where, address.database())};
     if (saysAny(message, {"could not translate host name"}))
         return {ServerFailure::Unreachable,
-                QStringLiteral("The server's name %1 is not known.").arg(address.host())};
+                QCoreApplication::translate("ServerConnection", "The server's name %1 is not known.")
+                    .arg(address.host())};
     if (saysAny(message, {"Is the server running", "timeout expired", "Connection refused",
                           "No route to host", "Network is unreachable", "Connection timed out"}))
-        return {ServerFailure::Unreachable, QStringLiteral("The server at %1 cannot be reached.").arg(where)};
-    return {
-        ServerFailure::Other,
-        QStringLiteral("The connection to the server at %1 failed: %2").arg(where, ServerErrorText(error))};
+        return {ServerFailure::Unreachable,
+                QCoreApplication::translate("ServerConnection", "The server at %1 cannot be reached.")
+                    .arg(where)};
+    //: %1 the server's host and port, %2 the server's own words
+    return {ServerFailure::Other,
+            QCoreApplication::translate("ServerConnection", "The connection to the server at %1 failed: %2")
+                .arg(where, ServerErrorText(error))};
 }
 
 } // namespace
@@ -87,8 +97,7 @@ std::optional<ServerProblem> ServerConnection::open(const ServerAddress& address
 {
     if (!QSqlDatabase::isDriverAvailable(Driver))
         return ServerProblem{ServerFailure::NoDriver,
-                             QStringLiteral("Qt's PostgreSQL driver is missing (Debian "
-                                            "package libqt6sql6-psql).")};
+                             tr("Qt's PostgreSQL driver is missing (Debian package libqt6sql6-psql).")};
     QSqlDatabase db = QSqlDatabase::contains(name_) ? database() : QSqlDatabase::addDatabase(Driver, name_);
     db.close();
     db.setHostName(address.host());

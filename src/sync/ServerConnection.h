@@ -2,6 +2,7 @@
 
 #include "ServerAddress.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -41,6 +42,8 @@ inline constexpr int ConnectTimeoutS = 5;
 // thread, one object per thread.
 class ServerConnection
 {
+    Q_DECLARE_TR_FUNCTIONS(ServerConnection)
+
 public:
     explicit ServerConnection(QString name);
     ~ServerConnection(); // closes the connection and forgets its name

@@ -2,6 +2,7 @@
 
 #include "ScramVerifier.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -103,8 +104,9 @@ std::optional<bool> anyRow(const QSqlDatabase& db, const QString& sql, const QVa
 
 QString newerMessage(int version)
 {
-    return QStringLiteral("The server's records are of a newer version (%1) than this program knows (%2): "
-                          "update Tessavar.")
+    return QCoreApplication::translate("ServerSchema",
+                                       "The server's records are of a newer version (%1) than this program "
+                                       "knows (%2): update Tessavar.")
         .arg(version)
         .arg(ServerSchemaVersion);
 }
@@ -120,7 +122,9 @@ InfoRead readInfo(const QSqlDatabase& db)
 {
     QString error;
     const auto unreadable = [&] {
-        return InfoRead{std::nullopt, QStringLiteral("The server's records cannot be read: %1").arg(error)};
+        return InfoRead{std::nullopt,
+                        QCoreApplication::translate("ServerSchema", "The server's records cannot be read: %1")
+                            .arg(error)};
     };
     const std::optional<bool> exists = anyRow(
         db, QStringLiteral("SELECT 1 WHERE to_regclass('public.tessavar_server') IS NOT NULL"), {}, &error);
@@ -226,8 +230,10 @@ std::optional<ServerInfo> ReadServerInfo(const QSqlDatabase& db, QString* error)
     if (read.error)
         why = *read.error;
     else if (!read.info)
-        why = QStringLiteral("The server's database %1 is not set up for Tessavar: run tessavar-records "
-                             "init-server URL.")
+        //: "tessavar-records init-server URL" is a command to type, left as it is
+        why = QCoreApplication::translate("ServerSchema",
+                                          "The server's database %1 is not set up for Tessavar: run "
+                                          "tessavar-records init-server URL.")
                   .arg(db.databaseName());
     else if (read.info->version > ServerSchemaVersion)
         why = newerMessage(read.info->version);

@@ -52,8 +52,9 @@ std::optional<ServerProblem> SharingService::connectServer()
         return ServerProblem{ServerFailure::Other, error};
     if (info->version != ServerSchemaVersion)
         return ServerProblem{ServerFailure::Other,
-                             QStringLiteral("the server's records are of version %1; run tessavar-records "
-                                            "init-server to bring them up to date")
+                             //: "tessavar-records init-server" is a command to type, left as it is
+                             tr("the server's records are of version %1; run tessavar-records "
+                                "init-server to bring them up to date")
                                  .arg(info->version)};
     serverId_ = info->id.toString(QUuid::WithoutBraces);
     server_ = std::move(connection);

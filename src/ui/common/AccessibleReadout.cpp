@@ -1,6 +1,7 @@
 #include "AccessibleReadout.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -105,5 +106,7 @@ QString PercentText(const QString& shown)
 {
     bool number = false;
     shown.trimmed().toDouble(&number);
-    return number ? shown.trimmed() + QStringLiteral(" %") : QStringLiteral("no reading");
+    //: What a screen reader tells of a box that shows no value ("---").
+    return number ? shown.trimmed() + QStringLiteral(" %")
+                  : QCoreApplication::translate("AccessibleReadout", "no reading");
 }

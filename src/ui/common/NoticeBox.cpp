@@ -1,5 +1,6 @@
 #include "NoticeBox.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,7 +15,7 @@ std::unique_ptr<QMessageBox> NoticeBox(QWidget* parent, const Notice& notice)
         notice.icon == Notice::Icon::Information ? QMessageBox::Information : QMessageBox::Warning;
     auto box = std::make_unique<QMessageBox>(icon, notice.title, notice.text, QMessageBox::Ok, parent);
     // An Alt key on every platform: some styles name the button without one.
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("NoticeBox", "&OK"));
     return box;
 }
 
@@ -38,7 +39,8 @@ bool AskYesNoWithReason(QWidget* parent, const QString& text, const QString& tit
     auto* box = new QLineEdit;
     box->setObjectName(QStringLiteral("txtReason"));
     box->setMaxLength(200);
-    box->setPlaceholderText(QStringLiteral("Reason for the change (optional)"));
+    //: Shown in the empty box under a question before a change to the controller.
+    box->setPlaceholderText(QCoreApplication::translate("NoticeBox", "Reason for the change (optional)"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
     // Enter in the reason's box answers No: only a click or Alt+Y sends.
     buttons->button(QDialogButtonBox::Yes)->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include "PictureLabel.h"
 #include "Widgets.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 
 void BuildBanner(QFrame* frame)
@@ -12,7 +13,10 @@ void BuildBanner(QFrame* frame)
     frame->setFrameShape(QFrame::NoFrame);
     Place<PictureLabel>(frame, QStringLiteral("Image1"), TwipsRect(120, 240, 1695, 1500), &Artwork::Logo);
 
-    const QString lines[] = {QStringLiteral("Tessavar Instruments"), QStringLiteral("Tampere, Finland"),
+    // The maker's name and address: only the country has a name of its own in other languages.
+    const QString lines[] = {QStringLiteral("Tessavar Instruments"),
+                             //: The maker's town and country, on the banner of the main window.
+                             QCoreApplication::translate("Banner", "Tampere, Finland"),
                              QStringLiteral("tessavar@example.com")};
     const QRect places[] = {TwipsRect(2160, 120, 4695, 495), TwipsRect(2160, 720, 4695, 495),
                             TwipsRect(2160, 1200, 3135, 495)};

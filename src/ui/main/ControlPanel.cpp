@@ -3,91 +3,145 @@
 #include "Commands.h"
 #include "RemoteSetPoint.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
 namespace {
-const QString RemoteControlTitle = QStringLiteral("Remote Control");
-const QString SettingsTitle = QStringLiteral("Settings");
-const QString EditSnTitle = QStringLiteral("Edit SN");
+QString remoteControlTitle()
+{
+    return QCoreApplication::translate("ControlPanel", "Remote Control");
+}
+
+QString settingsTitle()
+{
+    //: The title of the messages of a calibration: the controller's settings.
+    return QCoreApplication::translate("ControlPanel", "Settings");
+}
+
+QString editSnTitle()
+{
+    //: The title of the messages of writing a new serial number (SN).
+    return QCoreApplication::translate("ControlPanel", "Edit SN");
+}
+
+// The service log keeps these in English, whatever the language of the window.
 const QString EnterRemoteDetail = QStringLiteral("enter remote control (after %C0)");
 const QString LeaveRemoteDetail = QStringLiteral("leave remote control");
 
 // The zero and span buttons of input calibration by their column and caption.
+constexpr std::array<const char*, 6> InputCalibNames = {
+    QT_TRANSLATE_NOOP("ControlPanel", "SP Zero"),    QT_TRANSLATE_NOOP("ControlPanel", "SP Span"),
+    QT_TRANSLATE_NOOP("ControlPanel", "PV Zero"),    QT_TRANSLATE_NOOP("ControlPanel", "PV Span"),
+    QT_TRANSLATE_NOOP("ControlPanel", "Level Zero"), QT_TRANSLATE_NOOP("ControlPanel", "Level Span"),
+};
+
+// As the service log keeps it.
 QString inputCalibName(int index)
 {
-    static const std::array<const char*, 3> Columns = {"SP", "PV", "Level"};
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(Columns[std::size_t(index / 2)]),
-                                       index % 2 == 0 ? QStringLiteral("Zero") : QStringLiteral("Span"));
+    return QString::fromLatin1(InputCalibNames[std::size_t(index)]);
+}
+
+// As a question names it.
+QString shownInputCalibName(int index)
+{
+    return QCoreApplication::translate("ControlPanel", InputCalibNames[std::size_t(index)]);
+}
+
+// The caption around a port: format holds "%1" where the port stands, so that the port can be
+// shortened apart from the words around it.
+UsbCaption usbCaptionAround(const QString& format, const QString& port)
+{
+    const qsizetype at = format.indexOf(QLatin1String("%1"));
+    if (at < 0)
+        return {format + QLatin1Char(' '), port, {}};
+    return {format.left(at), port, format.mid(at + 2)};
 }
 } // namespace
 
 QString PanelView::runCaption() const
 {
-    return mode == PanelMode::Polling ? QStringLiteral("&Stop") : QStringLiteral("&Scan");
+    //: A narrow button of the main window. Scan polls the controller, Stop ends the polling: both under
+    //: the same Alt key.
+    return mode == PanelMode::Polling ? QCoreApplication::translate("ControlPanel", "&Stop")
+                                      : QCoreApplication::translate("ControlPanel", "&Scan");
 }
 
 QString PanelView::monitorCaption() const
 {
-    return mode == PanelMode::Monitor ? QStringLiteral("Exit &Monitor") : QStringLiteral("&Monitor");
+    //: A narrow button of the main window. Monitor polls SP, PV and error only; its exit shares its Alt
+    //: key.
+    return mode == PanelMode::Monitor ? QCoreApplication::translate("ControlPanel", "Exit &Monitor")
+                                      : QCoreApplication::translate("ControlPanel", "&Monitor");
 }
 
 QString PanelView::remoteControlCaption() const
 {
-    return mode == PanelMode::RemoteControl ? QStringLiteral("Exit Co&ntrol")
-                                            : QStringLiteral("Remote Co&ntrol");
+    //: A narrow button of the main window. Remote control: the PC gives the set point; its exit shares
+    //: its Alt key.
+    return mode == PanelMode::RemoteControl ? QCoreApplication::translate("ControlPanel", "Exit Co&ntrol")
+                                            : QCoreApplication::translate("ControlPanel", "Remote Co&ntrol");
 }
 
 QString PanelView::calibrateCaption() const
 {
-    return mode == PanelMode::Calibrate ? QStringLiteral("Exit &Calibrate") : QStringLiteral("&Calibrate");
+    //: A narrow button of the main window: enters or leaves calibration, under the same Alt key.
+    return mode == PanelMode::Calibrate ? QCoreApplication::translate("ControlPanel", "Exit &Calibrate")
+                                        : QCoreApplication::translate("ControlPanel", "&Calibrate");
 }
 
 QString PanelView::connectCaption() const
 {
-    return connected ? QStringLiteral("Connected") : QStringLiteral("Not Connected");
+    //: A narrow label of the main window: whether a controller answers.
+    return connected ? QCoreApplication::translate("ControlPanel", "Connected")
+                     : QCoreApplication::translate("ControlPanel", "Not Connected");
 }
 
 Question InputCalibQuestion(int index, const DeviceIdentity& on)
 {
-    return {QStringLiteral("Calibrate %1 of %2?").arg(inputCalibName(index), ControllerName(on)),
-            SettingsTitle};
+    //: %1 is what is calibrated ("SP Zero"), %2 the controller ("EHA4-210315 A137").
+    return {QCoreApplication::translate("ControlPanel", "Calibrate %1 of %2?")
+                .arg(shownInputCalibName(index), ControllerName(on)),
+            settingsTitle()};
 }
 
 Question SerialNumberQuestion(const QString& serialNumber, const DeviceIdentity& on)
 {
-    return {QStringLiteral("Write the serial number %1 to %2?").arg(serialNumber, ControllerName(on)),
-            EditSnTitle};
+    return {QCoreApplication::translate("ControlPanel", "Write the serial number %1 to %2?")
+                .arg(serialNumber, ControllerName(on)),
+            editSnTitle()};
 }
 
 UsbCaption UsbPortCaption(const PortName& port)
 {
-    return {QStringLiteral("USB Port: "), port.text(), {}};
+    //: %1 is the port: a number or a device path.
+    return usbCaptionAround(QCoreApplication::translate("ControlPanel", "USB Port: %1"), port.text());
 }
 
 UsbCaption NotFoundCaption(const std::optional<PortFailure>& tried)
 {
-    const QString notFound = QStringLiteral("USB Port: Not Found");
     if (!tried)
-        return {notFound, {}, {}};
-    const QString why = [reason = tried->reason] {
+        return {QCoreApplication::translate("ControlPanel", "USB Port: Not Found"), {}, {}};
+    const QString format = [reason = tried->reason] {
         switch (reason) {
         case OpenFailure::None:
-            return QStringLiteral(" does not answer");
+            //: %1 is the port tried: a number or a device path.
+            return QCoreApplication::translate("ControlPanel", "USB Port: Not Found (%1 does not answer)");
         case OpenFailure::Absent:
-            return QStringLiteral(" is absent");
+            return QCoreApplication::translate("ControlPanel", "USB Port: Not Found (%1 is absent)");
         case OpenFailure::InUse:
-            return QStringLiteral(" is in use");
+            return QCoreApplication::translate("ControlPanel", "USB Port: Not Found (%1 is in use)");
         case OpenFailure::NoAccess:
-            return QStringLiteral(": access denied");
+            return QCoreApplication::translate("ControlPanel", "USB Port: Not Found (%1: access denied)");
         case OpenFailure::NotSerial:
-            return QStringLiteral(": not a serial port");
+            return QCoreApplication::translate("ControlPanel", "USB Port: Not Found (%1: not a serial port)");
         case OpenFailure::Other:
             break;
         }
-        return QStringLiteral(" cannot be opened");
+        return QCoreApplication::translate("ControlPanel", "USB Port: Not Found (%1 cannot be opened)");
     }();
-    return {notFound + QStringLiteral(" ("), tried->port.text(), why + QLatin1Char(')')};
+    return usbCaptionAround(format, tried->port.text());
 }
 
 ControlPanel::ControlPanel(ControllerLink& link, RemoteSetPoint& remote, ServiceRecorder* recorder,
@@ -188,7 +242,7 @@ void ControlPanel::tellRemoteOutcome(const QByteArray& command, const AckResult&
                                      const ControllerSession& session)
 {
     record(command, OutcomeOf(ack), detail);
-    QList<Notice> notices = AckNotices(ack, success, WarningNotice(failure, RemoteControlTitle));
+    QList<Notice> notices = AckNotices(ack, success, WarningNotice(failure, remoteControlTitle()));
     if (ack.ok) {
         emit notify(notices.takeFirst());
         // The message box ran the event loop: a loss meanwhile left the mode, and nothing may
@@ -218,7 +272,7 @@ void ControlPanel::clickRun()
         return;
     }
     if (!polling) {
-        if (!connectedFor(QStringLiteral("Connect")))
+        if (!connectedFor(tr("Connect")))
             return;
         link_.startPolling(false);
         view_.mode = PanelMode::Polling;
@@ -234,7 +288,7 @@ void ControlPanel::clickRun()
 void ControlPanel::clickMonitor()
 {
     if (view_.mode != PanelMode::Monitor) {
-        if (!connectedFor(QStringLiteral("Monitor")))
+        if (!connectedFor(tr("Monitor")))
             return;
         view_.mode = PanelMode::Monitor;
         lockForMode(Service::Monitor, true);
@@ -256,7 +310,7 @@ void ControlPanel::clickRemoteControl()
         // Entering sends nothing on a closed port, so the mode stays off.
         if (!link_.portOpen())
             record(Commands::RemoteRequest(), ServiceOutcome::NotSent, EnterRemoteDetail);
-        if (!connectedFor(RemoteControlTitle))
+        if (!connectedFor(remoteControlTitle()))
             return;
         view_.mode = PanelMode::RemoteControl;
         lockForMode(Service::RemoteControl, true);
@@ -265,10 +319,10 @@ void ControlPanel::clickRemoteControl()
         // "%C0" has no answer of its own: the log tells entering by the answer to "%R1".
         link_.SendAndWait(Commands::RemoteEnterControl(), session);
         const QByteArray request = Commands::RemoteRequest();
-        Notice on = InformationNotice(QStringLiteral("Remote Control Mode ON"), RemoteControlTitle);
+        Notice on = InformationNotice(tr("Remote Control Mode ON"), remoteControlTitle());
         on.lasts = Notice::Lasts::WhileConnected;
         tellRemoteOutcome(request, link_.SendAndWait(request, session), EnterRemoteDetail, on,
-                          QStringLiteral("Remote Control failed"), session);
+                          tr("Remote Control failed"), session);
         return;
     }
     // Leaving always frees the panel, also on a closed port: the mode must not lock it for good.
@@ -276,8 +330,8 @@ void ControlPanel::clickRemoteControl()
     const ControllerSession session = link_.session();
     const QByteArray leave = Commands::RemoteLeave();
     tellRemoteOutcome(leave, link_.SendAndWait(leave, session), LeaveRemoteDetail,
-                      InformationNotice(QStringLiteral("Remote Control Mode OFF"), RemoteControlTitle),
-                      QStringLiteral("Main Control failed"), session);
+                      InformationNotice(tr("Remote Control Mode OFF"), remoteControlTitle()),
+                      tr("Main Control failed"), session);
     view_.mode = PanelMode::Off;
     lockForMode(Service::RemoteControl, false);
     emit viewChanged();
@@ -305,8 +359,8 @@ void ControlPanel::clickCalib(int index)
     const AckResult ack = link_.SendAndWait(*command, session);
     if (recorder_)
         recorder_->record(session.identity, *command, OutcomeOf(ack), inputCalibName(index), reason);
-    tell(AckNotices(ack, InformationNotice(QStringLiteral("Calibration successful"), SettingsTitle),
-                    WarningNotice(QStringLiteral("Calibration failed"), SettingsTitle)));
+    tell(AckNotices(ack, InformationNotice(tr("Calibration successful"), settingsTitle()),
+                    WarningNotice(tr("Calibration failed"), settingsTitle())));
 }
 
 void ControlPanel::openSetup(bool accessGranted)
@@ -328,7 +382,7 @@ void ControlPanel::clickSetupSend(const QString& serialNumber)
     if (!command) {
         if (recorder_)
             recorder_->record(on, "*SN", ServiceOutcome::NotSent, detail);
-        emit notify(WarningNotice(QStringLiteral("Invalid Serial Number"), EditSnTitle));
+        emit notify(WarningNotice(tr("Invalid Serial Number"), editSnTitle()));
         return;
     }
     QString reason;
@@ -337,8 +391,8 @@ void ControlPanel::clickSetupSend(const QString& serialNumber)
     const AckResult ack = link_.SendAndWait(*command, setupSession_);
     if (recorder_)
         recorder_->record(on, *command, OutcomeOf(ack), detail, reason);
-    tell(AckNotices(ack, InformationNotice(QStringLiteral("Serial Number Modified"), EditSnTitle),
-                    WarningNotice(QStringLiteral("Modification Failed"), EditSnTitle)));
+    tell(AckNotices(ack, InformationNotice(tr("Serial Number Modified"), editSnTitle()),
+                    WarningNotice(tr("Modification Failed"), editSnTitle())));
     // The records know the controller under both numbers from now on.
     if (ack.ok && recorder_) {
         DeviceIdentity renamed = on;

@@ -4,6 +4,7 @@
 #include "Notice.h"
 #include "ServiceRecorder.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -30,7 +31,7 @@ struct PanelView
 {
     PanelMode mode = PanelMode::Off;
     bool connected = false;
-    UsbCaption usbCaption{QStringLiteral("USB Port:"), {}, {}};
+    UsbCaption usbCaption{QCoreApplication::translate("ControlPanel", "USB Port:"), {}, {}};
     bool runEnabled = true;
     bool connectFrameEnabled = true;
     bool controlPanelEnabled = true;

@@ -2,8 +2,11 @@
 
 #include "frmMain.h"
 
+#include <QCoreApplication>
+
 void MakeDemoWindow(frmMain& window)
 {
-    window.setWindowTitle(QStringLiteral("Tessavar Demo — simulated controller"));
+    window.setWindowTitle(QCoreApplication::translate("DemoWindow", "Tessavar Demo — simulated controller"));
+    // The log's rows are kept in English, whatever the language of the window.
     window.setServiceLogPort(QStringLiteral("simulated"));
 }

@@ -24,7 +24,7 @@ DialWidget::DialWidget(QWidget* parent)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     // A screen reader hears the set point and may set it: the same step as the keys, towards it.
-    readout_ = AccessibleReadout::Attach(this, QAccessible::Dial, QStringLiteral("Remote set point"), [this] {
+    readout_ = AccessibleReadout::Attach(this, QAccessible::Dial, tr("Remote set point"), [this] {
         return RemoteSetPointDisplay(dialValue_) + QStringLiteral(" %");
     });
     readout_->setRange({0.0, 100.0, 0.1, [this] { return dialValue_ / 10.0; },

@@ -9,11 +9,13 @@ TrendChartWidget::TrendChartWidget(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The newest point is what a screen reader tells of the chart.
-    AccessibleReadout::Attach(this, QAccessible::Chart, QStringLiteral("Trend chart"), [this] {
+    AccessibleReadout::Attach(this, QAccessible::Chart, tr("Trend chart"), [this] {
+        //: What a screen reader tells of a chart with no points yet.
         if (!trend_)
-            return QStringLiteral("empty");
+            return tr("empty");
         const TrendPoint& newest = trend_->points[std::size_t(trend_->TrendLength)];
-        return QStringLiteral("SP %1 %, PV %2 %").arg(newest.SP).arg(newest.PV);
+        //: What a screen reader tells of the chart: the newest set point and process value, in percent.
+        return tr("SP %1 %, PV %2 %").arg(newest.SP).arg(newest.PV);
     });
 }
 

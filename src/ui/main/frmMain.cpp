@@ -48,6 +48,18 @@
 namespace {
 const QColor LampIdle(192, 192, 192);
 
+QString recordsTitle()
+{
+    //: The title of the messages of the records store.
+    return frmMain::tr("Records");
+}
+
+QString recordTitle()
+{
+    //: The title of the messages of a recording of the chart.
+    return frmMain::tr("Record");
+}
+
 // A box whose text stays the same is not repainted.
 void showText(QLineEdit* box, const QString& text)
 {
@@ -89,6 +101,9 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
     // The port is shortened to the label's width, which changes with the scale.
     connect(scale_, &LayoutScale::rescaled, this, [this] { showUsbCaption(panel_.view().usbCaption); });
     makeLampsOpaque();
+    // The recorder names its buttons, from the start as after each click.
+    ui_.cmdRecord->setText(recorder.recordCaption());
+    ui_.cmdPause->setText(recorder.pauseCaption());
 
     tmrDisp_.setInterval(250);
     tmrRecLabel_.setInterval(500);
@@ -104,29 +119,28 @@ frmMain::frmMain(SerialPort& cm, const QString& recordsPath, QWidget* parent)
         return CollectAboutFacts(link_.isConnected() ? std::optional(link_.state().identity) : std::nullopt,
                                  records_.path());
     });
-    connect(help, &HelpMenu::diagnosticsCopied, status, [status] {
-        status->showMessage(QStringLiteral("Diagnostic information copied to the clipboard"), 5000);
-    });
+    connect(help, &HelpMenu::diagnosticsCopied, status,
+            [status] { status->showMessage(tr("Diagnostic information copied to the clipboard"), 5000); });
     OrderTabsAsRead(this); // once every control is in place
 }
 
 void frmMain::askToSaveVisitReport(qint64 visit, const DeviceIdentity& on)
 {
-    const QString title = QStringLiteral("Visit report");
+    const QString title = tr("Visit report");
+    //: %1 is the controller's model, %2 its serial number.
     if (!AskYesNo(this,
-                  QStringLiteral("%1 %2 was disconnected after its settings were changed. Save the report "
-                                 "of this visit?")
+                  tr("%1 %2 was disconnected after its settings were changed. Save the report of this visit?")
                       .arg(on.ModelNo, on.SerialNo),
                   title))
         return;
+    //: The file dialog's filter.
     const QString path = QFileDialog::getSaveFileName(
-        this, title, QStringLiteral("visit-%1.pdf").arg(on.SerialNo), QStringLiteral("PDF (*.pdf)"));
+        this, title, QStringLiteral("visit-%1.pdf").arg(on.SerialNo), tr("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     const QByteArray pdf = VisitReportPdf(LoadControllerRecords(records_, on.ModelNo, on.SerialNo), visit);
     if (const auto error = WriteFileAtomically(path, pdf))
-        showNotice(
-            WarningNotice(QStringLiteral("The visit report could not be written.\n%1").arg(*error), title));
+        showNotice(WarningNotice(tr("The visit report could not be written.\n%1").arg(*error), title));
 }
 
 void frmMain::useSharing(RecordsSharing& sharing)
@@ -159,14 +173,15 @@ void frmMain::clickDevices()
 
 Notice frmMain::recordsOpeningNotice() const
 {
-    return WarningNotice(QStringLiteral("The records %1: %2")
-                             .arg(QDir::toNativeSeparators(records_.path()), records_.opening().message),
-                         QStringLiteral("Records"));
+    //: %1 is the records store's file, %2 why it is read-only or cannot be used.
+    return WarningNotice(
+        tr("The records %1: %2").arg(QDir::toNativeSeparators(records_.path()), records_.opening().message),
+        recordsTitle());
 }
 
 void frmMain::openRecords(const QString& legacyLogPath)
 {
-    const QString title = QStringLiteral("Records");
+    const QString title = recordsTitle();
     QList<Notice> told;
     if (!records_.opening().message.isEmpty())
         told << recordsOpeningNotice();
@@ -175,8 +190,8 @@ void frmMain::openRecords(const QString& legacyLogPath)
         const QString log = QDir::toNativeSeparators(legacyLogPath);
         if (imported.error) {
             told << WarningNotice(
-                QStringLiteral("The service log %1 could not be brought into the records:\n%2")
-                    .arg(log, *imported.error),
+                //: %1 is the service log file of an earlier version, %2 why it could not be read.
+                tr("The service log %1 could not be brought into the records:\n%2").arg(log, *imported.error),
                 title);
         } else if (!imported.tornLines.isEmpty()) {
             constexpr int Named = 20;
@@ -184,12 +199,13 @@ void frmMain::openRecords(const QString& legacyLogPath)
             for (const int line : imported.tornLines.mid(0, Named))
                 lines << QString::number(line);
             if (imported.tornLines.size() > Named)
-                lines << QStringLiteral("and %1 more").arg(imported.tornLines.size() - Named);
-            told << WarningNotice(QStringLiteral("The service log %1 was brought into the records (%2 rows). "
-                                                 "These lines could not be read and were left out: %3.")
-                                      .arg(log)
-                                      .arg(imported.imported)
-                                      .arg(lines.join(QStringLiteral(", "))),
+                //: After a list of line numbers: how many more lines were left out.
+                lines << tr("and %n more", nullptr, int(imported.tornLines.size() - Named));
+            //: %1 is the service log file, %n the rows brought in, %2 a list of line numbers.
+            told << WarningNotice(tr("The service log %1 was brought into the records (%n rows). These lines "
+                                     "could not be read and were left out: %2.",
+                                     nullptr, imported.imported)
+                                      .arg(log, lines.join(QStringLiteral(", "))),
                                   title);
         }
     }
@@ -231,10 +247,12 @@ void frmMain::wireServiceLog()
     // The service action goes on: the warning comes once per run, before the action's own message.
     serviceRecorder_.logUnwritable = [this](const QString& reason) {
         showNotice(
-            WarningNotice(QStringLiteral("The records %1 could not be written:\n%2\nThe service goes on "
-                                         "without them; this is told once.")
-                              .arg(QDir::toNativeSeparators(records_.path()), reason),
-                          QStringLiteral("Records")));
+            //: %1 is the records store's file, %2 why it could not be written.
+            WarningNotice(
+                tr("The records %1 could not be written:\n%2\nThe service goes on without them; this "
+                   "is told once.")
+                    .arg(QDir::toNativeSeparators(records_.path()), reason),
+                recordsTitle()));
     };
 }
 
@@ -276,9 +294,8 @@ void frmMain::wireControls()
     askAccessCode = [this]() -> std::optional<QString> {
         // The code is a secret: it is typed masked.
         bool ok = false;
-        const QString typed =
-            QInputDialog::getText(this, QStringLiteral("Setup"), QStringLiteral("Enter Password"),
-                                  QLineEdit::Password, QStringLiteral("0"), &ok);
+        const QString typed = QInputDialog::getText(this, tr("Setup"), tr("Enter Password"),
+                                                    QLineEdit::Password, QStringLiteral("0"), &ok);
         if (!ok)
             return std::nullopt;
         return typed;
@@ -303,7 +320,8 @@ void frmMain::wireControls()
 
 void frmMain::openOutputCalibration(int index)
 {
-    const QString title = QStringLiteral("Settings");
+    //: The title of the messages of the output calibration: the controller's settings.
+    const QString title = tr("Settings");
     if (!link_.portOpen()) {
         showNotice(NotConnectedNotice(title));
         return;
@@ -324,10 +342,12 @@ void frmMain::openOutputCalibration(int index)
     // Without "%Q+" the controller stays in output calibration: say why it was not sent. A
     // controller found meanwhile never heard "%Q-" and is not told anything.
     if (!link_.isCurrent(session)) {
-        showNotice(WarningNotice(QStringLiteral("The controller was disconnected during output calibration, "
-                                                "so it was not told that calibration ended. Calibrate "
-                                                "again and close the window with Exit."),
-                                 title));
+        //: "Exit" is the button of the output calibration window.
+        showNotice(
+            WarningNotice(tr("The controller was disconnected during output calibration, so it was not "
+                             "told that calibration ended. Calibrate again and close the window with "
+                             "Exit."),
+                          title));
         return;
     }
     if (!link_.portOpen()) {
@@ -400,10 +420,10 @@ void frmMain::stopFullRecording()
     // The reply that filled the buffer is still being handled: the dialogs wait until it is done,
     // and polling goes on while they are open.
     QTimer::singleShot(0, this, [this] {
-        showNotice(InformationNotice(QStringLiteral("The recording is full: it holds %1 samples, as many "
-                                                    "as a history file takes. Recording has stopped.")
-                                         .arg(HistoryBuffer::Capacity),
-                                     QStringLiteral("Record")));
+        showNotice(InformationNotice(tr("The recording is full: it holds %n samples, as many as a history "
+                                        "file takes. Recording has stopped.",
+                                        nullptr, HistoryBuffer::Capacity),
+                                     recordTitle()));
         saveRecording();
     });
 }
@@ -438,7 +458,7 @@ void frmMain::saveRecording()
     for (;;) {
         const QString path = askSavePath();
         if (path.isEmpty()) {
-            if (askYesNo(QStringLiteral("Discard the recording?"), QStringLiteral("Record")))
+            if (askYesNo(tr("Discard the recording?"), recordTitle()))
                 return;
             continue;
         }
@@ -447,8 +467,8 @@ void frmMain::saveRecording()
             fileRecording(path);
             return;
         }
-        showNotice(WarningNotice(QStringLiteral("The history file could not be written:\n%1").arg(*error),
-                                 QStringLiteral("Record")));
+        showNotice(
+            WarningNotice(tr("The history file could not be written:\n%1").arg(*error), recordTitle()));
     }
 }
 
@@ -468,10 +488,12 @@ void frmMain::clickReport()
     // A copy: samples beyond a shorter file's count keep what the earlier file left, as always.
     HistoryBuffer loaded = ReportBuffer;
     if (const auto error = LoadHistory(path, loaded)) {
-        const QString where = error->line > 0 ? QStringLiteral("Line %1: ").arg(error->line) : QString();
-        showNotice(
-            WarningNotice(QStringLiteral("The file cannot be shown as a report.\n") + where + error->reason,
-                          QStringLiteral("Report")));
+        //: %1 is the line of the history file, %2 why the file was refused.
+        const QString text = error->line > 0
+                                 ? tr("The file cannot be shown as a report.\nLine %1: %2")
+                                       .arg(QString::number(error->line), error->reason)
+                                 : tr("The file cannot be shown as a report.\n%1").arg(error->reason);
+        showNotice(WarningNotice(text, tr("Report")));
         return;
     }
     // A report window shows the file it was opened on; a newly loaded file gets a new window.
@@ -635,9 +657,12 @@ void frmMain::showUsbCaption(const UsbCaption& usb)
 
 void frmMain::showIdentity(const DeviceIdentity& identity)
 {
-    ui_.lblVersion->setText(QStringLiteral("Version ") + identity.VersionNo);
-    ui_.lblModel->setText(QStringLiteral("Model No. ") + identity.ModelNo);
-    ui_.lblSerial->setText(QStringLiteral("Serial No. ") + identity.SerialNo);
+    //: %1 is the controller's firmware version.
+    ui_.lblVersion->setText(tr("Version %1").arg(identity.VersionNo));
+    //: %1 is the controller's model number.
+    ui_.lblModel->setText(tr("Model No. %1").arg(identity.ModelNo));
+    //: %1 is the controller's serial number.
+    ui_.lblSerial->setText(tr("Serial No. %1").arg(identity.SerialNo));
 }
 
 void frmMain::blinkRecordingLabel()

@@ -19,8 +19,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     auto* banner = Place<QFrame>(this, QStringLiteral("Frame1"), TwipsRect(0, 0, 6735, 1815));
     BuildBanner(banner);
     PlaceLabel(this, QStringLiteral("lblVersion"), TwipsRect(120, 2040, 7335, 375),
-               QStringLiteral("Version: ") + QLatin1String(TessavarVersion),
-               Qt::AlignLeft | Qt::AlignVCenter);
+               tr("Version: %1").arg(QLatin1String(TessavarVersion)), Qt::AlignLeft | Qt::AlignVCenter);
     lblScan_ = PlaceLabel(this, QStringLiteral("lblScan"), TwipsRect(3000, 2040, 4395, 375), QString(),
                           Qt::AlignRight | Qt::AlignVCenter);
     SetForeground(lblScan_, QColor(0, 0, 192));
@@ -36,5 +35,6 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
 
 void frmSplash::showScanning(int port)
 {
+    //: %1 is the number of the port tried.
     lblScan_->setText(tr("Looking for the controller: USB Port %1").arg(port));
 }
