@@ -143,25 +143,25 @@
         <location filename="../../src/history/Recorder.h" line="+33"/>
         <source>STOP &amp;RC</source>
         <extracomment>The record button of the main window while it records: &quot;stop recording&quot;, in capitals.</extracomment>
-        <translation>STOP &amp;RC</translation>
+        <translation>A&amp;US</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;REC</source>
         <extracomment>The record button of the main window: &quot;record&quot;, in capitals.</extracomment>
-        <translation>&amp;REC</translation>
+        <translation>A&amp;UFN.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>RES&amp;UME</source>
         <extracomment>The pause button of the main window while the chart is paused, in capitals.</extracomment>
-        <translation>W&amp;EITER</translation>
+        <translation>WEI&amp;TER</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PA&amp;USE</source>
         <extracomment>The pause button of the main window, in capitals.</extracomment>
-        <translation>PAUS&amp;E</translation>
+        <translation>HAL&amp;T</translation>
     </message>
 </context>
 <context>
@@ -186,13 +186,13 @@
         <location filename="../../src/service/SetupAccess.cpp" line="+13"/>
         <source>Setup</source>
         <extracomment>The title of the messages of the Setup button, which opens the serial number setup.</extracomment>
-        <translation>Setup</translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The setting %1 holds no valid access code, so Setup stays locked. Set the code again with: %2</source>
         <extracomment>%1 is the key in the settings file, %2 the command that sets the code; keep both as they are.</extracomment>
-        <translation>Die Einstellung %1 enthält keinen gültigen Zugangscode, daher bleibt Setup gesperrt. Setzen Sie den Code neu mit: %2</translation>
+        <translation>Die Einstellung %1 enthält keinen gültigen Zugangscode, daher bleibt die Einrichtung gesperrt. Setzen Sie den Code neu mit: %2</translation>
     </message>
     <message>
         <location line="+22"/>
