@@ -32,12 +32,35 @@ QList<Notice> OutputCalibration::step(int size, bool up)
     return {};
 }
 
+namespace {
+// The buttons take each point's first digit as their Alt key: a translation keeps the number first.
+constexpr std::array<const char*, 5> Points = {
+    //: A point of the output calibration: the output's percentage and the current it stands for.
+    QT_TRANSLATE_NOOP("OutputCalibration", "0% = 4mA"),
+    //: A point of the output calibration: the output's percentage and the current it stands for.
+    QT_TRANSLATE_NOOP("OutputCalibration", "25% = 8mA"),
+    //: A point of the output calibration: the output's percentage and the current it stands for.
+    QT_TRANSLATE_NOOP("OutputCalibration", "50% = 12mA"),
+    //: A point of the output calibration: the output's percentage and the current it stands for.
+    QT_TRANSLATE_NOOP("OutputCalibration", "75% = 16mA"),
+    //: A point of the output calibration: the output's percentage and the current it stands for.
+    QT_TRANSLATE_NOOP("OutputCalibration", "100% = 20mA")};
+
+bool isPoint(int index)
+{
+    return index >= 0 && index < int(Points.size());
+}
+} // namespace
+
 QString OutputPointCaption(int index)
 {
-    static const std::array<const char*, 5> Points = {"0% = 4mA", "25% = 8mA", "50% = 12mA", "75% = 16mA",
-                                                      "100% = 20mA"};
-    return index >= 0 && index < int(Points.size()) ? QString::fromLatin1(Points[std::size_t(index)])
-                                                    : QString();
+    return isPoint(index) ? QString::fromLatin1(Points[std::size_t(index)]) : QString();
+}
+
+QString ShownOutputPointCaption(int index)
+{
+    return isPoint(index) ? QCoreApplication::translate("OutputCalibration", Points[std::size_t(index)])
+                          : QString();
 }
 
 QString OutputCalibration::pointText(int index) const
@@ -59,7 +82,7 @@ Question OutputCalibration::saveQuestion(int index) const
         //: %1 is a point such as "0% = 4mA", %2 the output setting in counts, %3 the controller's
         //: model and serial number or "the controller".
         question = tr("Save output %1 at %2 to %3?");
-    return {question.arg(OutputPointCaption(index), QString::number(OutputValue),
+    return {question.arg(ShownOutputPointCaption(index), QString::number(OutputValue),
                          ControllerName(session_.identity)),
             title()};
 }

@@ -17,8 +17,10 @@ inline constexpr std::int16_t HighestOutputValue = 20000;
 // stops at the lowest.
 std::int16_t StepOutputValue(std::int16_t value, int step, bool up);
 
-// The five points of output calibration as their buttons name them: "0% = 4mA" to "100% = 20mA".
+// The five points of output calibration as the records name them: "0% = 4mA" to "100% = 20mA".
 QString OutputPointCaption(int index);
+// The same as the buttons and questions show them, in the user's language.
+QString ShownOutputPointCaption(int index);
 
 // The output calibration window's logic: steps the raw output and saves it as one of five points,
 // on the output channel ("%Q") or the feedback channel ("%U"); each save goes into the service log.

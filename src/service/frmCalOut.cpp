@@ -79,7 +79,7 @@ frmCalOut::frmCalOut(ControllerLink& link, bool calibFeedback, ServiceRecorder* 
     for (int i = 0; i < 5; ++i) {
         auto* point = Place<QPushButton>(frame2, QStringLiteral("cmdSetOut(%1)").arg(i),
                                          TwipsRect(360, 360 + 480 * i, 1575, 375),
-                                         QLatin1Char('&') + OutputPointCaption(i));
+                                         QLatin1Char('&') + ShownOutputPointCaption(i));
         connect(point, &QPushButton::clicked, this, [this, i] { save(i); });
     }
     auto* exit =

@@ -263,7 +263,7 @@ void TestGermanParameterWindows::calibrationQuestionIsGerman()
     ControllerLink link(port);
     const OutputCalibration output(link, false);
     const Question question = output.saveQuestion(0);
-    QCOMPARE(question.text, QStringLiteral("Ausgang 0% = 4mA bei 3300 für den Regler speichern?"));
+    QCOMPARE(question.text, QStringLiteral("Ausgang 0 % = 4 mA bei 3300 für den Regler speichern?"));
     QCOMPARE(question.title, QStringLiteral("Parameter"));
 }
 

@@ -96,7 +96,37 @@
         <translation>Parameter</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+20"/>
+        <source>0% = 4mA</source>
+        <extracomment>A point of the output calibration: the output&apos;s percentage and the current it stands for.</extracomment>
+        <translation>0 % = 4 mA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>25% = 8mA</source>
+        <extracomment>A point of the output calibration: the output&apos;s percentage and the current it stands for.</extracomment>
+        <translation>25 % = 8 mA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>50% = 12mA</source>
+        <extracomment>A point of the output calibration: the output&apos;s percentage and the current it stands for.</extracomment>
+        <translation>50 % = 12 mA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>75% = 16mA</source>
+        <extracomment>A point of the output calibration: the output&apos;s percentage and the current it stands for.</extracomment>
+        <translation>75 % = 16 mA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100% = 20mA</source>
+        <extracomment>A point of the output calibration: the output&apos;s percentage and the current it stands for.</extracomment>
+        <translation>100 % = 20 mA</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Save feedback %1 at %2 to %3?</source>
         <extracomment>%1 is a point such as &quot;0% = 4mA&quot;, %2 the feedback setting in counts, %3 the controller&apos;s model and serial number or &quot;the controller&quot;.</extracomment>
         <translation>Rückmeldung %1 bei %2 für %3 speichern?</translation>
