@@ -834,7 +834,7 @@ s</translation>
     <message>
         <location line="+20"/>
         <source>The actuator will move from %1 % to %2 %. Is the process isolated?</source>
-        <translation>Der Antrieb wird von %1 % bis %2 % fahren. Ist der Prozess abgesichert?</translation>
+        <translation>Der Antrieb wird zwischen %1 % und %2 % fahren. Ist der Prozess abgesichert?</translation>
     </message>
 </context>
 <context>
