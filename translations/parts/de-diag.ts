@@ -630,6 +630,14 @@ s</translation>
     </message>
 </context>
 <context>
+    <name>StepTestFiles</name>
+    <message>
+        <location filename="../../src/diagnostics/StepTestFiles.cpp" line="+20"/>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>StepTestRun</name>
     <message>
         <location filename="../../src/diagnostics/StepTestRun.cpp" line="+25"/>
