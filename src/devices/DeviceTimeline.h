@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordsReader.h"
+#include "Wording.h"
 
 #include <QDate>
 #include <QString>
@@ -22,16 +23,18 @@ struct TimelineRow
 
 // Beside a row recorded on another PC: when the server received it, where that is more than a minute
 // from the time the PC recorded (PC clocks differ, and a PC may have been offline); empty otherwise.
-QString ReceivedNote(const QDateTime& recordedUtc, const std::optional<QDateTime>& receivedUtc);
+QString ReceivedNote(const QDateTime& recordedUtc, const std::optional<QDateTime>& receivedUtc,
+                     Wording wording = Wording::Translated);
 
 // A command as the timeline names it: a settings block by its start ("*P1… (63 characters)"), short
 // ones whole.
-QString ShortCommand(const QString& command);
+QString ShortCommand(const QString& command, Wording wording = Wording::Translated);
 
 // The controller's visits, actions, parameter blocks, step tests and recordings, newest first; only one kind
-// unless All, and only from the day from when given.
+// unless All, and only from the day from when given. In English for the CSV file.
 std::vector<TimelineRow> Timeline(const ControllerRecords& records, TimelineKind kind,
-                                  std::optional<QDate> from = std::nullopt);
+                                  std::optional<QDate> from = std::nullopt,
+                                  Wording wording = Wording::Translated);
 
 // One field of two parameter blocks side by side.
 struct ComparedField
@@ -61,5 +64,5 @@ struct StepTrendPoint
 std::vector<StepTrendPoint> StepTrend(const ControllerRecords& records);
 
 // The timeline as CSV for a spreadsheet (as the actions' export: UTF-8 with BOM, CRLF, formulas
-// disarmed): time_utc,kind,what,detail.
+// disarmed): time_utc,kind,what,detail; its rows are those of Timeline in English.
 QByteArray TimelineCsv(const std::vector<TimelineRow>& rows);

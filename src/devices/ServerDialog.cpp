@@ -14,36 +14,37 @@
 ServerDialog::ServerDialog(RecordsSharing& sharing, QWidget* parent) : QDialog(parent), sharing_(sharing)
 {
     setObjectName(QStringLiteral("frmServer"));
-    setWindowTitle(QStringLiteral("Records server"));
+    setWindowTitle(tr("Records server"));
     txtUrl_ = new QLineEdit(SharedServerUrl());
     txtUrl_->setObjectName(QStringLiteral("txtUrl"));
-    txtUrl_->setPlaceholderText(QStringLiteral("postgresql://user@host:5432/records (empty: this PC only)"));
+    //: Keep the address as it is; "user", "host" and "records" may be put in the language
+    txtUrl_->setPlaceholderText(tr("postgresql://user@host:5432/records (empty: this PC only)"));
     txtUrl_->setMinimumWidth(420);
     txtUrl_->setMaxLength(1000);
     cboPull_ = new QComboBox;
     cboPull_->setObjectName(QStringLiteral("cboPull"));
-    cboPull_->addItem(QStringLiteral("of the controllers this PC has records of"),
-                      int(PullScope::KnownControllers));
-    cboPull_->addItem(QStringLiteral("of every controller"), int(PullScope::All));
+    //: Follows "Take in records:": which rows of other PCs this PC takes in
+    cboPull_->addItem(tr("of the controllers this PC has records of"), int(PullScope::KnownControllers));
+    //: Follows "Take in records:"
+    cboPull_->addItem(tr("of every controller"), int(PullScope::All));
     cboPull_->setCurrentIndex(cboPull_->findData(int(SharedPullScope())));
     txtPassword_ = new QLineEdit;
     txtPassword_->setObjectName(QStringLiteral("txtPassword"));
     txtPassword_->setEchoMode(QLineEdit::Password);
-    txtPassword_->setPlaceholderText(
-        QStringLiteral("only when ~/.pgpass has none; kept until the program ends"));
+    txtPassword_->setPlaceholderText(tr("only when ~/.pgpass has none; kept until the program ends"));
     lblProblem_ = new QLabel;
     lblProblem_->setObjectName(QStringLiteral("lblProblem"));
     lblProblem_->setWordWrap(true);
     lblProblem_->setStyleSheet(QStringLiteral("color: #b00000"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Server:"), txtUrl_);
-    form->addRow(QStringLiteral("&Take in records:"), cboPull_);
-    form->addRow(QStringLiteral("&Password:"), txtPassword_);
+    form->addRow(tr("&Server:"), txtUrl_);
+    form->addRow(tr("&Take in records:"), cboPull_);
+    form->addRow(tr("&Password:"), txtPassword_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     // Alt keys on every platform: some styles name these buttons without one.
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ServerDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ServerDialog::reject);
     auto* layout = new QVBoxLayout(this);

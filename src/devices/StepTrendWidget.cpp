@@ -2,6 +2,7 @@
 
 #include "AccessibleReadout.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,19 +17,22 @@ struct Series
     const char* name;
     QColor colour;
 };
-const Series AllSeries[] = {{&StepTrendPoint::deadTimeS, "dead time", QColor(120, 120, 120)},
-                            {&StepTrendPoint::t63S, "T63", QColor(0, 90, 170)},
-                            {&StepTrendPoint::t86S, "T86", QColor(0, 140, 70)},
-                            {&StepTrendPoint::t98S, "T98", QColor(190, 90, 0)}};
+// The names go through translate("StepTrendWidget", ...) where the legend shows them.
+const Series AllSeries[] = {
+    {&StepTrendPoint::deadTimeS, QT_TRANSLATE_NOOP("StepTrendWidget", "dead time"), QColor(120, 120, 120)},
+    {&StepTrendPoint::t63S, "T63", QColor(0, 90, 170)},
+    {&StepTrendPoint::t86S, "T86", QColor(0, 140, 70)},
+    {&StepTrendPoint::t98S, "T98", QColor(190, 90, 0)}};
 
 } // namespace
 
 StepTrendWidget::StepTrendWidget(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(360, 200);
-    AccessibleReadout::Attach(this, QAccessible::Chart, QStringLiteral("Step test trend"), [this] {
-        return points_.size() == 1 ? QStringLiteral("1 complete step test")
-                                   : QStringLiteral("%1 complete step tests").arg(points_.size());
+    AccessibleReadout::Attach(this, QAccessible::Chart, tr("Step test trend"), [this] {
+        //: What a screen reader tells of the chart; the count of tests is more than one or none
+        return points_.size() == 1 ? tr("1 complete step test")
+                                   : tr("%n complete step tests", nullptr, int(points_.size()));
     });
 }
 
@@ -51,7 +55,7 @@ void StepTrendWidget::paintEvent(QPaintEvent*)
     p.drawRect(plot);
     if (points_.empty()) {
         p.setPen(Qt::black);
-        p.drawText(plot, Qt::AlignCenter, QStringLiteral("No complete step test yet"));
+        p.drawText(plot, Qt::AlignCenter, tr("No complete step test yet"));
         return;
     }
     double top = 0.0;
@@ -105,10 +109,11 @@ void StepTrendWidget::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(legendX, 4 + metrics.height() / 2.0),
                    QPointF(legendX + 16, 4 + metrics.height() / 2.0));
         p.setPen(Qt::black);
-        const QString name = QString::fromLatin1(s.name);
+        const QString name = QCoreApplication::translate("StepTrendWidget", s.name);
         p.drawText(QPointF(legendX + 20, 4 + metrics.ascent()), name);
         legendX += 28 + metrics.horizontalAdvance(name);
     }
     p.setPen(Qt::black);
-    p.drawText(QPointF(legendX + 8, 4 + metrics.ascent()), QStringLiteral("(dashed: the reference test)"));
+    //: After the chart's legend: the dashed lines across are the reference test's values
+    p.drawText(QPointF(legendX + 8, 4 + metrics.ascent()), tr("(dashed: the reference test)"));
 }

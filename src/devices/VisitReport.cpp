@@ -4,6 +4,7 @@
 #include "DeviceTimeline.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -25,7 +26,8 @@ QString when(const QDateTime& utc)
 
 QString seconds(const std::optional<double>& v)
 {
-    return v ? QString::number(*v, 'f', 3) : QStringLiteral("n.r.");
+    //: Short for "not reached": a time the response did not get to within the hold
+    return v ? QString::number(*v, 'f', 3) : QCoreApplication::translate("VisitReport", "n.r.");
 }
 
 // Writes lines down an A4 page, a new page when one is full.
@@ -90,6 +92,19 @@ private:
     double y_ = 0.0;
 };
 
+// When the visit began and, once it ended, when and whether the controller was lost.
+QString visitTimes(const StoredVisit& visit)
+{
+    const QString begun = when(visit.startedUtc);
+    const bool lost = visit.end == VisitEnd::Lost;
+    if (!visit.endedUtc)
+        return lost ? QCoreApplication::translate("VisitReport", "%1 (controller lost)").arg(begun) : begun;
+    const QString ended = when(*visit.endedUtc);
+    //: A visit's times: %1 when it began, %2 when it ended
+    return lost ? QCoreApplication::translate("VisitReport", "%1 to %2 (controller lost)").arg(begun, ended)
+                : QCoreApplication::translate("VisitReport", "%1 to %2").arg(begun, ended);
+}
+
 template <typename T> bool inVisit(const T& item, const StoredVisit& visit)
 {
     return item.visitId && *item.visitId == visit.id;
@@ -118,7 +133,9 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Visit report %1 %2").arg(r.summary.model, r.summary.serial));
+        //: The PDF's title: %1 the controller's model, %2 its serial number
+        pdf.setTitle(QCoreApplication::translate("VisitReport", "Visit report %1 %2")
+                         .arg(r.summary.model, r.summary.serial));
         pdf.setCreator(QStringLiteral("Tessavar"));
         QPainter p(&pdf);
         Page page(pdf, p);
@@ -129,24 +146,25 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
         bodyBold.setBold(true);
         const QFont small(QStringLiteral("Liberation Sans"), 8);
 
-        page.text(QStringLiteral("Visit report"), title);
+        page.text(QCoreApplication::translate("VisitReport", "Visit report"), title);
         page.text(QStringLiteral("Tessavar"), small, Muted);
         page.rule();
         page.gap(2);
         const std::vector<double> two{0.25, 0.75};
-        const QString version = visit->identity.VersionNo.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral(", version %1").arg(visit->identity.VersionNo);
-        page.row({QStringLiteral("Controller"),
-                  QStringLiteral("%1, serial No. %2%3").arg(r.summary.model, r.summary.serial, version)},
+        const QString controller =
+            visit->identity.VersionNo.isEmpty()
+                //: %1 the controller's model, %2 its serial number
+                ? QCoreApplication::translate("VisitReport", "%1, serial No. %2")
+                      .arg(r.summary.model, r.summary.serial)
+                //: %1 the controller's model, %2 its serial number, %3 its firmware version
+                : QCoreApplication::translate("VisitReport", "%1, serial No. %2, version %3")
+                      .arg(r.summary.model, r.summary.serial, visit->identity.VersionNo);
+        page.row({QCoreApplication::translate("VisitReport", "Controller"), controller}, two, body);
+        page.row({QCoreApplication::translate("VisitReport", "Visit"), visitTimes(*visit)}, two, body);
+        page.row({QCoreApplication::translate("VisitReport", "Technician"), visit->technician}, two, body);
+        page.row({QCoreApplication::translate("VisitReport", "PC, port"),
+                  visit->pc + QStringLiteral(", ") + visit->port},
                  two, body);
-        page.row({QStringLiteral("Visit"),
-                  when(visit->startedUtc) +
-                      (visit->endedUtc ? QStringLiteral(" to ") + when(*visit->endedUtc) : QString()) +
-                      (visit->end == VisitEnd::Lost ? QStringLiteral(" (controller lost)") : QString())},
-                 two, body);
-        page.row({QStringLiteral("Technician"), visit->technician}, two, body);
-        page.row({QStringLiteral("PC, port"), visit->pc + QStringLiteral(", ") + visit->port}, two, body);
 
         // What was done, and why.
         std::vector<const StoredAction*> actions;
@@ -156,9 +174,10 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
         std::sort(actions.begin(), actions.end(),
                   [](auto* a, auto* b) { return a->entry.timeUtc < b->entry.timeUtc; });
         page.gap(4);
-        page.text(QStringLiteral("Actions"), heading);
+        page.text(QCoreApplication::translate("VisitReport", "Actions"), heading);
         if (actions.empty())
-            page.text(QStringLiteral("No action changed the controller."), body, Muted);
+            page.text(QCoreApplication::translate("VisitReport", "No action changed the controller."), body,
+                      Muted);
         const std::vector<double> actionColumns{0.12, 0.38, 0.1, 0.4};
         for (const StoredAction* a : actions) {
             page.row({a->entry.timeUtc.toLocalTime().toString(QStringLiteral("HH:mm:ss")),
@@ -166,7 +185,9 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
                       a->entry.detail.left(60)},
                      actionColumns, body);
             if (!a->context.reason.isEmpty())
-                page.text(QStringLiteral("Reason: ") + a->context.reason, small, Muted, 0.12 * page.width());
+                //: %1 the reason the technician gave for an action
+                page.text(QCoreApplication::translate("VisitReport", "Reason: %1").arg(a->context.reason),
+                          small, Muted, 0.12 * page.width());
         }
 
         // The parameters as found and as left.
@@ -176,18 +197,26 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
                 blocks.push_back(&s);
         std::sort(blocks.begin(), blocks.end(), [](auto* a, auto* b) { return a->timeUtc < b->timeUtc; });
         page.gap(4);
-        page.text(QStringLiteral("Parameters"), heading);
+        page.text(QCoreApplication::translate("VisitReport", "Parameters"), heading);
         if (blocks.empty()) {
-            page.text(QStringLiteral("The parameters were not read during this visit."), body, Muted);
+            page.text(
+                QCoreApplication::translate("VisitReport", "The parameters were not read during this visit."),
+                body, Muted);
         } else {
             const std::vector<double> columns{0.34, 0.33, 0.33};
-            page.text(QStringLiteral("As found %1, as left %2.")
+            //: %1 when the parameters were first read in the visit, %2 when last
+            page.text(QCoreApplication::translate("VisitReport", "As found %1, as left %2.")
                           .arg(when(blocks.front()->timeUtc), when(blocks.back()->timeUtc)),
                       small, Muted);
-            page.row({QStringLiteral("Field"), QStringLiteral("As found"), QStringLiteral("As left")},
+            page.row({QCoreApplication::translate("VisitReport", "Field"),
+                      QCoreApplication::translate("VisitReport", "As found"),
+                      QCoreApplication::translate("VisitReport", "As left")},
                      columns, bodyBold);
             for (const ComparedField& f : CompareSnapshots(*blocks.front(), *blocks.back()))
-                page.row({f.name, f.left, f.right + (f.changed ? QStringLiteral("  (changed)") : QString())},
+                page.row({f.name, f.left,
+                          //: %1 a parameter's value as left, when it differs from the value as found
+                          f.changed ? QCoreApplication::translate("VisitReport", "%1  (changed)").arg(f.right)
+                                    : f.right},
                          columns, f.changed ? bodyBold : body, f.changed ? Changed : Ink);
         }
 
@@ -195,19 +224,25 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
         const auto reference = std::find_if(r.stepTests.begin(), r.stepTests.end(),
                                             [](const StoredStepTest& t) { return t.reference; });
         page.gap(4);
-        page.text(QStringLiteral("Step tests"), heading);
+        page.text(QCoreApplication::translate("VisitReport", "Step tests"), heading);
         bool any = false;
         const std::vector<double> figureColumns{0.1, 0.18, 0.18, 0.18, 0.18, 0.18};
         for (const StoredStepTest& t : r.stepTests) {
             if (!inVisit(t, *visit))
                 continue;
             any = true;
-            page.text(QStringLiteral("%1: %2, %3%4")
-                          .arg(when(t.timeUtc), t.settings, t.outcome,
-                               t.reference ? QStringLiteral(" (the reference)") : QString()),
+            //: A step test: %1 when, %2 its settings and %3 how it ended, as the records keep them (English)
+            page.text((t.reference ? QCoreApplication::translate("VisitReport", "%1: %2, %3 (the reference)")
+                                   : QCoreApplication::translate("VisitReport", "%1: %2, %3"))
+                          .arg(when(t.timeUtc), t.settings, t.outcome),
                       body);
-            page.row({QStringLiteral("Step"), QStringLiteral("Dead time s"), QStringLiteral("T63 s"),
-                      QStringLiteral("T86 s"), QStringLiteral("T98 s"), QStringLiteral("T63 reference s")},
+            page.row({QCoreApplication::translate("VisitReport", "Step"),
+                      QCoreApplication::translate("VisitReport", "Dead time s"),
+                      QCoreApplication::translate("VisitReport", "T63 s"),
+                      QCoreApplication::translate("VisitReport", "T86 s"),
+                      QCoreApplication::translate("VisitReport", "T98 s"),
+                      //: The reference test's T63 of the same step, in seconds
+                      QCoreApplication::translate("VisitReport", "T63 reference s")},
                      figureColumns, bodyBold);
             for (const StoredStepFigures& f : t.figures) {
                 std::optional<double> before;
@@ -224,12 +259,13 @@ QByteArray VisitReportPdf(const ControllerRecords& r, std::optional<qint64> visi
             }
         }
         if (!any)
-            page.text(QStringLiteral("No step test during this visit."), body, Muted);
+            page.text(QCoreApplication::translate("VisitReport", "No step test during this visit."), body,
+                      Muted);
         page.gap(4);
-        page.text(
-            QStringLiteral("n.r.: not reached within the hold. ! marks a T63 more than 20 % longer than the "
-                           "reference test's."),
-            small, Muted);
+        page.text(QCoreApplication::translate("VisitReport",
+                                              "n.r.: not reached within the hold. ! marks a T63 more than "
+                                              "20 % longer than the reference test's."),
+                  small, Muted);
     }
     return buffer.data();
 }

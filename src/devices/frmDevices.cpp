@@ -10,6 +10,7 @@
 #include "WindowPlacement.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -26,7 +27,11 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Devices");
+// The window's title, which its messages carry too.
+QString title()
+{
+    return QCoreApplication::translate("frmDevices", "Devices");
+}
 
 QTableWidget* table(const char* name, const QStringList& headings)
 {
@@ -71,26 +76,32 @@ bool slower(const ControllerSummary& c)
 frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(parent), reader_(recordsPath)
 {
     setObjectName(QStringLiteral("frmDevices"));
-    setWindowTitle(Title);
+    setWindowTitle(title());
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
     askExportPath = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QStringLiteral("timeline.csv"),
-                                            QStringLiteral("CSV (*.csv)"));
+        //: Title of the file dialog of Export; the file's name stays English
+        return QFileDialog::getSaveFileName(this, tr("Export"), QStringLiteral("timeline.csv"),
+                                            //: A file dialog's filter: keep the pattern in the brackets
+                                            tr("CSV (*.csv)"));
     };
 
     askReportPath = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Visit report"),
+        return QFileDialog::getSaveFileName(this, tr("Visit report"),
                                             QStringLiteral("visit-%1.pdf").arg(records_.summary.serial),
-                                            QStringLiteral("PDF (*.pdf)"));
+                                            //: A file dialog's filter: keep the pattern in the brackets
+                                            tr("PDF (*.pdf)"));
     };
     lblStore_ = new QLabel(QDir::toNativeSeparators(recordsPath));
     lblStore_->setObjectName(QStringLiteral("lblStore"));
     txtSearch_ = new QLineEdit;
     txtSearch_->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch_->setPlaceholderText(QStringLiteral("Serial number begins with..."));
+    txtSearch_->setPlaceholderText(tr("Serial number begins with..."));
     txtSearch_->setMaxLength(40);
-    grdDevices_ = table("grdDevices", {"Model", "Serial", "Last seen", "Technician", "Visits", "Actions",
-                                       "T63 (s)", "Reference T63 (s)"});
+    grdDevices_ = table("grdDevices", {tr("Model"), tr("Serial"),
+                                       //: When the controller was last connected
+                                       tr("Last seen"), tr("Technician"), tr("Visits"), tr("Actions"),
+                                       //: The last complete step test's T63
+                                       tr("T63 (s)"), tr("Reference T63 (s)")});
     grdDevices_->setSortingEnabled(true);
     grdDevices_->sortByColumn(2,
                               Qt::DescendingOrder); // the most recently seen first, as the store gives them
@@ -110,7 +121,7 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     sharingLayout->addWidget(lblSharing_, 1);
     leftLayout->addWidget(sharingRow_);
 
-    lblController_ = new QLabel(QStringLiteral("Select a controller"));
+    lblController_ = new QLabel(tr("Select a controller"));
     lblController_->setObjectName(QStringLiteral("lblController"));
     QFont heading = lblController_->font();
     heading.setBold(true);
@@ -119,29 +130,32 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     // The timeline, filtered by kind and date.
     cboKind_ = new QComboBox;
     cboKind_->setObjectName(QStringLiteral("cboKind"));
-    cboKind_->addItem(QStringLiteral("Everything"), int(TimelineKind::All));
-    cboKind_->addItem(QStringLiteral("Visits"), int(TimelineKind::Visits));
-    cboKind_->addItem(QStringLiteral("Actions"), int(TimelineKind::Actions));
-    cboKind_->addItem(QStringLiteral("Parameters"), int(TimelineKind::Parameters));
-    cboKind_->addItem(QStringLiteral("Step tests"), int(TimelineKind::StepTests));
-    cboKind_->addItem(QStringLiteral("Recordings"), int(TimelineKind::Recordings));
+    //: The timeline's filter: every kind of row
+    cboKind_->addItem(tr("Everything"), int(TimelineKind::All));
+    cboKind_->addItem(tr("Visits"), int(TimelineKind::Visits));
+    cboKind_->addItem(tr("Actions"), int(TimelineKind::Actions));
+    cboKind_->addItem(tr("Parameters"), int(TimelineKind::Parameters));
+    cboKind_->addItem(tr("Step tests"), int(TimelineKind::StepTests));
+    cboKind_->addItem(tr("Recordings"), int(TimelineKind::Recordings));
     dtpFrom_ = new QDateEdit(QDate(2000, 1, 1));
     dtpFrom_->setObjectName(QStringLiteral("dtpFrom"));
     dtpFrom_->setCalendarPopup(true);
     dtpFrom_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    auto* cmdExport = new QPushButton(QStringLiteral("&Export..."));
+    auto* cmdExport = new QPushButton(tr("&Export..."));
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setAutoDefault(false);
-    grdTimeline_ = table("grdTimeline", {"Time", "What", "Detail"});
+    grdTimeline_ = table("grdTimeline", {tr("Time"), tr("What"), tr("Detail")});
     auto* timeline = new QWidget;
     auto* filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(QStringLiteral("Show:")));
+    //: Before the timeline's filter of kinds: "Show: Everything from: 2026-01-01"
+    filters->addWidget(new QLabel(tr("Show:")));
     filters->addWidget(cboKind_);
-    filters->addWidget(new QLabel(QStringLiteral("from:")));
+    //: Before the first day the timeline shows
+    filters->addWidget(new QLabel(tr("from:")));
     filters->addWidget(dtpFrom_);
     filters->addStretch();
     filters->addWidget(cmdExport);
-    auto* cmdReport = new QPushButton(QStringLiteral("Visit &report..."));
+    auto* cmdReport = new QPushButton(tr("Visit &report..."));
     cmdReport->setObjectName(QStringLiteral("cmdReport"));
     cmdReport->setAutoDefault(false);
     filters->addWidget(cmdReport);
@@ -155,7 +169,9 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     cboLeft_->setObjectName(QStringLiteral("cboLeft"));
     cboRight_ = new QComboBox;
     cboRight_->setObjectName(QStringLiteral("cboRight"));
-    grdCompare_ = table("grdCompare", {"Field", "Left", "Right"});
+    //: Headings of two parameter blocks side by side: a field's name, its value in the left and the right
+    //: block
+    grdCompare_ = table("grdCompare", {tr("Field"), tr("Left"), tr("Right")});
     auto* compare = new QWidget;
     auto* pick = new QHBoxLayout;
     pick->addWidget(cboLeft_, 1);
@@ -168,8 +184,9 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
     // The step tests over the years.
     picTrend_ = new StepTrendWidget;
     picTrend_->setObjectName(QStringLiteral("picTrend"));
-    grdTests_ = table("grdTests", {"Time", "Test", "Outcome", "Reference"});
-    cmdReference_ = new QPushButton(QStringLiteral("&Make reference"));
+    grdTests_ = table("grdTests", {tr("Time"), tr("Test"), tr("Outcome"), tr("Reference")});
+    //: Makes the selected step test the controller's reference
+    cmdReference_ = new QPushButton(tr("&Make reference"));
     cmdReference_->setObjectName(QStringLiteral("cmdReference"));
     cmdReference_->setAutoDefault(false);
     cmdReference_->setEnabled(false);
@@ -187,9 +204,9 @@ frmDevices::frmDevices(const QString& recordsPath, QWidget* parent) : QDialog(pa
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("tabDevice"));
-    tabs_->addTab(timeline, QStringLiteral("Timeline"));
-    tabs_->addTab(compare, QStringLiteral("Parameters"));
-    tabs_->addTab(tests, QStringLiteral("Step tests"));
+    tabs_->addTab(timeline, tr("Timeline"));
+    tabs_->addTab(compare, tr("Parameters"));
+    tabs_->addTab(tests, tr("Step tests"));
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->addWidget(lblController_);
@@ -242,7 +259,8 @@ void frmDevices::useSharing(RecordsSharing& sharing)
     };
     show(sharing.status());
     connect(&sharing, &RecordsSharing::statusChanged, this, show);
-    auto* server = new QPushButton(QStringLiteral("Ser&ver..."));
+    //: Opens the settings of the records server
+    auto* server = new QPushButton(tr("Ser&ver..."));
     server->setObjectName(QStringLiteral("cmdServer"));
     server->setAutoDefault(false); // Enter in the search box opens nothing
     sharingRow_->layout()->addWidget(server);
@@ -328,7 +346,8 @@ void frmDevices::onLoaded(quint64 request, const ControllerRecords& records)
         const StoredStepTest& t = records_.stepTests[std::size_t(row)];
         setRow(grdTests_, row,
                {t.timeUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), t.settings, t.outcome,
-                t.reference ? QStringLiteral("yes") : QString()});
+                //: In the Reference column: this test is the controller's reference
+                t.reference ? tr("yes") : QString()});
     }
     grdTests_->resizeColumnsToContents();
     emit controllerShown();
@@ -337,10 +356,10 @@ void frmDevices::onLoaded(quint64 request, const ControllerRecords& records)
 void frmDevices::showTimeline()
 {
     const auto kind = TimelineKind(cboKind_->currentData().toInt());
-    timeline_ = Timeline(records_, kind, dtpFrom_->date());
-    grdTimeline_->setRowCount(int(timeline_.size()));
-    for (int row = 0; row < int(timeline_.size()); ++row) {
-        const TimelineRow& t = timeline_[std::size_t(row)];
+    const std::vector<TimelineRow> timeline = Timeline(records_, kind, dtpFrom_->date());
+    grdTimeline_->setRowCount(int(timeline.size()));
+    for (int row = 0; row < int(timeline.size()); ++row) {
+        const TimelineRow& t = timeline[std::size_t(row)];
         setRow(grdTimeline_, row,
                {t.timeUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), t.what, t.detail});
     }
@@ -372,23 +391,24 @@ void frmDevices::clickExport()
     const QString path = askExportPath();
     if (path.isEmpty())
         return;
-    if (const auto error = WriteFileAtomically(path, TimelineCsv(timeline_)))
-        showNotice(
-            WarningNotice(QStringLiteral("The timeline could not be exported.\n%1").arg(*error), Title));
+    // The file holds the rows shown, in English as files are written.
+    const auto kind = TimelineKind(cboKind_->currentData().toInt());
+    const QByteArray csv = TimelineCsv(Timeline(records_, kind, dtpFrom_->date(), Wording::English));
+    if (const auto error = WriteFileAtomically(path, csv))
+        showNotice(WarningNotice(tr("The timeline could not be exported.\n%1").arg(*error), title()));
 }
 
 void frmDevices::clickReport()
 {
     if (!ReportedVisit(records_, std::nullopt)) {
-        showNotice(InformationNotice(QStringLiteral("This controller has no visit to report."), Title));
+        showNotice(InformationNotice(tr("This controller has no visit to report."), title()));
         return;
     }
     const QString path = askReportPath();
     if (path.isEmpty())
         return;
     if (const auto error = WriteFileAtomically(path, VisitReportPdf(records_)))
-        showNotice(
-            WarningNotice(QStringLiteral("The visit report could not be written.\n%1").arg(*error), Title));
+        showNotice(WarningNotice(tr("The visit report could not be written.\n%1").arg(*error), title()));
 }
 
 const StoredStepTest* frmDevices::selectedTest() const
@@ -404,8 +424,7 @@ void frmDevices::clickMakeReference()
     if (!makeReference || !test)
         return;
     if (const auto error = makeReference(test->id)) {
-        showNotice(WarningNotice(QStringLiteral("The test could not be made the reference.\n%1").arg(*error),
-                                 Title));
+        showNotice(WarningNotice(tr("The test could not be made the reference.\n%1").arg(*error), title()));
         return;
     }
     cmdReference_->setEnabled(false);

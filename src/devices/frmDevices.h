@@ -69,7 +69,6 @@ private:
     std::vector<ControllerSummary> listed_;
     ControllerRecords records_;
     QString selectModel_, selectSerial_;
-    std::vector<TimelineRow> timeline_;
 
     QLabel* lblStore_ = nullptr;
     QLabel* lblSharing_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ChartFrame.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -119,11 +120,12 @@ void plotPaperFrame(QPainter& painter, const PaperAxes& axes)
                                  p.y() + metrics.ascent() / 2 - metrics.descent() / 2),
                          label);
     }
-    const QString timeTitle = QStringLiteral("Time (s)");
+    const QString timeTitle = QCoreApplication::translate("StepChart", "Time (s)");
     painter.drawText(QPointF(axes.plot.center().x() - metrics.horizontalAdvance(timeTitle) / 2,
                              axes.plot.bottom() + 1.6 * mm + metrics.height() + metrics.ascent()),
                      timeTitle);
-    const QString valueTitle = QStringLiteral("Stroke (%)");
+    //: The axis of the position, in percent of the stroke
+    const QString valueTitle = QCoreApplication::translate("StepChart", "Stroke (%)");
     painter.translate(axes.plot.left() - 2.0 * mm - metrics.horizontalAdvance(QStringLiteral("100.0")) -
                           metrics.descent(),
                       axes.plot.center().y() + metrics.horizontalAdvance(valueTitle) / 2);
@@ -242,9 +244,13 @@ void plotPaperChart(QPainter& painter, QSizeF surface, std::span<const ResponseS
     plotPaperTrace(painter, axes, baseline, 0, &ResponseSample::pvPct, pens.baseline);
     plotPaperTrace(painter, axes, samples, 0, &ResponseSample::spPct, pens.sp);
     plotPaperTrace(painter, axes, samples, 0, &ResponseSample::pvPct, pens.pv);
-    std::vector<LegendEntry> legend{{QStringLiteral("SP"), pens.sp}, {QStringLiteral("PV"), pens.pv}};
+    //: The set point's curve in the chart's legend
+    std::vector<LegendEntry> legend{{QCoreApplication::translate("StepChart", "SP"), pens.sp},
+                                    //: The position's (process value's) curve in the chart's legend
+                                    {QCoreApplication::translate("StepChart", "PV"), pens.pv}};
     if (!baseline.empty())
-        legend.push_back({QStringLiteral("Baseline PV"), pens.baseline});
+        //: The baseline test's position curve in the chart's legend
+        legend.push_back({QCoreApplication::translate("StepChart", "Baseline PV"), pens.baseline});
     plotLegend(painter, QPointF(axes.plot.left(), 0), legend);
 }
 

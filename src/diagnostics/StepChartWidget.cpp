@@ -13,17 +13,17 @@ StepChartWidget::StepChartWidget(QWidget* parent) : QWidget(parent)
     tmrRedraw_.setInterval(100);
     connect(&tmrRedraw_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     // The newest sample is what a screen reader tells of the chart, as often as it is drawn.
-    auto* readout =
-        AccessibleReadout::Attach(this, QAccessible::Chart, QStringLiteral("Step response chart"), [this] {
-            if (!samples_ || samples_->empty())
-                return QStringLiteral("no samples");
-            const ResponseSample& last = samples_->back();
-            return QStringLiteral("%1 samples; at %2 s SP %3 %, PV %4 %")
-                .arg(samples_->size())
-                .arg(last.tMs / 1000.0, 0, 'f', 1)
-                .arg(last.spPct, 0, 'f', 1)
-                .arg(last.pvPct, 0, 'f', 1);
-        });
+    auto* readout = AccessibleReadout::Attach(this, QAccessible::Chart, tr("Step response chart"), [this] {
+        if (!samples_ || samples_->empty())
+            //: What a screen reader tells of the chart before the test
+            return tr("no samples");
+        const ResponseSample& last = samples_->back();
+        //: What a screen reader tells of the chart: the count of samples and the newest one
+        return tr("%n samples; at %1 s SP %2 %, PV %3 %", nullptr, int(samples_->size()))
+            .arg(last.tMs / 1000.0, 0, 'f', 1)
+            .arg(last.spPct, 0, 'f', 1)
+            .arg(last.pvPct, 0, 'f', 1);
+    });
     connect(&tmrRedraw_, &QTimer::timeout, readout, &AccessibleReadout::valueChanged);
 }
 

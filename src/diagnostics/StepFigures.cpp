@@ -1,5 +1,7 @@
 #include "StepFigures.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,15 +71,18 @@ StepFigures ComputeStepFigures(const StepMove& move, qint64 zeroMs, qint64 holdM
     figures.t98S = timeTo(0.98);
     if (size < TrustedStepPct)
         figures.resolutionNote =
-            QStringLiteral("step of %1 %: resolution %2 % = %3 % of the step")
+            //: Why a small step's figures deserve less trust, e.g. "step of 1.0 %: resolution 0.1 % = 10 % of
+            //: the step"
+            QCoreApplication::translate("StepFigures", "step of %1 %: resolution %2 % = %3 % of the step")
                 .arg(QString::number(size, 'f', 1), QString::number(PvResolutionPct, 'f', 1),
                      QString::number(100.0 * PvResolutionPct / size, 'g', 3));
     // 98 % is 2 % short of the target: under two counts it is a count's rounding, not the actuator.
     if ((1.0 - 0.98) * size < 2.0 * PvResolutionPct - 1e-9) {
         figures.t98S.reset();
-        figures.t98Note = QStringLiteral("T98 not measured: 2 % of a %1 % step is less than two counts of "
-                                         "%2 %")
-                              .arg(QString::number(size, 'f', 1), QString::number(PvResolutionPct, 'f', 1));
+        figures.t98Note =
+            QCoreApplication::translate(
+                "StepFigures", "T98 not measured: 2 % of a %1 % step is less than two counts of %2 %")
+                .arg(QString::number(size, 'f', 1), QString::number(PvResolutionPct, 'f', 1));
     }
 
     double beyond = 0.0;

@@ -2,6 +2,8 @@
 
 #include "StepReport.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 
@@ -9,7 +11,7 @@ namespace {
 
 QString stepName(int index, const StepMove& move)
 {
-    return QStringLiteral("step %1 (%2 -> %3 %)")
+    return QCoreApplication::translate("StepLimits", "step %1 (%2 -> %3 %)")
         .arg(index + 1)
         .arg(FixedText(move.fromTenths / 10.0, 1), FixedText(move.toTenths / 10.0, 1));
 }
@@ -17,7 +19,7 @@ QString stepName(int index, const StepMove& move)
 QString seconds(const std::optional<double>& value)
 {
     return value ? FixedText(*value, 3) + QStringLiteral(" s")
-                 : QStringLiteral("not reached within the hold");
+                 : QCoreApplication::translate("StepLimits", "not reached within the hold");
 }
 
 // A figure or its limit as the lines name it: seconds, or the overshoot's percent.
@@ -25,7 +27,9 @@ QString figureText(Figure figure, const std::optional<double>& value)
 {
     if (IsTimeFigure(figure))
         return seconds(value);
-    return value ? FixedText(*value, 1) + QStringLiteral(" %") : QStringLiteral("none");
+    //: No overshoot at all
+    return value ? FixedText(*value, 1) + QStringLiteral(" %")
+                 : QCoreApplication::translate("StepLimits", "none");
 }
 
 constexpr Figure LimitedFigures[] = {Figure::DeadTime, Figure::T63, Figure::T86, Figure::T98,
@@ -61,7 +65,7 @@ QString FigureName(Figure figure)
 {
     switch (figure) {
     case Figure::DeadTime:
-        return QStringLiteral("dead time");
+        return QCoreApplication::translate("StepLimits", "dead time");
     case Figure::T63:
         return QStringLiteral("T63");
     case Figure::T86:
@@ -69,13 +73,15 @@ QString FigureName(Figure figure)
     case Figure::T98:
         return QStringLiteral("T98");
     case Figure::Overshoot:
-        return QStringLiteral("overshoot");
+        return QCoreApplication::translate("StepLimits", "overshoot");
     case Figure::FinalError:
-        return QStringLiteral("final error");
+        //: The error (SP - PV) left at the end of a step's hold
+        return QCoreApplication::translate("StepLimits", "final error");
     case Figure::Settling:
-        return QStringLiteral("settling time");
+        return QCoreApplication::translate("StepLimits", "settling time");
     case Figure::Gain:
-        return QStringLiteral("gain");
+        //: Travel gain: PV's change over the set point's change
+        return QCoreApplication::translate("StepLimits", "gain");
     }
     return {};
 }
@@ -91,7 +97,8 @@ QStringList ExceededLimits(std::span<const StepFigures> figures, const StepLimit
             const auto value = FigureValue(f, figure);
             // A time not reached within the hold is longer than any limit.
             if (limit && !(value && *value <= *limit))
-                lines << QStringLiteral("%1: %2 %3, limit %4")
+                //: "step 2 (25.0 -> 50.0 %): T63 1.530 s, limit 1.200 s"
+                lines << QCoreApplication::translate("StepLimits", "%1: %2 %3, limit %4")
                              .arg(step, FigureName(figure), figureText(figure, value),
                                   figureText(figure, limit));
         }
@@ -100,7 +107,9 @@ QStringList ExceededLimits(std::span<const StepFigures> figures, const StepLimit
             continue;
         for (Figure figure : AllFigures) {
             if (IsTimeFigure(figure) && CompareFigure(f, *before, figure).worse)
-                lines << QStringLiteral("%1: %2 %3, more than 20 % over the baseline's %4")
+                //: "step 2 (25.0 -> 50.0 %): T63 1.530 s, more than 20 % over the baseline's 1.200 s"
+                lines << QCoreApplication::translate("StepLimits",
+                                                     "%1: %2 %3, more than 20 % over the baseline's %4")
                              .arg(step, FigureName(figure), seconds(FigureValue(f, figure)),
                                   seconds(FigureValue(*before, figure)));
         }
@@ -117,6 +126,7 @@ bool BaselineCoversSteps(const BaselineFigures& baseline, std::span<const StepMo
     return true;
 }
 
+// Only tessavar-steptest prints it, and a terminal program speaks English: its own words stay as written.
 QString StepProgressLine(int index, int count, const StepFigures& figures)
 {
     QStringList parts;

@@ -3,6 +3,7 @@
 #include "StepChart.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -28,9 +29,26 @@ QString percentText(int tenths)
     return FixedText(tenths / 10.0, 1);
 }
 
-const char* const Headings[] = {"Step",           "From\n%",     "To\n%",  "Dead time\ns",
-                                "T63\ns",         "T86\ns",      "T98\ns", "Overshoot\n%",
-                                "Final error\n%", "Settling\ns", "Gain\n-"};
+// Each unit on a second line; a heading's lines must fit its column of the page (ColumnShare).
+const char* const Headings[] = {
+    //: Heading of the column of step numbers
+    QT_TRANSLATE_NOOP("StepReport", "Step"),
+    //: The position a step starts from, in percent
+    QT_TRANSLATE_NOOP("StepReport", "From\n%"),
+    //: The position a step goes to, in percent
+    QT_TRANSLATE_NOOP("StepReport", "To\n%"),
+    QT_TRANSLATE_NOOP("StepReport", "Dead time\ns"),
+    QT_TRANSLATE_NOOP("StepReport", "T63\ns"),
+    QT_TRANSLATE_NOOP("StepReport", "T86\ns"),
+    QT_TRANSLATE_NOOP("StepReport", "T98\ns"),
+    QT_TRANSLATE_NOOP("StepReport", "Overshoot\n%"),
+    //: The error (SP - PV) left at the end of the hold; a narrow column
+    QT_TRANSLATE_NOOP("StepReport", "Final error\n%"),
+    //: Settling time; a narrow column
+    QT_TRANSLATE_NOOP("StepReport", "Settling\ns"),
+    //: Travel gain, a ratio without unit ("-"); a narrow column
+    QT_TRANSLATE_NOOP("StepReport", "Gain\n-"),
+};
 constexpr int Columns = int(std::size(Headings));
 // Shares of the page width: three narrow columns, then the eight figures.
 constexpr double ColumnShare[Columns] = {0.06, 0.07, 0.07, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
@@ -42,10 +60,11 @@ const QColor Rule(190, 190, 190);
 const QColor Warning(190, 30, 20);
 const QColor Good(20, 120, 50);
 
-constexpr char TimingNote[] =
+constexpr char TimingNote[] = QT_TRANSLATE_NOOP(
+    "StepReport",
     "Times are corrected for the line: each sample is stamped when the controller measured it (its "
     "reply's arrival less the reply's transmission time), and each step's time zero is the end of its "
-    "set point's transmission. They remain uncertain by one sampling interval (about 25 ms).";
+    "set point's transmission. They remain uncertain by one sampling interval (about 25 ms).");
 
 // Close-ups per row, and their height against their width.
 constexpr int CloseUpsPerRow = 3;
@@ -134,7 +153,7 @@ void writeTitle(ReportWriter& w)
 {
     const QFont title = w.font(18, true);
     const QFont small = w.font(9);
-    w.paragraph(QStringLiteral("Step-response test"), title, Ink);
+    w.paragraph(QCoreApplication::translate("StepReport", "Step-response test"), title, Ink);
     w.paragraph(QStringLiteral("Tessavar"), small, Muted);
     w.y() += 2 * w.mm();
     w.rule(Rule, 0.3);
@@ -184,15 +203,18 @@ void writeField(ReportWriter& w, double x, double width, double y, const QString
 void writeFields(ReportWriter& w, const StepReportContent& c)
 {
     const QList<std::pair<QString, QString>> left{
-        {QStringLiteral("Model No."), c.identity.ModelNo},
-        {QStringLiteral("Serial No."), c.identity.SerialNo},
-        {QStringLiteral("Version"), c.identity.VersionNo},
-        {QStringLiteral("Date"), ReportDateText(c.when)},
+        // Labels of at most 26 mm in 9 pt.
+        {QCoreApplication::translate("StepReport", "Model No."), c.identity.ModelNo},
+        {QCoreApplication::translate("StepReport", "Serial No."), c.identity.SerialNo},
+        //: The controller's firmware version
+        {QCoreApplication::translate("StepReport", "Version"), c.identity.VersionNo},
+        {QCoreApplication::translate("StepReport", "Date"), ReportDateText(c.when)},
     };
     const QList<std::pair<QString, QString>> right{
-        {QStringLiteral("Customer"), c.customer},
-        {QStringLiteral("Tag"), c.tag},
-        {QStringLiteral("Technician"), c.technician},
+        {QCoreApplication::translate("StepReport", "Customer"), c.customer},
+        //: The plant's tag of the valve or actuator
+        {QCoreApplication::translate("StepReport", "Tag"), c.tag},
+        {QCoreApplication::translate("StepReport", "Technician"), c.technician},
     };
     const double line = w.lineHeight(w.font(10)) * 1.45;
     w.makeRoom(line * double(left.size()));
@@ -209,7 +231,8 @@ void writeSettings(ReportWriter& w, const StepTestSettings& settings)
 {
     const QFont heading = w.font(10, true);
     const QFont body = w.font(9.5);
-    w.paragraph(QStringLiteral("Settings"), heading, Ink);
+    //: Heading of the step test's settings in the report
+    w.paragraph(QCoreApplication::translate("StepReport", "Settings"), heading, Ink);
     w.y() += 1 * w.mm();
     const double column = w.width() / 3;
     const QFontMetricsF metrics(body, w.painter().device());
@@ -267,14 +290,19 @@ void writeCloseUps(ReportWriter& w, const StepReportContent& c)
                 w.y() += height + gap;
             w.makeRoom(height);
         }
-        QString title = QStringLiteral("Step %1").arg(step);
+        const bool finished = step <= int(c.figures.size());
+        QString title;
         if (std::size_t(step) <= moves.size()) {
             const StepMove& m = moves[std::size_t(step - 1)];
-            title +=
-                QStringLiteral(": %1 \u2192 %2 %").arg(percentText(m.fromTenths), percentText(m.toTenths));
+            //: A close-up's title: "Step 2: 25.0 -> 50.0 %"
+            title = finished ? QCoreApplication::translate("StepReport", "Step %1: %2 → %3 %")
+                             : QCoreApplication::translate("StepReport", "Step %1: %2 → %3 % (not finished)");
+            title = title.arg(step).arg(percentText(m.fromTenths), percentText(m.toTenths));
+        } else {
+            title = finished ? QCoreApplication::translate("StepReport", "Step %1")
+                             : QCoreApplication::translate("StepReport", "Step %1 (not finished)");
+            title = title.arg(step);
         }
-        if (step > int(c.figures.size()))
-            title += QStringLiteral(" (not finished)");
         p.save();
         p.translate(column * (width + gap), w.y());
         p.setFont(w.font(7));
@@ -308,16 +336,18 @@ void writeTable(ReportWriter& w, const StepReportContent& c)
         p.setPen(Ink);
         for (int k = 0; k < Columns; ++k)
             p.drawText(cellRect(w.width(), k, w.y(), headHeight), Qt::AlignLeft | Qt::AlignTop,
-                       QString::fromLatin1(Headings[k]));
+                       QCoreApplication::translate("StepReport", Headings[k]));
         w.y() += headHeight;
         w.rule(Ink, 0.3);
         w.y() += 0.3 * line;
     };
-    w.paragraph(QStringLiteral("Figures"), w.font(10, true), Ink);
+    //: Heading of the table of each step's figures
+    w.paragraph(QCoreApplication::translate("StepReport", "Figures"), w.font(10, true), Ink);
     w.y() += 1.5 * w.mm();
     if (c.baseline) {
-        w.paragraph(QStringLiteral("Under each figure: its change against the baseline; ! marks a time more "
-                                   "than 20 % longer."),
+        w.paragraph(QCoreApplication::translate("StepReport",
+                                                "Under each figure: its change against the baseline; ! "
+                                                "marks a time more than 20 % longer."),
                     note, Muted);
         w.y() += 1.5 * w.mm();
     }
@@ -348,13 +378,15 @@ void writeTable(ReportWriter& w, const StepReportContent& c)
         if (!done) {
             p.setFont(w.font(9, false, true));
             p.drawText(cellRect(w.width(), 3, w.y(), rowHeight), Qt::AlignLeft | Qt::AlignTop,
-                       QStringLiteral("not done"));
+                       //: A planned step the test did not get to; a narrow cell
+                       QCoreApplication::translate("StepReport", "not done"));
         } else {
             const StepFigures& f = c.figures[std::size_t(row)];
             const StepFigures* before = c.baseline ? MatchingStep(*c.baseline, f.move, row) : nullptr;
             for (int k = 0; k < int(AllFigures.size()); ++k) {
                 const QString cell = FigureCell(f, AllFigures[std::size_t(k)], before);
-                notReached = notReached || cell.startsWith(QLatin1String(NotReachedMark));
+                notReached =
+                    notReached || cell.startsWith(QCoreApplication::translate("StepReport", NotReachedMark));
                 p.drawText(cellRect(w.width(), 3 + k, w.y(), rowHeight), Qt::AlignLeft | Qt::AlignTop, cell);
             }
             const QString remark = StepNote(f, row + 1);
@@ -372,7 +404,7 @@ void writeTable(ReportWriter& w, const StepReportContent& c)
     w.y() += 2 * w.mm();
 
     if (notReached)
-        w.paragraph(QString::fromLatin1(NotReachedFootnote), note, Ink);
+        w.paragraph(QCoreApplication::translate("StepReport", NotReachedFootnote), note, Ink);
     const QFontMetricsF metrics(note, p.device());
     const double indent = 3 * w.mm();
     for (qsizetype i = 0; i < notes.size(); ++i) {
@@ -382,7 +414,7 @@ void writeTable(ReportWriter& w, const StepReportContent& c)
         w.mark(QPointF(0, top + metrics.ascent()), QString::number(i + 1), note);
     }
     w.y() += 2 * w.mm();
-    w.paragraph(QString::fromLatin1(TimingNote), note, Muted);
+    w.paragraph(QCoreApplication::translate("StepReport", TimingNote), note, Muted);
 }
 
 } // namespace
@@ -391,7 +423,7 @@ QStringList FiguresTableHeadings()
 {
     QStringList headings;
     for (const char* heading : Headings)
-        headings << QString::fromLatin1(heading);
+        headings << QCoreApplication::translate("StepReport", heading);
     return headings;
 }
 
@@ -399,45 +431,56 @@ QStringList SettingsLines(const StepTestSettings& s)
 {
     QStringList lines;
     if (s.sequencePct.empty()) {
-        lines << QStringLiteral("Start: %1 %").arg(FixedText(s.startPct, 1))
-              << QStringLiteral("End: %1 %").arg(FixedText(s.endPct, 1))
-              << QStringLiteral("Step: %1 %").arg(FixedText(s.stepPct, 1));
+        lines << QCoreApplication::translate("StepReport", "Start: %1 %").arg(FixedText(s.startPct, 1))
+              << QCoreApplication::translate("StepReport", "End: %1 %").arg(FixedText(s.endPct, 1))
+              //: The size of each step
+              << QCoreApplication::translate("StepReport", "Step: %1 %").arg(FixedText(s.stepPct, 1));
     } else {
         QStringList points;
         for (double pct : s.sequencePct)
             points << FixedText(pct, 1);
-        lines << QStringLiteral("Sequence: %1 %").arg(points.join(QStringLiteral(", ")));
+        //: %1 the set points in order, "20.0, 25.0, 20.0"
+        lines << QCoreApplication::translate("StepReport", "Sequence: %1 %")
+                     .arg(points.join(QStringLiteral(", ")));
     }
-    lines << QStringLiteral("Hold: %1 s").arg(FixedText(s.holdS, 1));
+    //: How long each set point is held
+    lines << QCoreApplication::translate("StepReport", "Hold: %1 s").arg(FixedText(s.holdS, 1));
     if (s.sequencePct.empty())
-        lines << QStringLiteral("Round trip: %1")
-                     .arg(s.roundTrip ? QStringLiteral("on") : QStringLiteral("off"));
-    lines << QStringLiteral("Start tolerance: %1 %").arg(FixedText(s.startTolerancePct, 1))
-          << QStringLiteral("Start timeout: %1 s").arg(FixedText(s.startTimeoutS, 0))
-          << QStringLiteral("Settling before the first step: %1 s").arg(FixedText(s.settleS, 1));
+        lines << (s.roundTrip ? QCoreApplication::translate("StepReport", "Round trip: on")
+                              : QCoreApplication::translate("StepReport", "Round trip: off"));
+    lines
+        << QCoreApplication::translate("StepReport", "Start tolerance: %1 %")
+               .arg(FixedText(s.startTolerancePct, 1))
+        << QCoreApplication::translate("StepReport", "Start timeout: %1 s").arg(FixedText(s.startTimeoutS, 0))
+        << QCoreApplication::translate("StepReport", "Settling before the first step: %1 s")
+               .arg(FixedText(s.settleS, 1));
     return lines;
 }
 
 QStringList OutcomeLines(const StepTestEnd& end)
 {
-    return {QStringLiteral("Outcome: %1").arg(EndSummary(end)),
-            QStringLiteral("Steps planned: %1, done: %2").arg(end.stepsPlanned).arg(end.stepsDone)};
+    //: %1 how the test ended, "Complete", "Stopped by the user after step 1 of 6", ...
+    return {QCoreApplication::translate("StepReport", "Outcome: %1").arg(EndSummary(end)),
+            QCoreApplication::translate("StepReport", "Steps planned: %1, done: %2")
+                .arg(end.stepsPlanned)
+                .arg(end.stepsDone)};
 }
 
 QStringList VerdictLines(bool limitsSet, const QStringList& limitsExceeded)
 {
     if (!limitsSet)
-        return {QStringLiteral("No limits were set")};
+        return {QCoreApplication::translate("StepReport", "No limits were set")};
     if (limitsExceeded.isEmpty())
-        return {QStringLiteral("Verdict: within the limits")};
-    return QStringList{QStringLiteral("Verdict: limits exceeded")} + limitsExceeded;
+        return {QCoreApplication::translate("StepReport", "Verdict: within the limits")};
+    return QStringList{QCoreApplication::translate("StepReport", "Verdict: limits exceeded")} +
+           limitsExceeded;
 }
 
 QStringList StepRemarks(const StepFigures& f)
 {
     QStringList parts;
     if (f.startedUnsettled)
-        parts << QStringLiteral("started before the actuator had settled");
+        parts << QCoreApplication::translate("StepReport", "started before the actuator had settled");
     if (!f.resolutionNote.isEmpty())
         parts << f.resolutionNote;
     if (!f.t98Note.isEmpty())
@@ -448,18 +491,22 @@ QStringList StepRemarks(const StepFigures& f)
 QString StepNote(const StepFigures& f, int stepNumber)
 {
     const QStringList parts = StepRemarks(f);
-    return parts.isEmpty()
-               ? QString()
-               : QStringLiteral("Step %1: %2").arg(stepNumber).arg(parts.join(QStringLiteral("; ")));
+    return parts.isEmpty() ? QString()
+                           //: A footnote of the figures table: "Step 3: step of 1.0 %: resolution 0.1 % = 10
+                           //: % of the step"
+                           : QCoreApplication::translate("StepReport", "Step %1: %2")
+                                 .arg(stepNumber)
+                                 .arg(parts.join(QStringLiteral("; ")));
 }
 
 QString FigureCell(const StepFigures& figures, Figure figure, const StepFigures* baseline)
 {
     const auto value = FigureValue(figures, figure);
     const bool notMeasured = figure == Figure::T98 && !figures.t98Note.isEmpty();
-    QString cell = value                                  ? FixedText(*value, decimalsOf(figure))
-                   : notMeasured || !IsTimeFigure(figure) ? QStringLiteral("\u2013")
-                                                          : QString::fromLatin1(NotReachedMark);
+    QString cell = value ? FixedText(*value, decimalsOf(figure))
+                   : notMeasured || !IsTimeFigure(figure)
+                       ? QStringLiteral("\u2013")
+                       : QCoreApplication::translate("StepReport", NotReachedMark);
     if (baseline) {
         const FigureChange change = CompareFigure(figures, *baseline, figure);
         if (change.change)
@@ -479,7 +526,7 @@ QByteArray StepReportPdf(const StepReportContent& c)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Step-response test"));
+        pdf.setTitle(QCoreApplication::translate("StepReport", "Step-response test"));
         pdf.setCreator(QStringLiteral("Tessavar"));
         ReportWriter w(pdf);
         writeTitle(w);

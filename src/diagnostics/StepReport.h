@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QtGlobal>
 
 #include <span>
 #include <vector>
@@ -45,9 +46,12 @@ QStringList OutcomeLines(const StepTestEnd& end);
 // each figure beyond its limit; "No limits were set" when there were none.
 QStringList VerdictLines(bool limitsSet, const QStringList& limitsExceeded);
 
-// What the figures table writes for a time not reached within the hold, and its footnote.
-inline constexpr char NotReachedMark[] = "n.r.";
-inline constexpr char NotReachedFootnote[] = "n.r.: not reached within the hold";
+// What the figures table writes for a time not reached within the hold, and its footnote; a window
+// and the report show them through QCoreApplication::translate("StepReport", ...).
+//: Short for "not reached": a time the response did not get to within the hold
+inline constexpr char NotReachedMark[] = QT_TRANSLATE_NOOP("StepReport", "n.r.");
+inline constexpr char NotReachedFootnote[] =
+    QT_TRANSLATE_NOOP("StepReport", "n.r.: not reached within the hold");
 
 // Why a step's figures deserve less trust, each reason on its own: "started before the actuator had
 // settled", "step of 1.0 %: resolution 0.1 % = 10 % of the step", ...

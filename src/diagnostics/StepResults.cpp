@@ -1,5 +1,6 @@
 #include "StepResults.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -76,11 +77,12 @@ BaselineFigures ParseResultsCsv(QByteArrayView content)
     const QList<QByteArray> lines = content.toByteArray().split('\n');
     const auto fail = [&](int line, const char* reason) {
         baseline.steps.clear();
-        baseline.error = ResultsCsvError{line, QString::fromLatin1(reason)};
+        baseline.error = ResultsCsvError{line, QCoreApplication::translate("StepResults", reason)};
         return baseline;
     };
     if (lines.isEmpty() || !lines.first().trimmed().startsWith("step,from_pct,to_pct,dead_time_s"))
-        return fail(1, "This is not a results file of a step-response test.");
+        return fail(1,
+                    QT_TRANSLATE_NOOP("StepResults", "This is not a results file of a step-response test."));
     for (int i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
         if (line.isEmpty())
@@ -88,15 +90,16 @@ BaselineFigures ParseResultsCsv(QByteArrayView content)
         const QList<QByteArray> fields = line.split(',');
         // Files of earlier versions end with the final error.
         if (fields.size() != 9 && fields.size() != 11)
-            return fail(i + 1, "A row must have eleven fields.");
+            return fail(i + 1, QT_TRANSLATE_NOOP("StepResults", "A row must have eleven fields."));
         bool ok = true;
         std::array<std::optional<double>, 11> v;
         for (int k = 0; k < int(fields.size()) && ok; ++k)
             v[std::size_t(k)] = readField(fields[k], ok);
         if (!ok || !v[1] || !v[2] || !v[7])
-            return fail(i + 1, "A row holds a value that is not a number.");
+            return fail(i + 1, QT_TRANSLATE_NOOP("StepResults", "A row holds a value that is not a number."));
         if (*v[1] < 0.0 || *v[1] > 100.0 || *v[2] < 0.0 || *v[2] > 100.0)
-            return fail(i + 1, "A step's positions must be within 0 and 100 %.");
+            return fail(i + 1,
+                        QT_TRANSLATE_NOOP("StepResults", "A step's positions must be within 0 and 100 %."));
         StepFigures f;
         f.move = {int(std::lround(*v[1] * 10.0)), int(std::lround(*v[2] * 10.0))};
         f.deadTimeS = v[3];
@@ -117,14 +120,15 @@ SamplesCsvRead ParseSamplesCsv(QByteArrayView content)
     SamplesCsvRead read;
     const auto fail = [&](int line, const char* reason) {
         read.samples.clear();
-        read.error = ResultsCsvError{line, QString::fromLatin1(reason)};
+        read.error = ResultsCsvError{line, QCoreApplication::translate("StepResults", reason)};
         return read;
     };
     const QList<QByteArray> lines = content.toByteArray().split('\n');
     const QByteArray header = lines.isEmpty() ? QByteArray() : lines.first().trimmed();
     const bool withStep = header == "t_s,sp_pct,pv_pct,step";
     if (!withStep && header != "t_s,sp_pct,pv_pct")
-        return fail(1, "This is not a samples file of a step-response test.");
+        return fail(1,
+                    QT_TRANSLATE_NOOP("StepResults", "This is not a samples file of a step-response test."));
     const qsizetype columns = withStep ? 4 : 3;
     read.samples.reserve(std::size_t(lines.size()));
     for (int i = 1; i < lines.size(); ++i) {
@@ -133,7 +137,8 @@ SamplesCsvRead ParseSamplesCsv(QByteArrayView content)
             continue;
         const QList<QByteArray> fields = line.split(',');
         if (fields.size() != columns)
-            return fail(i + 1, "A row must have a time, SP, PV and the step.");
+            return fail(i + 1,
+                        QT_TRANSLATE_NOOP("StepResults", "A row must have a time, SP, PV and the step."));
         bool ok = true;
         const auto t = readField(fields[0], ok);
         const auto sp = ok ? readField(fields[1], ok) : std::nullopt;
@@ -142,10 +147,10 @@ SamplesCsvRead ParseSamplesCsv(QByteArrayView content)
         if (ok && withStep)
             step = fields[3].trimmed().toInt(&ok);
         if (!ok || !t || !sp || !pv || step < 0 || std::abs(*t) > 1e9)
-            return fail(i + 1, "A row holds a value that is not a number.");
+            return fail(i + 1, QT_TRANSLATE_NOOP("StepResults", "A row holds a value that is not a number."));
         const qint64 tMs = std::llround(*t * 1000.0);
         if (!read.samples.empty() && tMs < read.samples.back().tMs)
-            return fail(i + 1, "The samples are not in time order.");
+            return fail(i + 1, QT_TRANSLATE_NOOP("StepResults", "The samples are not in time order."));
         read.samples.push_back({tMs, *sp, *pv, step});
     }
     return read;

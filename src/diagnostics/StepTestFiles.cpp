@@ -4,6 +4,7 @@
 #include "BoundedRead.h"
 #include "WriteTarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,7 +17,8 @@ constexpr qint64 LargestSamplesFile = 16 << 20;
 std::optional<QString> SaveStepTest(const QString& folder, const StepReportContent& content)
 {
     if (!QDir().mkpath(folder))
-        return QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("StepTestFiles", "The folder %1 could not be made.")
+            .arg(QDir::toNativeSeparators(folder));
     const QDir dir(folder);
     const std::pair<const char*, QByteArray> files[] = {
         {"results.csv", ResultsCsv(content.figures)},

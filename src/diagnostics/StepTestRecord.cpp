@@ -8,7 +8,7 @@ StoredStepTest StepTestRecord(const StepReportContent& content, const QString& f
     test.identity = content.identity;
     test.timeUtc = content.when.toUTC();
     test.settings = StepTestDescription(content.settings);
-    test.outcome = EndSummary(content.end);
+    test.outcome = EndSummary(content.end, Wording::English); // the records keep it in English
     test.complete = content.end.outcome == StepTestOutcome::Completed;
     test.folder = folder;
     int step = 0;

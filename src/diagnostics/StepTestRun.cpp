@@ -2,56 +2,89 @@
 
 #include "Commands.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
-QString OutcomeMessage(StepTestOutcome outcome)
+namespace {
+
+// A text of this file marked with QT_TRANSLATE_NOOP, in the wording asked for.
+QString worded(Wording wording, const char* source)
+{
+    return wording == Wording::English ? QString::fromUtf8(source)
+                                       : QCoreApplication::translate("StepTestRun", source);
+}
+
+} // namespace
+
+QString OutcomeMessage(StepTestOutcome outcome, Wording wording)
 {
     switch (outcome) {
     case StepTestOutcome::Completed:
-        return QStringLiteral("The test is complete.");
+        return worded(wording, QT_TRANSLATE_NOOP("StepTestRun", "The test is complete."));
     case StepTestOutcome::Stopped:
-        return QStringLiteral("The test was stopped.");
+        return worded(wording, QT_TRANSLATE_NOOP("StepTestRun", "The test was stopped."));
     case StepTestOutcome::NotConnected:
-        return QStringLiteral("The controller is not connected.");
+        return worded(wording, QT_TRANSLATE_NOOP("StepTestRun", "The controller is not connected."));
     case StepTestOutcome::RemoteRefused:
-        return QStringLiteral("The controller refused remote control.");
+        return worded(wording, QT_TRANSLATE_NOOP("StepTestRun", "The controller refused remote control."));
     case StepTestOutcome::RemoteNotAnswered:
-        return QStringLiteral("The controller did not answer the request for remote control.");
+        return worded(wording,
+                      QT_TRANSLATE_NOOP("StepTestRun",
+                                        "The controller did not answer the request for remote control."));
     case StepTestOutcome::StartNotReached:
-        return QStringLiteral("The actuator did not reach the start position");
+        return worded(wording,
+                      QT_TRANSLATE_NOOP("StepTestRun", "The actuator did not reach the start position"));
     case StepTestOutcome::ControllerLost:
-        return QStringLiteral("The controller was lost during the test.");
+        return worded(wording, QT_TRANSLATE_NOOP("StepTestRun", "The controller was lost during the test."));
     }
     return {};
 }
 
-QString EndSummary(const StepTestEnd& end)
+QString EndSummary(const StepTestEnd& end, Wording wording)
 {
-    const QString of = QStringLiteral(" of %1").arg(end.stepsPlanned);
-    const QString after = QStringLiteral("after step %1").arg(end.stepsDone) + of;
-    const QString during = QStringLiteral("during step %1").arg(end.stepsDone + 1) + of;
-    const QString before = QStringLiteral("before step 1") + of;
+    // Counted by the steps done when the user stopped: those are what the figures hold; a lost
+    // controller names the step it was lost in.
+    enum class When { Before, During, After };
+    const When when = end.outcome == StepTestOutcome::Stopped ? (end.stepsDone > 0  ? When::After
+                                                                 : end.stepUnderWay ? When::During
+                                                                                    : When::Before)
+                                                              : (end.stepUnderWay    ? When::During
+                                                                 : end.stepsDone > 0 ? When::After
+                                                                                     : When::Before);
+    const auto counted = [&](const char* before, const char* during, const char* after) {
+        switch (when) {
+        case When::Before:
+            return worded(wording, before).arg(end.stepsPlanned);
+        case When::During:
+            return worded(wording, during).arg(end.stepsDone + 1).arg(end.stepsPlanned);
+        case When::After:
+            break;
+        }
+        return worded(wording, after).arg(end.stepsDone).arg(end.stepsPlanned);
+    };
     switch (end.outcome) {
     case StepTestOutcome::Completed:
-        return QStringLiteral("Complete");
+        //: How a step test ended: all its steps were done
+        return worded(wording, QT_TRANSLATE_NOOP("StepTestRun", "Complete"));
     case StepTestOutcome::Stopped:
-        // Counted by the steps done: those are what the figures hold.
-        return QStringLiteral("Stopped by the user ") + (end.stepsDone > 0  ? after
-                                                         : end.stepUnderWay ? during
-                                                                            : before);
+        return counted(QT_TRANSLATE_NOOP("StepTestRun", "Stopped by the user before step 1 of %1"),
+                       QT_TRANSLATE_NOOP("StepTestRun", "Stopped by the user during step %1 of %2"),
+                       QT_TRANSLATE_NOOP("StepTestRun", "Stopped by the user after step %1 of %2"));
     case StepTestOutcome::ControllerLost:
-        return QStringLiteral("Controller lost ") + (end.stepUnderWay    ? during
-                                                     : end.stepsDone > 0 ? after
-                                                                         : before);
+        return counted(QT_TRANSLATE_NOOP("StepTestRun", "Controller lost before step 1 of %1"),
+                       QT_TRANSLATE_NOOP("StepTestRun", "Controller lost during step %1 of %2"),
+                       QT_TRANSLATE_NOOP("StepTestRun", "Controller lost after step %1 of %2"));
     case StepTestOutcome::StartNotReached:
-        return QStringLiteral("Start position not reached");
+        return worded(wording, QT_TRANSLATE_NOOP("StepTestRun", "Start position not reached"));
     case StepTestOutcome::NotConnected:
-        return QStringLiteral("Not started: the controller is not connected");
+        return worded(wording,
+                      QT_TRANSLATE_NOOP("StepTestRun", "Not started: the controller is not connected"));
     case StepTestOutcome::RemoteRefused:
-        return QStringLiteral("Not started: remote control refused");
+        return worded(wording, QT_TRANSLATE_NOOP("StepTestRun", "Not started: remote control refused"));
     case StepTestOutcome::RemoteNotAnswered:
-        return QStringLiteral("Not started: remote control not answered");
+        return worded(wording, QT_TRANSLATE_NOOP("StepTestRun", "Not started: remote control not answered"));
     }
     return {};
 }
@@ -76,7 +109,7 @@ ServiceOutcome StepTestLogOutcome(StepTestOutcome outcome)
 
 QString StepTestLogDetail(StepTestOutcome outcome, const QString& saved)
 {
-    QString detail = OutcomeMessage(outcome);
+    QString detail = OutcomeMessage(outcome, Wording::English);
     if (saved.isEmpty())
         return detail;
     if (detail.endsWith(QLatin1Char('.')))

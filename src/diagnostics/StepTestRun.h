@@ -4,6 +4,7 @@
 #include "StepFigures.h"
 #include "StepTestChannel.h"
 #include "StepTestSettings.h"
+#include "Wording.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -22,7 +23,9 @@ enum class StepTestOutcome {
     ControllerLost,    // the port went away during the run
 };
 
-QString OutcomeMessage(StepTestOutcome outcome);
+// "The test is complete.", "The controller refused remote control.", ...: the message of a run's
+// end, in the windows' language or, for the records, in English.
+QString OutcomeMessage(StepTestOutcome outcome, Wording wording = Wording::Translated);
 
 // How far a run got: what the report, the service log and the test bench tell of its end.
 struct StepTestEnd
@@ -34,8 +37,8 @@ struct StepTestEnd
 };
 
 // "Complete", "Stopped by the user after step 1 of 6", "Controller lost during step 3 of 6",
-// "Start position not reached", ...
-QString EndSummary(const StepTestEnd& end);
+// "Start position not reached", ...; English for the records.
+QString EndSummary(const StepTestEnd& end, Wording wording = Wording::Translated);
 
 // How the service log counts a test's end: OK for a completed test, "stopped" for a stop by the user,
 // "lost" for a lost controller, "not sent" when nothing could be sent, "none" when remote control

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -43,7 +44,9 @@ ReadSequenceResult ReadSequence(const QString& text)
         bool ok = false;
         const double value = QLocale::c().toDouble(parts[i].trimmed(), &ok);
         if (!ok || !std::isfinite(value)) {
-            result.error = QStringLiteral("Set point %1 of the sequence must be a number.").arg(i + 1);
+            result.error = QCoreApplication::translate("StepTestSettings",
+                                                       "Set point %1 of the sequence must be a number.")
+                               .arg(i + 1);
             result.sequencePct.clear();
             return result;
         }
@@ -56,32 +59,38 @@ std::optional<QString> CheckStepTestSettings(const StepTestSettings& s)
 {
     if (!s.sequencePct.empty()) {
         if (s.sequencePct.size() < 2)
-            return QStringLiteral("A sequence needs at least two set points.");
+            return QCoreApplication::translate("StepTestSettings",
+                                               "A sequence needs at least two set points.");
         for (std::size_t i = 0; i < s.sequencePct.size(); ++i)
             if (!inStroke(s.sequencePct[i]))
-                return QStringLiteral("Set point %1 of the sequence must be from 0.0 to 100.0 %.").arg(i + 1);
+                return QCoreApplication::translate(
+                           "StepTestSettings", "Set point %1 of the sequence must be from 0.0 to 100.0 %.")
+                    .arg(i + 1);
         if (PlanSteps(s).empty())
-            return QStringLiteral("The sequence must move the set point.");
+            return QCoreApplication::translate("StepTestSettings", "The sequence must move the set point.");
     } else if (!inStroke(s.startPct))
-        return QStringLiteral("Start must be from 0.0 to 100.0 %.");
+        return QCoreApplication::translate("StepTestSettings", "Start must be from 0.0 to 100.0 %.");
     if (s.sequencePct.empty()) {
         if (!inStroke(s.endPct))
-            return QStringLiteral("End must be from 0.0 to 100.0 %.");
+            return QCoreApplication::translate("StepTestSettings", "End must be from 0.0 to 100.0 %.");
         if (ToTenths(s.startPct) == ToTenths(s.endPct))
-            return QStringLiteral("End must differ from Start.");
+            return QCoreApplication::translate("StepTestSettings", "End must differ from Start.");
         if (!inStroke(s.stepPct) || ToTenths(s.stepPct) == 0)
-            return QStringLiteral("Step must be more than 0.0 and at most 100.0 %.");
+            return QCoreApplication::translate("StepTestSettings",
+                                               "Step must be more than 0.0 and at most 100.0 %.");
     }
     if (!(s.holdS >= 1.0 && s.holdS <= 3600.0))
-        return QStringLiteral("Hold must be from 1.0 to 3600.0 s.");
+        return QCoreApplication::translate("StepTestSettings", "Hold must be from 1.0 to 3600.0 s.");
     if (!inStroke(s.startTolerancePct) || ToTenths(s.startTolerancePct) == 0)
-        return QStringLiteral("Start tolerance must be more than 0.0 and at most 100.0 %.");
+        return QCoreApplication::translate("StepTestSettings",
+                                           "Start tolerance must be more than 0.0 and at most 100.0 %.");
     if (!(s.startTimeoutS >= 1.0 && s.startTimeoutS <= 3600.0))
-        return QStringLiteral("Start timeout must be from 1.0 to 3600.0 s.");
+        return QCoreApplication::translate("StepTestSettings", "Start timeout must be from 1.0 to 3600.0 s.");
     if (!(s.settleS >= 0.0 && s.settleS <= 600.0))
-        return QStringLiteral("Settling time must be from 0.0 to 600.0 s.");
+        return QCoreApplication::translate("StepTestSettings", "Settling time must be from 0.0 to 600.0 s.");
     if (s.settleS >= s.startTimeoutS)
-        return QStringLiteral("Start timeout must be longer than the settling time.");
+        return QCoreApplication::translate("StepTestSettings",
+                                           "Start timeout must be longer than the settling time.");
     return std::nullopt;
 }
 
@@ -131,18 +140,21 @@ ReadSettingsResult ReadStepTestSettings(const StepTestTexts& texts)
         bool ok = false;
         const double value = QLocale::c().toDouble(text.trimmed(), &ok);
         if (!ok || !std::isfinite(value))
-            result.error = QStringLiteral("%1 must be a number.").arg(QLatin1String(field));
+            //: %1 names a setting of the step test: Start, End, Step, Hold, ...
+            result.error = QCoreApplication::translate("StepTestSettings", "%1 must be a number.")
+                               .arg(QCoreApplication::translate("StepTestSettings", field));
         else
             into = value;
     };
     StepTestSettings& s = result.settings;
-    read(texts.start, "Start", s.startPct);
-    read(texts.end, "End", s.endPct);
-    read(texts.step, "Step", s.stepPct);
-    read(texts.hold, "Hold", s.holdS);
-    read(texts.startTolerance, "Start tolerance", s.startTolerancePct);
-    read(texts.startTimeout, "Start timeout", s.startTimeoutS);
-    read(texts.settle, "Settling time", s.settleS);
+    // The settings as the messages name them.
+    read(texts.start, QT_TRANSLATE_NOOP("StepTestSettings", "Start"), s.startPct);
+    read(texts.end, QT_TRANSLATE_NOOP("StepTestSettings", "End"), s.endPct);
+    read(texts.step, QT_TRANSLATE_NOOP("StepTestSettings", "Step"), s.stepPct);
+    read(texts.hold, QT_TRANSLATE_NOOP("StepTestSettings", "Hold"), s.holdS);
+    read(texts.startTolerance, QT_TRANSLATE_NOOP("StepTestSettings", "Start tolerance"), s.startTolerancePct);
+    read(texts.startTimeout, QT_TRANSLATE_NOOP("StepTestSettings", "Start timeout"), s.startTimeoutS);
+    read(texts.settle, QT_TRANSLATE_NOOP("StepTestSettings", "Settling time"), s.settleS);
     if (!result.error && !texts.sequence.trimmed().isEmpty()) {
         ReadSequenceResult sequence = ReadSequence(texts.sequence);
         result.error = sequence.error;
@@ -162,6 +174,7 @@ QString MovementQuestion(const StepTestSettings& settings)
         low = std::min({low, move.fromTenths, move.toTenths});
         high = std::max({high, move.fromTenths, move.toTenths});
     }
-    return QStringLiteral("The actuator will move from %1 % to %2 %. Is the process isolated?")
+    return QCoreApplication::translate("StepTestSettings",
+                                       "The actuator will move from %1 % to %2 %. Is the process isolated?")
         .arg(QString::number(low / 10.0, 'f', 1), QString::number(high / 10.0, 'f', 1));
 }

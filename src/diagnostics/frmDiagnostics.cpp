@@ -11,6 +11,7 @@
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +32,11 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Diagnostics");
+// The window's title, which its messages carry too.
+QString title()
+{
+    return QCoreApplication::translate("frmDiagnostics", "Diagnostics");
+}
 
 QLineEdit* settingBox(QFormLayout* form, const char* name, const QString& label, double value, int decimals)
 {
@@ -84,16 +89,19 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
     : QDialog(parent), channel_(channel), identity_(std::move(identity)), recorder_(recorder)
 {
     setObjectName(QStringLiteral("frmDiagnostics"));
-    setWindowTitle(Title);
+    setWindowTitle(title());
     setModal(true);
     showNotice = [this](const Notice& n) { ShowNoticeBox(this, n); };
     askSaveFolder = [this] {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Save the test in"));
+        //: Title of the folder dialog of Save
+        return QFileDialog::getExistingDirectory(this, tr("Save the test in"));
     };
     askYesNo = [this](const QString& text, const QString& title) { return AskYesNo(this, text, title); };
     askBaselineFile = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Baseline"), QString(),
-                                            QStringLiteral("Results (results.csv *.csv)"));
+        //: Title of the file dialog of Compare: the earlier test's results.csv the test is compared with
+        return QFileDialog::getOpenFileName(this, tr("Baseline"), QString(),
+                                            //: A file dialog's filter: keep the patterns in the brackets
+                                            tr("Results (results.csv *.csv)"));
     };
 
     tabs_ = new QTabWidget(this);
@@ -105,10 +113,10 @@ frmDiagnostics::frmDiagnostics(StepTestChannel& channel, DeviceIdentity identity
     stepTest->setFrameShape(QFrame::NoFrame);
     stepTest->setWidgetResizable(true);
     stepTest->setWidget(stepTestPage);
-    tabs_->addTab(stepTest, QStringLiteral("Step Test"));
+    tabs_->addTab(stepTest, tr("Step Test"));
     logTab_ = new ServiceLogTab(recorder_.store(), identity_);
     logTab_->setObjectName(QStringLiteral("tabServiceLog"));
-    tabs_->addTab(logTab_, QStringLiteral("Service Log"));
+    tabs_->addTab(logTab_, tr("Service Log"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     showRunning(false);
@@ -124,13 +132,14 @@ void frmDiagnostics::controllerLost()
     controllerLost_ = true;
     cmdStart_->setEnabled(false);
     ShowDisconnectedBanner(this,
-                           QStringLiteral("The controller was disconnected. What was measured can be "
-                                          "saved; close this window and open Diagnostics again to test."));
+                           tr("The controller was disconnected. What was measured can be saved; close this "
+                              "window and open Diagnostics again to test."));
 }
 
 frmDiagnostics::~frmDiagnostics()
 {
-    // A window closed with its owner still names the run it held in the service log.
+    // A window closed with its owner still names the run it held in the service log (in English, as
+    // the records keep their texts).
     if (unsaved_)
         logRun(QStringLiteral("not saved"));
 }
@@ -140,40 +149,44 @@ QWidget* frmDiagnostics::buildStepTestTab()
     auto* page = new QWidget;
     const StepTestSettings defaults;
     auto* form = new QFormLayout;
-    txtStart_ = settingBox(form, "txtStart", QStringLiteral("Start (%):"), defaults.startPct, 1);
-    txtEnd_ = settingBox(form, "txtEnd", QStringLiteral("End (%):"), defaults.endPct, 1);
-    txtStep_ = settingBox(form, "txtStep", QStringLiteral("Step (%):"), defaults.stepPct, 1);
-    txtHold_ = settingBox(form, "txtHold", QStringLiteral("Hold (s):"), defaults.holdS, 1);
-    chkRoundTrip_ = new QCheckBox(QStringLiteral("&Round trip"));
+    txtStart_ = settingBox(form, "txtStart", tr("Start (%):"), defaults.startPct, 1);
+    txtEnd_ = settingBox(form, "txtEnd", tr("End (%):"), defaults.endPct, 1);
+    txtStep_ = settingBox(form, "txtStep", tr("Step (%):"), defaults.stepPct, 1);
+    txtHold_ = settingBox(form, "txtHold", tr("Hold (s):"), defaults.holdS, 1);
+    chkRoundTrip_ = new QCheckBox(tr("&Round trip"));
     chkRoundTrip_->setObjectName(QStringLiteral("chkRoundTrip"));
     chkRoundTrip_->setChecked(defaults.roundTrip);
     form->addRow(QString(), chkRoundTrip_);
-    txtTolerance_ = settingBox(form, "txtTolerance", QStringLiteral("Start tolerance (%):"),
-                               defaults.startTolerancePct, 1);
-    txtTimeout_ =
-        settingBox(form, "txtTimeout", QStringLiteral("Start timeout (s):"), defaults.startTimeoutS, 0);
-    txtSettle_ = settingBox(form, "txtSettle", QStringLiteral("Settling (s):"), defaults.settleS, 1);
+    txtTolerance_ =
+        settingBox(form, "txtTolerance", tr("Start tolerance (%):"), defaults.startTolerancePct, 1);
+    txtTimeout_ = settingBox(form, "txtTimeout", tr("Start timeout (s):"), defaults.startTimeoutS, 0);
+    //: How long the position stays still at Start before the first step
+    txtSettle_ = settingBox(form, "txtSettle", tr("Settling (s):"), defaults.settleS, 1);
     txtSequence_ = new QLineEdit;
     txtSequence_->setObjectName(QStringLiteral("txtSequence"));
     txtSequence_->setMaxLength(400);
-    txtSequence_->setPlaceholderText(QStringLiteral("e.g. 20, 25, 20, 30, 20"));
-    txtSequence_->setToolTip(QStringLiteral("Set points in order, each held for Hold; when filled in, "
-                                            "they take the place of Start, End, Step and Round trip."));
-    form->addRow(QStringLiteral("Sequence (%):"), txtSequence_);
+    //: Keep the numbers as they are: the box reads them with a decimal point, set points apart by commas
+    txtSequence_->setPlaceholderText(tr("e.g. 20, 25, 20, 30, 20"));
+    txtSequence_->setToolTip(
+        tr("Set points in order, each held for Hold; when filled in, they take the place of "
+           "Start, End, Step and Round trip."));
+    form->addRow(tr("Sequence (%):"), txtSequence_);
     connect(txtSequence_, &QLineEdit::textChanged, this, &frmDiagnostics::showSequenceInUse);
-    cmdSmallSteps_ = new QPushButton(QStringLiteral("S&mall steps around Start"));
+    cmdSmallSteps_ = new QPushButton(tr("S&mall steps around Start"));
     cmdSmallSteps_->setObjectName(QStringLiteral("cmdSmallSteps"));
     cmdSmallSteps_->setAutoDefault(false);
     form->addRow(QString(), cmdSmallSteps_);
     connect(cmdSmallSteps_, &QPushButton::clicked, this, &frmDiagnostics::clickSmallSteps);
 
     auto* buttons = new QVBoxLayout;
-    cmdStart_ = button(buttons, "cmdStart", QStringLiteral("&Start"));
-    cmdStop_ = button(buttons, "cmdStop", QStringLiteral("S&top"));
-    cmdSave_ = button(buttons, "cmdSave", QStringLiteral("Sa&ve..."));
-    cmdCompare_ = button(buttons, "cmdCompare", QStringLiteral("&Compare..."));
-    cmdClearBaseline_ = button(buttons, "cmdClearBaseline", QStringLiteral("Clear &baseline"));
-    lblBaseline_ = new QLabel(QStringLiteral("No baseline"));
+    //: Starts the test
+    cmdStart_ = button(buttons, "cmdStart", tr("&Start"));
+    cmdStop_ = button(buttons, "cmdStop", tr("S&top"));
+    cmdSave_ = button(buttons, "cmdSave", tr("Sa&ve..."));
+    //: Loads an earlier test's results (the baseline) to compare this test with
+    cmdCompare_ = button(buttons, "cmdCompare", tr("&Compare..."));
+    cmdClearBaseline_ = button(buttons, "cmdClearBaseline", tr("Clear &baseline"));
+    lblBaseline_ = new QLabel(tr("No baseline"));
     lblBaseline_->setObjectName(QStringLiteral("lblBaseline"));
     lblBaseline_->setWordWrap(true);
     buttons->addWidget(lblBaseline_);
@@ -239,11 +252,13 @@ QWidget* frmDiagnostics::buildStepTestTab()
 
 QWidget* frmDiagnostics::buildReportFields()
 {
-    auto* group = new QGroupBox(QStringLiteral("Report"));
+    //: The fields the report of the test shows
+    auto* group = new QGroupBox(tr("Report"));
     auto* form = new QFormLayout(group);
-    txtCustomer_ = textBox(form, "txtCustomer", QStringLiteral("Customer:"));
-    txtTag_ = textBox(form, "txtTag", QStringLiteral("Tag:"));
-    txtTechnician_ = textBox(form, "txtTechnician", QStringLiteral("Technician:"));
+    txtCustomer_ = textBox(form, "txtCustomer", tr("Customer:"));
+    //: The plant's tag of the valve or actuator
+    txtTag_ = textBox(form, "txtTag", tr("Tag:"));
+    txtTechnician_ = textBox(form, "txtTechnician", tr("Technician:"));
     return group;
 }
 
@@ -280,8 +295,7 @@ void frmDiagnostics::clickSmallSteps()
     bool ok = false;
     const double around = QLocale::c().toDouble(txtStart_->text().trimmed(), &ok);
     if (!ok || around < 0.0 || around > 100.0) {
-        showNotice(
-            {Notice::Icon::Warning, QStringLiteral("Start must be a position from 0 to 100 %."), Title});
+        showNotice({Notice::Icon::Warning, tr("Start must be a position from 0 to 100 %."), title()});
         return;
     }
     QStringList points;
@@ -296,20 +310,20 @@ void frmDiagnostics::clickStart()
         return;
     const ReadSettingsResult read = ReadStepTestSettings(settingTexts());
     if (read.error) {
-        showNotice({Notice::Icon::Warning, *read.error, Title});
+        showNotice({Notice::Icon::Warning, *read.error, title()});
         return;
     }
     if (haveBaseline_ && !BaselineCoversSteps(baseline_, PlanSteps(read.settings))) {
         showNotice({Notice::Icon::Warning,
-                    QStringLiteral("The baseline %1 has other steps than this test. Change the settings or "
-                                   "clear the baseline.")
+                    tr("The baseline %1 has other steps than this test. Change the settings or clear the "
+                       "baseline.")
                         .arg(baselineName_),
-                    Title});
+                    title()});
         return;
     }
     if (!mayReplaceResults())
         return;
-    if (!askYesNo(MovementQuestion(read.settings), Title) || controllerLost_)
+    if (!askYesNo(MovementQuestion(read.settings), title()) || controllerLost_)
         return;
 
     // The new run takes the window's place only once it holds remote control: a start that fails
@@ -318,7 +332,7 @@ void frmDiagnostics::clickStart()
     entering_ = next.get();
     showRunning(true);
     const QString shownBefore = prgSteps_->format();
-    prgSteps_->setFormat(QStringLiteral("Entering remote control"));
+    prgSteps_->setFormat(tr("Entering remote control"));
     const QDateTime startedAt = QDateTime::currentDateTime();
     const bool started = next->start();
     entering_ = nullptr;
@@ -327,11 +341,11 @@ void frmDiagnostics::clickStart()
         prgSteps_->setFormat(shownBefore);
         showRunning(false);
         recorder_.record(identity_, StepTestDescription(read.settings).toUtf8(), StepTestLogOutcome(outcome),
-                         OutcomeMessage(outcome));
+                         OutcomeMessage(outcome, Wording::English));
         logTab_->refresh();
         emit testFinished(outcome);
         showNotice({outcome == StepTestOutcome::Stopped ? Notice::Icon::Information : Notice::Icon::Warning,
-                    OutcomeMessage(outcome), Title});
+                    OutcomeMessage(outcome), title()});
         return;
     }
     if (unsaved_)
@@ -347,23 +361,25 @@ void frmDiagnostics::adopt(std::unique_ptr<StepTestRun> run)
     lblOutcome_->clear();
     prgSteps_->setRange(0, int(run_->moves().size()));
     prgSteps_->setValue(0);
-    prgSteps_->setFormat(QStringLiteral("Moving to the start"));
+    prgSteps_->setFormat(tr("Moving to the start"));
     picStep_->show(&run_->samples(), plannedSeconds(*run_));
     connect(run_.get(), &StepTestRun::sampled, picStep_, &StepChartWidget::sampleAdded);
     // The bar fills with the steps done; its text names the step under way.
     connect(run_.get(), &StepTestRun::stepStarted, prgSteps_,
-            [this](int index) { prgSteps_->setFormat(QStringLiteral("Step %1 of %m").arg(index + 1)); });
+            //: The progress bar's text: Qt puts the count of steps in place of %m
+            [this](int index) { prgSteps_->setFormat(tr("Step %1 of %m").arg(index + 1)); });
     connect(run_.get(), &StepTestRun::stepFinished, this, &frmDiagnostics::onStepFinished);
     connect(run_.get(), &StepTestRun::finished, this, &frmDiagnostics::onFinished);
 }
 
 bool frmDiagnostics::mayReplaceResults()
 {
-    return !unsaved_ || askYesNo(QStringLiteral("Discard the unsaved test?"), Title);
+    return !unsaved_ || askYesNo(tr("Discard the unsaved test?"), title());
 }
 
 void frmDiagnostics::logRun(const QString& savedIn, const QString& folder)
 {
+    // savedIn is English ("saved in /srv/pump 7", "not saved"): the records keep their texts so.
     if (!run_)
         return;
     const StepTestOutcome outcome = run_->outcome();
@@ -395,14 +411,15 @@ void frmDiagnostics::onStepFinished(int index)
 void frmDiagnostics::onFinished(StepTestOutcome outcome)
 {
     showRunning(false);
-    prgSteps_->setFormat(QStringLiteral("%v of %m steps done"));
+    //: The progress bar's text: Qt puts the steps done in place of %v and their count in place of %m
+    prgSteps_->setFormat(tr("%v of %m steps done"));
     lblOutcome_->setText(EndSummary(run_->end()));
     picStep_->update();
     fillTable();
     // A run with results has its one row in the service log once they are saved or given up.
     if (run_->samples().empty()) {
         recorder_.record(identity_, StepTestDescription(run_->settings()).toUtf8(),
-                         StepTestLogOutcome(outcome), OutcomeMessage(outcome));
+                         StepTestLogOutcome(outcome), OutcomeMessage(outcome, Wording::English));
         logTab_->refresh();
     } else {
         unsaved_ = true;
@@ -411,7 +428,7 @@ void frmDiagnostics::onFinished(StepTestOutcome outcome)
     emit testFinished(outcome);
     if (outcome != StepTestOutcome::Completed)
         showNotice({outcome == StepTestOutcome::Stopped ? Notice::Icon::Information : Notice::Icon::Warning,
-                    OutcomeMessage(outcome), Title});
+                    OutcomeMessage(outcome), title()});
 }
 
 void frmDiagnostics::fillTable()
@@ -432,8 +449,8 @@ void frmDiagnostics::fillTable()
         for (int k = 0; k < int(cells.size()); ++k) {
             auto* item = new QTableWidgetItem(cells[k]);
             QStringList tip;
-            if (cells[k].startsWith(QLatin1String(NotReachedMark)))
-                tip << QString::fromLatin1(NotReachedFootnote);
+            if (cells[k].startsWith(QCoreApplication::translate("StepReport", NotReachedMark)))
+                tip << QCoreApplication::translate("StepReport", NotReachedFootnote);
             if (!note.isEmpty())
                 tip << note;
             item->setToolTip(tip.join(QLatin1Char('\n')));
@@ -510,13 +527,13 @@ void frmDiagnostics::clickSave()
                 logRun(QStringLiteral("saved in %1").arg(QDir::toNativeSeparators(folder)), folder);
             emit testSaved(folder);
             showNotice({Notice::Icon::Information,
-                        QStringLiteral("The test was saved in %1.").arg(QDir::toNativeSeparators(folder)),
-                        QStringLiteral("Save")});
+                        tr("The test was saved in %1.").arg(QDir::toNativeSeparators(folder)),
+                        //: Title of the message after Save
+                        tr("Save")});
             return;
         }
         // Nothing measured is lost by one unwritable folder: the dialog comes again.
-        showNotice({Notice::Icon::Warning, QStringLiteral("The test could not be saved.\n%1").arg(*error),
-                    QStringLiteral("Save")});
+        showNotice({Notice::Icon::Warning, tr("The test could not be saved.\n%1").arg(*error), tr("Save")});
     }
 }
 
@@ -528,11 +545,13 @@ void frmDiagnostics::clickCompare()
     const QString name = QDir::toNativeSeparators(path);
     BaselineFigures baseline = LoadBaseline(path);
     if (baseline.error) {
-        const QString where =
-            baseline.error->line > 0 ? QStringLiteral(" (line %1)").arg(baseline.error->line) : QString();
-        showNotice({Notice::Icon::Warning,
-                    QStringLiteral("The baseline could not be read%1: %2").arg(where, baseline.error->reason),
-                    Title});
+        const QString text = baseline.error->line > 0
+                                 //: %1 the line of the file, %2 what is wrong with it
+                                 ? tr("The baseline could not be read (line %1): %2")
+                                       .arg(QString::number(baseline.error->line), baseline.error->reason)
+                                 //: %1 what is wrong with the file
+                                 : tr("The baseline could not be read: %1").arg(baseline.error->reason);
+        showNotice({Notice::Icon::Warning, text, title()});
         return;
     }
     // The steps the baseline must hold: the run's, or those the settings plan before any run.
@@ -542,8 +561,8 @@ void frmDiagnostics::clickCompare()
     else if (const ReadSettingsResult read = ReadStepTestSettings(settingTexts()); !read.error)
         moves = PlanSteps(read.settings);
     if (!BaselineCoversSteps(baseline, moves)) {
-        showNotice({Notice::Icon::Warning,
-                    QStringLiteral("The baseline %1 has other steps than this test.").arg(name), Title});
+        showNotice({Notice::Icon::Warning, tr("The baseline %1 has other steps than this test.").arg(name),
+                    title()});
         return;
     }
     baseline_ = std::move(baseline);
@@ -566,10 +585,11 @@ void frmDiagnostics::showBaseline()
 {
     if (haveBaseline_) {
         const QDateTime written = QFileInfo(baselineName_).lastModified();
-        lblBaseline_->setText(QStringLiteral("Baseline: %1 (%2)")
-                                  .arg(baselineName_, written.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+        //: %1 the baseline's file, %2 when it was written
+        lblBaseline_->setText(
+            tr("Baseline: %1 (%2)").arg(baselineName_, written.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
     } else {
-        lblBaseline_->setText(QStringLiteral("No baseline"));
+        lblBaseline_->setText(tr("No baseline"));
     }
     lblBaseline_->setToolTip(lblBaseline_->text());
     picStep_->setBaseline(haveBaseline_ ? baseline_.samples : std::vector<ResponseSample>());
