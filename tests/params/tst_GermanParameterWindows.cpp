@@ -1,4 +1,5 @@
 #include "FakeSerialPort.h"
+#include "GermanText.h"
 #include "Language.h"
 #include "OutputCalibration.h"
 #include "ParameterFile.h"
@@ -10,8 +11,6 @@
 #include "frmHistory.h"
 #include "frmParameters.h"
 
-#include <QComboBox>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,28 +121,6 @@ OpenWindow shown(const Opener& open)
     return w;
 }
 
-// What ShownTexts finds, and the lists' items and the names a screen reader speaks.
-QMap<QString, QString> allShownTexts(QWidget* window)
-{
-    QMap<QString, QString> texts = ShownTexts(window);
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const QString path = ControlPath(w, window);
-        if (!w->accessibleName().isEmpty())
-            texts.insert(path + QStringLiteral("/accessibleName"), w->accessibleName());
-        if (auto* list = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < list->count(); ++i)
-                texts.insert(path + QStringLiteral("/item%1").arg(i), list->itemText(i));
-    }
-    return texts;
-}
-
-// Texts that read the same in German: numbers, units and signs, such as "0% = 4mA" and "45.3".
-bool sameInGerman(const QString& text)
-{
-    static const QRegularExpression numbers(QStringLiteral("^[-0-9.,:%= ]*(mA|s)?$"));
-    return numbers.match(text).hasMatch();
-}
-
 } // namespace
 
 void TestGermanParameterWindows::initTestCase()
@@ -189,16 +166,12 @@ void TestGermanParameterWindows::everyShownTextIsGerman()
 {
     QFETCH(Opener, open);
     use(Language::English);
-    const QMap<QString, QString> english = allShownTexts(shown(open).window);
+    const QMap<QString, QString> english = ShownTexts(shown(open).window);
     use(Language::German);
-    const QMap<QString, QString> german = allShownTexts(shown(open).window);
+    const QMap<QString, QString> german = ShownTexts(shown(open).window);
 
     QCOMPARE(german.keys(), english.keys()); // the same controls show text in both
-    QStringList untranslated;
-    for (auto it = english.cbegin(); it != english.cend(); ++it) {
-        if (german.value(it.key()) == it.value() && !sameInGerman(it.value()))
-            untranslated << QStringLiteral("%1: \"%2\"").arg(it.key(), it.value());
-    }
+    const QStringList untranslated = UntranslatedTexts(english, german);
     if (!untranslated.isEmpty())
         qWarning().noquote() << untranslated.join(QLatin1Char('\n'));
     QVERIFY2(untranslated.isEmpty(),

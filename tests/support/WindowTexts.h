@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -51,8 +52,9 @@ inline QString ShownCaption(const QWidget* widget)
     return {};
 }
 
-// The captions of the window's visible labels, buttons and frames, and its tooltips ("…/tooltip"),
-// keyed by ControlPath; the window's own title under "".
+// The captions of the window's visible labels, buttons and frames, their tooltips ("…/tooltip"),
+// the names a screen reader speaks ("…/accessibleName") and the items of lists ("…/itemN"), keyed
+// by ControlPath; the window's own title under "".
 inline QMap<QString, QString> ShownTexts(QWidget* window)
 {
     QMap<QString, QString> texts;
@@ -67,6 +69,12 @@ inline QMap<QString, QString> ShownTexts(QWidget* window)
             texts.insert(path, caption);
         if (!w->toolTip().isEmpty())
             texts.insert(path + QStringLiteral("/tooltip"), w->toolTip());
+        if (!w->accessibleName().isEmpty())
+            texts.insert(path + QStringLiteral("/accessibleName"), w->accessibleName());
+        if (auto* list = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                texts.insert(path + QStringLiteral("/item%1").arg(i), list->itemText(i));
+        }
     }
     return texts;
 }

@@ -1,9 +1,9 @@
+#include "GermanText.h"
 #include "Language.h"
 #include "MainWindowUnderTest.h"
 #include "SimulatedPort.h"
 #include "WindowTexts.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,17 +51,6 @@ std::unique_ptr<Window> openWindow(Language language, State state)
         m->click({"cmdMonitor"});
     QCoreApplication::processEvents();
     return m;
-}
-
-// Texts that read the same in German: names, units and the words German took over.
-bool sameInGerman(const QString& text)
-{
-    static const QStringList same = {"Monitor", "Start", "Stop", "Status", "Server", "OK"};
-    static const QRegularExpression names(
-        QStringLiteral("^Tessavar( Instruments| [0-9.]+)?$" // the maker and the program, with its version
-                       "|^\\S+@\\S+$"                       // an e-mail address
-                       "|^[^A-Za-z]*$"));                   // numbers, units and signs alone
-    return same.contains(text) || names.match(text).hasMatch();
 }
 
 } // namespace
@@ -152,11 +141,7 @@ void TestGerman::everyShownTextIsGerman()
     const QMap<QString, QString> german = ShownTexts(&openWindow(Language::German, state)->window);
 
     QCOMPARE(german.keys(), english.keys()); // the same controls show text in both
-    QStringList untranslated;
-    for (auto it = english.cbegin(); it != english.cend(); ++it) {
-        if (german.value(it.key()) == it.value() && !sameInGerman(it.value()))
-            untranslated << QStringLiteral("%1: \"%2\"").arg(it.key(), it.value());
-    }
+    const QStringList untranslated = UntranslatedTexts(english, german);
     if (!untranslated.isEmpty())
         qWarning().noquote() << untranslated.join(QLatin1Char('\n'));
     QVERIFY2(untranslated.isEmpty(),
