@@ -1,5 +1,6 @@
 #include "RecordsSchema.h"
 #include "RecordsStore.h"
+#include "VerifyWritten.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -54,12 +55,6 @@ int share(RecordsStore& a, RecordsStore& b, bool onlyKnown = false)
 }
 
 } // namespace
-
-#define QVERIFY_WRITTEN(write)                                                                               \
-    do {                                                                                                     \
-        const std::optional<QString> error = (write);                                                        \
-        QVERIFY2(!error, qPrintable(error.value_or(QString())));                                             \
-    } while (false)
 
 class TestRecordsSharing : public QObject
 {

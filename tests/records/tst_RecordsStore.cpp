@@ -5,6 +5,7 @@
 #include "RecordsSchema.h"
 #include "RecordsStore.h"
 #include "ServiceRecorder.h"
+#include "VerifyWritten.h"
 #include "VisitTracker.h"
 
 #include <QCoreApplication>
@@ -100,13 +101,6 @@ int writeActions(const QString& path, const QString& tag, int count)
 }
 
 } // namespace
-
-// A write (or check) that must succeed; the store's reason when it did not.
-#define QVERIFY_WRITTEN(write)                                                                               \
-    do {                                                                                                     \
-        const std::optional<QString> error = (write);                                                        \
-        QVERIFY2(!error, qPrintable(error.value_or(QString())));                                             \
-    } while (false)
 
 class TestRecordsStore : public QObject
 {
