@@ -110,17 +110,30 @@ void TestGerman::captionsFit_data()
 {
     QTest::addColumn<Language>("language");
     QTest::addColumn<State>("state");
-    QTest::newRow("English, connected") << Language::English << State::Connected;
-    QTest::newRow("English, monitoring") << Language::English << State::Monitoring;
-    QTest::newRow("German, connected") << Language::German << State::Connected;
-    QTest::newRow("German, monitoring") << Language::German << State::Monitoring;
+    QTest::addColumn<double>("scale"); // the window's size against its laid-out size
+    for (const double scale : {1.0, 0.78, 1.3, 1.85}) {
+        for (const Language language : {Language::English, Language::German}) {
+            for (const State state : {State::Connected, State::Monitoring}) {
+                QTest::addRow("%s, %s, x%.2f", language == Language::English ? "English" : "German",
+                              state == State::Connected ? "connected" : "monitoring", scale)
+                    << language << state << scale;
+            }
+        }
+    }
 }
 
+// Also where the window is made smaller for a small screen or larger by the user: the fonts scale
+// with the layout, but not every text's width does so exactly.
 void TestGerman::captionsFit()
 {
     QFETCH(Language, language);
     QFETCH(State, state);
+    QFETCH(double, scale);
     const auto m = openWindow(language, state);
+    const QSize laidOut = m->window.size();
+    m->window.resize((QSizeF(laidOut) * scale).toSize());
+    QTRY_COMPARE(m->window.size(), (QSizeF(laidOut) * scale).toSize());
+    QCoreApplication::processEvents();
     const QStringList clipped = ClippedTexts(&m->window);
     if (!clipped.isEmpty())
         qWarning().noquote() << clipped.join(QLatin1Char('\n'));
