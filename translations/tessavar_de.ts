@@ -743,13 +743,13 @@
         <location line="+6"/>
         <source>RES&amp;UME</source>
         <extracomment>The pause button of the main window while the chart is paused, in capitals.</extracomment>
-        <translation>WEI&amp;TER</translation>
+        <translation>&amp;WEITER</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PA&amp;USE</source>
         <extracomment>The pause button of the main window, in capitals.</extracomment>
-        <translation>HAL&amp;T</translation>
+        <translation>H&amp;ALT</translation>
     </message>
 </context>
 <context>
@@ -2584,7 +2584,7 @@ s</translation>
     <message>
         <location line="+1"/>
         <source>Clear &amp;baseline</source>
-        <translation>Vergleichsbasis &amp;entfernen</translation>
+        <translation>Vergleichsbasis ent&amp;fernen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3226,7 +3226,7 @@ Zeile %1: %2</translation>
         <location line="+8"/>
         <source>Calibrate Out&amp;put</source>
         <extracomment>Opens the calibration of the output channel; 113 px wide.</extracomment>
-        <translation>&amp;Ausgang kalibrieren</translation>
+        <translation>Ausgang kal&amp;ibrieren</translation>
     </message>
     <message>
         <location line="+3"/>

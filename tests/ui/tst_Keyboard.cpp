@@ -1,6 +1,7 @@
 #include "ConnectedController.h"
 #include "DialWidget.h"
 #include "FakeSerialPort.h"
+#include "Language.h"
 #include "MainWindowUnderTest.h"
 #include "NoticeBox.h"
 #include "PlantChannel.h"
@@ -38,6 +39,7 @@ class TestKeyboard : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { UseEnglish(); }
     void everyButtonHasAnAltKeyOfItsOwn_data();
     void everyButtonHasAnAltKeyOfItsOwn();
     void escapeCloses_data();
@@ -205,28 +207,38 @@ void TestKeyboard::everyButtonHasAnAltKeyOfItsOwn_data()
 {
     QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<KeysDiffer>("differ");
+    QTest::addColumn<bool>("german");
     using enum KeysDiffer;
-    QTest::newRow("main, no controller") << mainWindow({}, false) << AmongPressable;
-    QTest::newRow("main, connected") << mainWindow({}) << AmongPressable;
-    QTest::newRow("main, scanning") << mainWindow({"cmdRun"}) << AmongPressable;
-    QTest::newRow("main, monitor") << mainWindow({"cmdMonitor"}) << AmongPressable;
-    QTest::newRow("main, remote control") << mainWindow({"cmdRemoteControl"}) << AmongPressable;
-    QTest::newRow("main, calibration") << mainWindow({"cmdCalibrate"}) << AmongPressable;
-    QTest::newRow("main, setup") << mainWindow({"cmdSetup"}) << AmongPressable;
-    QTest::newRow("main, recording paused") << mainWindow({"cmdRecord", "cmdPause"}) << AmongPressable;
-    QTest::newRow("parameters") << WindowMaker(parameters) << InWholeWindow;
-    QTest::newRow("output calibration") << WindowMaker(outputCalibration) << InWholeWindow;
-    QTest::newRow("diagnostics") << WindowMaker(diagnostics) << InWholeWindow;
-    QTest::newRow("report") << WindowMaker(report) << InWholeWindow;
-    QTest::newRow("devices") << WindowMaker(devices) << InWholeWindow;
-    QTest::newRow("records server") << WindowMaker(server) << InWholeWindow;
-    QTest::newRow("notice") << WindowMaker(noticeBox) << InWholeWindow;
+    // The German captions choose their Alt keys anew: the same rules hold for them.
+    for (const bool german : {false, true}) {
+        const auto row = [german](const char* name) -> QTestData& {
+            return QTest::addRow("%s%s", name, german ? ", German" : "");
+        };
+        row("main, no controller") << mainWindow({}, false) << AmongPressable << german;
+        row("main, connected") << mainWindow({}) << AmongPressable << german;
+        row("main, scanning") << mainWindow({"cmdRun"}) << AmongPressable << german;
+        row("main, monitor") << mainWindow({"cmdMonitor"}) << AmongPressable << german;
+        row("main, remote control") << mainWindow({"cmdRemoteControl"}) << AmongPressable << german;
+        row("main, calibration") << mainWindow({"cmdCalibrate"}) << AmongPressable << german;
+        row("main, setup") << mainWindow({"cmdSetup"}) << AmongPressable << german;
+        row("main, recording paused") << mainWindow({"cmdRecord", "cmdPause"}) << AmongPressable << german;
+        row("parameters") << WindowMaker(parameters) << InWholeWindow << german;
+        row("output calibration") << WindowMaker(outputCalibration) << InWholeWindow << german;
+        row("diagnostics") << WindowMaker(diagnostics) << InWholeWindow << german;
+        row("report") << WindowMaker(report) << InWholeWindow << german;
+        row("devices") << WindowMaker(devices) << InWholeWindow << german;
+        row("records server") << WindowMaker(server) << InWholeWindow << german;
+        row("notice") << WindowMaker(noticeBox) << InWholeWindow << german;
+    }
 }
 
 void TestKeyboard::everyButtonHasAnAltKeyOfItsOwn()
 {
     QFETCH(WindowMaker, make);
     QFETCH(KeysDiffer, differ);
+    QFETCH(bool, german);
+    if (german)
+        QVERIFY(UseLanguage(QLocale(QLocale::German, QLocale::Germany)));
     const OpenWindow window = make();
     QHash<QKeySequence, QString> owners;
     int keyed = 0;
