@@ -170,12 +170,7 @@ void TestGermanParameterWindows::everyShownTextIsGerman()
     use(Language::German);
     const QMap<QString, QString> german = ShownTexts(shown(open).window);
 
-    QCOMPARE(german.keys(), english.keys()); // the same controls show text in both
-    const QStringList untranslated = UntranslatedTexts(english, german);
-    if (!untranslated.isEmpty())
-        qWarning().noquote() << untranslated.join(QLatin1Char('\n'));
-    QVERIFY2(untranslated.isEmpty(),
-             qPrintable(QStringLiteral("%1 texts still English").arg(untranslated.size())));
+    QVERIFY_ALL_GERMAN(english, german);
 }
 
 void TestGermanParameterWindows::refusedSettingsAreToldInGermanAndLoggedInEnglish()

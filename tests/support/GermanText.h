@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // Whether a window's text may read the same in German as in English: names, paths, units and
 // numbers, and the few words German took over as they are.
@@ -36,3 +37,12 @@ inline QStringList UntranslatedTexts(const QMap<QString, QString>& english,
     }
     return untranslated;
 }
+
+// The same controls show text in both languages, and none of it is left English: else the test
+// fails with each text still English.
+#define QVERIFY_ALL_GERMAN(english, german)                                                                  \
+    do {                                                                                                     \
+        QCOMPARE((german).keys(), (english).keys());                                                         \
+        const QStringList untranslated = UntranslatedTexts(english, german);                                 \
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));                  \
+    } while (false)

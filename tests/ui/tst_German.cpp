@@ -153,12 +153,7 @@ void TestGerman::everyShownTextIsGerman()
     const QMap<QString, QString> english = ShownTexts(&openWindow(Language::English, state)->window);
     const QMap<QString, QString> german = ShownTexts(&openWindow(Language::German, state)->window);
 
-    QCOMPARE(german.keys(), english.keys()); // the same controls show text in both
-    const QStringList untranslated = UntranslatedTexts(english, german);
-    if (!untranslated.isEmpty())
-        qWarning().noquote() << untranslated.join(QLatin1Char('\n'));
-    QVERIFY2(untranslated.isEmpty(),
-             qPrintable(QStringLiteral("%1 texts still English").arg(untranslated.size())));
+    QVERIFY_ALL_GERMAN(english, german);
 }
 
 QTEST_MAIN(TestGerman)

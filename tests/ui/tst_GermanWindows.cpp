@@ -119,8 +119,7 @@ void TestGermanWindows::windowInGerman()
     const QStringList clipped = ClippedTexts(&w->window());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 
-    const QStringList untranslated = UntranslatedTexts(english, german);
-    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    QVERIFY_ALL_GERMAN(english, german);
 }
 
 QTEST_MAIN(TestGermanWindows)
