@@ -761,7 +761,7 @@
     </message>
     <message>
         <location filename="../src/records/RecordsSharing.cpp" line="+581"/>
-        <location filename="../src/records/RecordsStore.cpp" line="+476"/>
+        <location filename="../src/records/RecordsStore.cpp" line="+496"/>
         <location line="+457"/>
         <source>The records store is not open.</source>
         <translation>Die Gerätedatenbank ist nicht geöffnet.</translation>
@@ -772,19 +772,19 @@
         <translation>Der Regler konnte nicht eingetragen werden.</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordsStore.cpp" line="-647"/>
+        <location filename="../src/records/RecordsStore.cpp" line="-665"/>
         <source>The records store %1 failed its integrity check (%2). It is only read, never written.</source>
         <extracomment>%1 the store&apos;s file, %2 what SQLite&apos;s check found</extracomment>
         <translation>Die Gerätedatenbank %1 hat die Integritätsprüfung nicht bestanden (%2). Sie wird nur gelesen, nie geschrieben.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+30"/>
         <source>%1 was not taken</source>
         <extracomment>%1 an SQLite statement, e.g. &quot;PRAGMA journal_mode = WAL&quot;</extracomment>
         <translation>%1 wurde nicht übernommen</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+62"/>
         <source>The folder of %1 could not be made.</source>
         <translation>Der Ordner von %1 konnte nicht angelegt werden.</translation>
     </message>
@@ -801,23 +801,23 @@
     <message>
         <location line="+36"/>
         <location line="+34"/>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>The records store %1 cannot be opened: %2</source>
         <translation>Die Gerätedatenbank %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+91"/>
+        <location line="-86"/>
+        <location line="+90"/>
         <source>%1 is not a readable records store: %2</source>
         <translation>%1 ist keine lesbare Gerätedatenbank: %2</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>The records store %1 was written by a newer version of Tessavar (its version %2, this program knows %3). It is only read, never written.</source>
         <translation>Die Gerätedatenbank %1 wurde von einer neueren Version von Tessavar geschrieben (ihre Version %2, dieses Programm kennt %3). Sie wird nur gelesen, nie geschrieben.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>The records store %1 cannot be used: %2</source>
         <translation>Die Gerätedatenbank %1 kann nicht verwendet werden: %2</translation>
     </message>

@@ -8,6 +8,7 @@
 
 #include <QAtomicInteger>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -18,6 +19,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -289,16 +291,35 @@ StoreOpening damaged(const QString& shown, const QString& findings)
                 .arg(shown, findings.left(500))};
 }
 
-std::optional<QString> pragmaRefusal(const QSqlDatabase& db, const QString& pragma,
-                                     const QString& expected = {})
+std::optional<QString> pragmaRefusal(const QSqlDatabase& db, const QString& pragma)
 {
     QSqlQuery query(db);
     if (!query.exec(pragma))
         return query.lastError().text();
-    if (!expected.isEmpty() && (!query.next() || query.value(0).toString() != expected))
-        //: %1 an SQLite statement, e.g. "PRAGMA journal_mode = WAL"
-        return QCoreApplication::translate("RecordsStore", "%1 was not taken").arg(pragma);
     return std::nullopt;
+}
+
+// A new store turns to WAL when first opened, which takes the file for itself a moment: when another
+// program opens the same new store just then, SQLite answers "locked" at once, or keeps the old journal,
+// without waiting its busy timeout. So this waits as that timeout would.
+std::optional<QString> walRefusal(const QSqlDatabase& db)
+{
+    const QString pragma = QStringLiteral("PRAGMA journal_mode = WAL");
+    const QDeadlineTimer deadline(BusyTimeoutMs);
+    for (;;) {
+        QSqlQuery query(db);
+        const bool answered = query.exec(pragma);
+        if (answered && query.next() && query.value(0).toString() == QLatin1String("wal"))
+            return std::nullopt;
+        const QString code = query.lastError().nativeErrorCode();
+        const bool busy = !answered ? code == QLatin1String("5") || code == QLatin1String("6") : true;
+        if (!busy || deadline.hasExpired()) {
+            //: %1 an SQLite statement, e.g. "PRAGMA journal_mode = WAL"
+            return answered ? QCoreApplication::translate("RecordsStore", "%1 was not taken").arg(pragma)
+                            : query.lastError().text();
+        }
+        QThread::msleep(10);
+    }
 }
 
 QString connectOptions(bool readOnly)
@@ -431,8 +452,7 @@ StoreOpening RecordsStore::openForWriting()
     db.setConnectOptions(connectOptions(false));
     if (!db.open())
         return failed(tr("The records store %1 cannot be opened: %2").arg(shown, db.lastError().text()));
-    std::optional<QString> error =
-        pragmaRefusal(db, QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("wal"));
+    std::optional<QString> error = walRefusal(db);
     if (!error)
         error = pragmaRefusal(db, QStringLiteral("PRAGMA synchronous = FULL"));
     if (!error)

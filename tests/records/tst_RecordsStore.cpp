@@ -87,13 +87,19 @@ QString detailOf(const QString& command)
 int writeActions(const QString& path, const QString& tag, int count)
 {
     RecordsStore store(path);
-    if (store.open().state != StoreOpening::State::Writable)
+    const StoreOpening opening = store.open();
+    if (opening.state != StoreOpening::State::Writable) {
+        std::fprintf(stderr, "%s\n", qPrintable(opening.message));
         return 2;
+    }
     for (int n = 1; count == 0 || n <= count; ++n) {
         const QString command = QStringLiteral("%1-%2").arg(tag).arg(n);
-        if (store.addAction(entry(QDateTime::currentDateTimeUtc(), command, Controller, detailOf(command)),
-                            {std::nullopt, {}, QStringLiteral("tech"), QStringLiteral("pc"), tag}))
+        if (const auto error =
+                store.addAction(entry(QDateTime::currentDateTimeUtc(), command, Controller, detailOf(command)),
+                                {std::nullopt, {}, QStringLiteral("tech"), QStringLiteral("pc"), tag})) {
+            std::fprintf(stderr, "%s\n", qPrintable(*error));
             return 3;
+        }
         std::printf("%d\n", n);
         std::fflush(stdout);
     }
