@@ -8,17 +8,18 @@
 
 namespace {
 
-// The translators in use, owned here so that a second call replaces rather than stacks them.
-std::unique_ptr<QTranslator>& own()
+// The translators in use, owned here so that a second call replaces rather than stacks them:
+// Tessavar's own texts, and Qt's.
+struct Translators
 {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+};
 
-std::unique_ptr<QTranslator>& qts()
+Translators& inUse()
 {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
+    static Translators translators;
+    return translators;
 }
 
 void drop(std::unique_ptr<QTranslator>& translator)
@@ -46,17 +47,17 @@ bool install(std::unique_ptr<QTranslator>& slot, const QLocale& locale, const QS
 
 bool UseLanguage(const QLocale& locale)
 {
-    if (!install(own(), locale, QStringLiteral("tessavar"), QStringLiteral(":/i18n"))) {
+    if (!install(inUse().own, locale, QStringLiteral("tessavar"), QStringLiteral(":/i18n"))) {
         // Qt's buttons alone in French beside English windows would only confuse.
-        drop(qts());
+        drop(inUse().qt);
         return false;
     }
-    install(qts(), locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(inUse().qt, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return true;
 }
 
 void UseEnglish()
 {
-    drop(own());
-    drop(qts());
+    drop(inUse().own);
+    drop(inUse().qt);
 }

@@ -311,8 +311,9 @@ std::optional<QString> walRefusal(const QSqlDatabase& db)
         const bool answered = query.exec(pragma);
         if (answered && query.next() && query.value(0).toString() == QLatin1String("wal"))
             return std::nullopt;
+        // SQLITE_BUSY or SQLITE_LOCKED, or the old journal kept: both mean the other program has it.
         const QString code = query.lastError().nativeErrorCode();
-        const bool busy = !answered ? code == QLatin1String("5") || code == QLatin1String("6") : true;
+        const bool busy = answered || code == QLatin1String("5") || code == QLatin1String("6");
         if (!busy || deadline.hasExpired()) {
             //: %1 an SQLite statement, e.g. "PRAGMA journal_mode = WAL"
             return answered ? QCoreApplication::translate("RecordsStore", "%1 was not taken").arg(pragma)
